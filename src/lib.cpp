@@ -1,0 +1,59 @@
+#include "lib.hpp"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "lib/context.hpp"
+#include "platform/desktop_open.hpp"
+#include "shell/cli.hpp"
+#include "shell/serve.hpp"
+
+namespace vornix {
+namespace {
+
+int usage() {
+  std::fprintf(stderr,
+               "usage: vornix                       start the desktop application\n"
+               "       vornix --serve [--port N]    serve the interface on 127.0.0.1 and print its address\n"
+               "       vornix call <command> [<json-object>] [--events]\n");
+  return 2;
+}
+
+}  // namespace
+
+int run(int argc, char** argv) {
+  const std::string first = argc > 1 ? argv[1] : "";
+  if (first == "call") return run_call(argc - 2, argv + 2);
+  if (first == "--help" || first == "-h") return usage(), 0;
+  if (first == "--version") return std::printf("Vornix %s\n", kVersion), 0;
+
+  if (first == "--serve") {
+    int port = 0;
+    for (int i = 2; i < argc; ++i) {
+      const std::string a = argv[i];
+      if (a == "--port" && i + 1 < argc) {
+        char* end = nullptr;
+        const long p = std::strtol(argv[++i], &end, 10);
+        if (*end != '\0' || p < 0 || p > 65535) return usage();
+        port = static_cast<int>(p);
+      } else {
+        return usage();
+      }
+    }
+    build_context_or_exit();
+    return run_serve(port);
+  }
+  if (!first.empty()) return usage();
+
+  // The desktop application: until native windows exist, serve the page and open it in the
+  // desktop's browser.
+  build_context_or_exit();
+  return run_serve(0, [](const std::string& url) {
+    std::printf("Vornix is serving on %s\n", url.c_str());
+    std::fflush(stdout);
+    desktop_open(url);
+  });
+}
+
+}  // namespace vornix

@@ -1,0 +1,18 @@
+#pragma once
+// Persisted files are written whole: a temporary file in the same folder, flushed, then renamed
+// over the target, so a reader sees the old content or the new one and never a torn file.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "lib/result.hpp"
+
+namespace vornix {
+
+Status write_file_atomic(const std::filesystem::path& path, std::string_view content);
+
+// The whole file, or nothing when it cannot be read.
+std::optional<std::string> read_file(const std::filesystem::path& path);
+
+}  // namespace vornix

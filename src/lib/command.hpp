@@ -1,0 +1,93 @@
+#pragma once
+// The shape of one command: its name, execution class, worker-failure prefix, declared
+// arguments and body. The table of every command lives in command_table.cpp.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "lib/json.hpp"
+#include "lib/result.hpp"
+
+namespace vornix {
+
+class EventBus;
+class Runtime;
+
+// What the native shell offers to commands that touch windows. Headless modes (--serve, call)
+// have none, or a stand-in.
+class WindowHost {
+ public:
+  virtual ~WindowHost() = default;
+  // Un-minimise, show and focus the main window (each step's failure ignored).
+  virtual void show_main_window() = 0;
+  // Ends the application (or restarts it) after the current request has been answered.
+  virtual void request_exit(int code, bool restart) = 0;
+  // A native folder chooser; nullopt when the user cancels or there is none.
+  virtual std::optional<std::string> pick_folder(const std::string& title) = 0;
+};
+
+// The application handle handed to every command body.
+struct AppHandle {
+  EventBus* events = nullptr;
+  Runtime* runtime = nullptr;
+  WindowHost* windows = nullptr;
+
+  // Broadcasts an event to every listener; failures are ignored.
+  void emit(std::string_view event, const Json& payload) const;
+};
+
+enum class ArgType { String, Bool, U64, Strings, OptString, OptBool, OptU64, OptStrings };
+
+struct ArgSpec {
+  std::string key;  // camel-case JSON key
+  ArgType type;
+};
+
+// Arguments decoded by key and type before the body runs; accessors never fail for a declared
+// argument of the matching type.
+class Args {
+ public:
+  using Value = std::variant<std::monostate, std::string, bool, std::uint64_t, std::vector<std::string>>;
+
+  const std::string& str(const std::string& key) const;
+  bool boolean(const std::string& key) const;
+  std::uint64_t u64(const std::string& key) const;
+  const std::vector<std::string>& strings(const std::string& key) const;
+  std::optional<std::string> opt_str(const std::string& key) const;
+  std::optional<bool> opt_bool(const std::string& key) const;
+  std::optional<std::uint64_t> opt_u64(const std::string& key) const;
+  std::optional<std::vector<std::string>> opt_strings(const std::string& key) const;
+
+  void set(const std::string& key, Value v) { values_[key] = std::move(v); }
+
+ private:
+  const Value& get(const std::string& key) const;
+  std::map<std::string, Value> values_;
+};
+
+enum class Exec {
+  Ui,           // synchronously, on the interface thread, inside the dispatch call
+  Async,        // as a task on the runtime
+  AsyncWorker,  // as a task whose body runs on the blocking pool
+};
+
+using Handler = std::function<Result<Json>(const Args&, const AppHandle&)>;
+
+struct CommandSpec {
+  std::string name;
+  Exec exec;
+  std::string worker_prefix;  // for AsyncWorker: prepended to the failure's description
+  std::vector<ArgSpec> args;
+  Handler handler;
+};
+
+// Every command of the program, in one table.
+const std::vector<CommandSpec>& command_table();
+const CommandSpec* find_command(std::string_view name);
+
+}  // namespace vornix

@@ -1,0 +1,16 @@
+// The table of every command: name, execution class, worker-failure prefix, arguments, body.
+// Commands join the table when they work.
+#include "lib/command.hpp"
+#include "tray/open_main.hpp"
+
+namespace vornix {
+
+const std::vector<CommandSpec>& command_table() {
+  using A = ArgType;
+  static const std::vector<CommandSpec> table = {
+      {"open_main", Exec::Ui, "", {{"view", A::OptString}}, open_main_command},
+  };
+  return table;
+}
+
+}  // namespace vornix

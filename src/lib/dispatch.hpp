@@ -1,0 +1,37 @@
+#pragma once
+// The dispatcher: matches a command name exactly, decodes the arguments by key and type, runs
+// the body on the thread its class says, and answers with a JSON value or one JSON string.
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "lib/command.hpp"
+
+namespace vornix {
+
+struct Outcome {
+  bool ok = false;
+  Json value;  // the result; on failure a JSON string
+};
+
+using Responder = std::function<void(Outcome)>;
+
+// Decodes `args` against the declared arguments. On failure returns the error text naming the
+// argument and the command.
+Result<Args> decode_args(const CommandSpec& spec, const Json& args);
+
+// Starts a request. Returns false, without calling `respond`, when the name is unknown (the
+// request is declined). `respond` is called exactly once otherwise, possibly before return.
+bool dispatch(const AppHandle& app, std::string_view name, const Json& args, Responder respond);
+// The same over another table (tests).
+bool dispatch_in(const std::vector<CommandSpec>& table, const AppHandle& app, std::string_view name,
+                 const Json& args, Responder respond);
+
+// Dispatches and waits for the answer; nullopt when the command is unknown.
+std::optional<Outcome> invoke_and_wait(const AppHandle& app, std::string_view name, const Json& args);
+
+// The message for an unknown command.
+std::string unknown_command_text(std::string_view name);
+
+}  // namespace vornix

@@ -1,0 +1,18 @@
+#include "platform/app_data.hpp"
+
+#include "lib/config.hpp"
+#include "safety/home_dir.hpp"
+
+namespace vornix {
+
+Result<std::filesystem::path> app_data_dir() {
+  auto home = home_dir();
+  if (!home) return Err{home.error()};
+#ifdef __APPLE__
+  return *home / "Library" / "Application Support" / kIdentifier;
+#else
+  return *home / ".local" / "share" / kIdentifier;
+#endif
+}
+
+}  // namespace vornix

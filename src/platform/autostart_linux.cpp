@@ -1,0 +1,63 @@
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
+
+#include "lib/atomic_file.hpp"
+#include "lib/config.hpp"
+#include "platform/autostart.hpp"
+#include "safety/home_dir.hpp"
+
+namespace vornix {
+namespace {
+
+Result<std::filesystem::path> entry_path() {
+  auto home = home_dir();
+  if (!home) return Err{home.error()};
+  return *home / ".config" / "autostart" / (std::string(kIdentifier) + ".desktop");
+}
+
+std::string own_executable() {
+  std::error_code ec;
+  auto p = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return ec ? std::string("vornix") : p.string();
+}
+
+// Desktop-entry Exec values quote arguments with double quotes and escape a few characters.
+std::string exec_quoted(const std::string& s) {
+  std::string out = "\"";
+  for (char c : s) {
+    if (c == '"' || c == '`' || c == '$' || c == '\\') out += '\\';
+    out += c;
+  }
+  return out + "\"";
+}
+
+}  // namespace
+
+Result<bool> autostart_is_enabled() {
+  auto p = entry_path();
+  if (!p) return Err{p.error()};
+  std::error_code ec;
+  return std::filesystem::is_regular_file(*p, ec);
+}
+
+Status autostart_enable() {
+  auto p = entry_path();
+  if (!p) return Err{p.error()};
+  const std::string text = "[Desktop Entry]\nType=Application\nName=" + std::string(kProductName) +
+                           "\nExec=" + exec_quoted(own_executable()) + "\nX-GNOME-Autostart-enabled=true\n";
+  return write_file_atomic(*p, text);
+}
+
+Status autostart_disable() {
+  auto p = entry_path();
+  if (!p) return Err{p.error()};
+  std::error_code ec;
+  std::filesystem::remove(*p, ec);
+  if (ec) return Err{ec.message()};
+  return ok_status();
+}
+
+}  // namespace vornix

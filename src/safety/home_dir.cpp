@@ -1,0 +1,41 @@
+#include "safety/home_dir.hpp"
+
+#include <cstdlib>
+#include <string>
+
+#include "lib/path_text.hpp"
+
+namespace vornix {
+namespace {
+
+// Debug form of the raw value, as the lookup's own description shows it.
+std::string quoted_bytes(const std::string& raw) {
+  std::string out = "\"";
+  static const char* hex = "0123456789abcdef";
+  for (unsigned char c : raw) {
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += static_cast<char>(c);
+    } else if (c >= 0x20 && c < 0x7f) {
+      out += static_cast<char>(c);
+    } else {
+      out += "\\x";
+      out += hex[c >> 4];
+      out += hex[c & 15];
+    }
+  }
+  return out + "\"";
+}
+
+}  // namespace
+
+Result<std::filesystem::path> home_dir() {
+  const char* v = std::getenv("HOME");
+  if (v == nullptr) return Err{"Could not resolve $HOME: environment variable not found"};
+  const std::string raw(v);
+  if (!is_valid_utf8(raw))
+    return Err{"Could not resolve $HOME: environment variable was not valid unicode: " + quoted_bytes(raw)};
+  return std::filesystem::path(raw);
+}
+
+}  // namespace vornix

@@ -1,0 +1,76 @@
+#include "shell/cli.hpp"
+
+#include <cstdio>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "lib/dispatch.hpp"
+#include "shell/events.hpp"
+#include "shell/plugins.hpp"
+#include "shell/runtime.hpp"
+
+namespace vornix {
+
+int run_call(int argc, char** argv) {
+  bool events = false;
+  std::vector<std::string> pos;
+  for (int i = 0; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a == "--events") {
+      events = true;
+    } else {
+      pos.push_back(a);
+    }
+  }
+  if (pos.empty() || pos.size() > 2) {
+    std::fprintf(stderr, "usage: vornix call <command> [<json-object>] [--events]\n");
+    return 2;
+  }
+  const std::string& name = pos[0];
+  const bool plugin = name.rfind("plugin:", 0) == 0;
+  if (!plugin && find_command(name) == nullptr) {
+    std::fprintf(stderr, "vornix: %s\n", unknown_command_text(name).c_str());
+    return 2;
+  }
+  Json args = Json::object();
+  if (pos.size() == 2) {
+    args = Json::parse(pos[1], nullptr, false);
+    if (args.is_discarded() || !args.is_object()) {
+      std::fprintf(stderr, "vornix: the arguments must be one JSON object\n");
+      return 2;
+    }
+  }
+
+  EventBus bus;
+  std::mutex err_m;
+  if (events) {
+    bus.listen([&err_m](const std::string& event, const std::string& payload) {
+      const std::string line = "{\"event\":" + Json(event).dump() + ",\"payload\":" + payload + "}\n";
+      std::lock_guard<std::mutex> lk(err_m);
+      std::fwrite(line.data(), 1, line.size(), stderr);
+      std::fflush(stderr);
+    });
+  }
+  Outcome out;
+  {
+    Runtime rt;
+    AppHandle app{&bus, &rt, nullptr};
+    if (plugin) {
+      auto r = call_plugin(app, name, args);
+      if (!r) {
+        std::fprintf(stderr, "vornix: %s\n", unknown_command_text(name).c_str());
+        return 2;
+      }
+      out = std::move(*r);
+    } else {
+      out = *invoke_and_wait(app, name, args);
+    }
+  }
+  const std::string text = out.value.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n";
+  std::fwrite(text.data(), 1, text.size(), stdout);
+  std::fflush(stdout);
+  return out.ok ? 0 : 1;
+}
+
+}  // namespace vornix

@@ -1,0 +1,30 @@
+#pragma once
+// Event broadcast: every listener (each open page, the command line's --events) receives every
+// event. The payload is serialised once per emit.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+
+#include "lib/json.hpp"
+
+namespace vornix {
+
+class EventBus {
+ public:
+  using Listener = std::function<void(const std::string& event, const std::string& payload_json)>;
+
+  std::uint64_t listen(Listener listener);
+  void unlisten(std::uint64_t id);
+  void emit(std::string_view event, const Json& payload);
+
+ private:
+  std::mutex m_;
+  std::uint64_t next_id_ = 1;
+  std::map<std::uint64_t, std::shared_ptr<Listener>> listeners_;
+};
+
+}  // namespace vornix

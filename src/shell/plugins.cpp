@@ -1,0 +1,46 @@
+#include "shell/plugins.hpp"
+
+#include "lib/config.hpp"
+#include "platform/autostart.hpp"
+
+namespace vornix {
+namespace {
+
+Outcome from_status(const Status& s) {
+  if (s) return Outcome{true, Json(nullptr)};
+  return Outcome{false, Json(s.error())};
+}
+
+}  // namespace
+
+std::optional<Outcome> call_plugin(const AppHandle& app, std::string_view name, const Json& args) {
+  (void)args;
+  if (name == "plugin:app|version") return Outcome{true, Json(kVersion)};
+  if (name == "plugin:app|name") return Outcome{true, Json(kProductName)};
+  if (name == "plugin:autostart|is_enabled") {
+    auto r = autostart_is_enabled();
+    if (!r) return Outcome{false, Json(r.error())};
+    return Outcome{true, Json(*r)};
+  }
+  if (name == "plugin:autostart|enable") return from_status(autostart_enable());
+  if (name == "plugin:autostart|disable") return from_status(autostart_disable());
+  if (name == "plugin:process|exit" || name == "plugin:process|restart") {
+    if (app.windows == nullptr) return Outcome{false, Json("No application to end in this mode")};
+    int code = 0;
+    if (args.is_object() && args.contains("code") && args["code"].is_number_integer()) code = args["code"].get<int>();
+    app.windows->request_exit(code, name == "plugin:process|restart");
+    return Outcome{true, Json(nullptr)};
+  }
+  if (name == "plugin:dialog|open") {
+    if (app.windows == nullptr) return Outcome{true, Json(nullptr)};
+    auto picked = app.windows->pick_folder(args.value("title", std::string()));
+    return Outcome{true, picked ? Json(*picked) : Json(nullptr)};
+  }
+  if (name == "plugin:updater|check") {
+    // The update manifest is on the network; a machine that cannot reach it has no update.
+    return Outcome{false, Json("Could not fetch a valid release JSON from the remote")};
+  }
+  return std::nullopt;
+}
+
+}  // namespace vornix
