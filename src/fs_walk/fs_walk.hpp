@@ -1,0 +1,43 @@
+#pragma once
+// Every size the program shows comes from here: allocated bytes (st_blocks × 512), measured
+// without following symbolic links, hidden entries included, on one process-wide parallel pool.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "lib/command.hpp"
+
+namespace vornix {
+
+struct Measure {
+  std::uint64_t bytes = 0;  // allocated bytes, saturating
+  std::uint64_t files = 0;  // regular files counted (each hard link once)
+};
+
+struct Entry {
+  std::filesystem::path path;
+  std::string name;  // file name, invalid UTF-8 replaced
+  std::uint64_t size = 0;
+  std::uint64_t files = 0;
+};
+
+struct RootScan {
+  std::uint64_t total = 0;
+  std::vector<Entry> entries;  // listing order
+};
+
+// Measures one path; never fails (unreadable or missing counts (0, 0)).
+Measure dir_size(const std::filesystem::path& path);
+
+// Measures each direct child of `folder`, one after another; never fails.
+RootScan scan_root(const std::filesystem::path& folder);
+
+// Broadcasts one "scan://progress" event ({"category","itemsScanned","bytes","done"}).
+void emit_progress(const AppHandle& app, const std::string& category, std::uint64_t items_scanned,
+                   std::uint64_t bytes, bool done);
+
+// The allocated size of one stat block count, saturating (2^55 blocks or more give the max).
+std::uint64_t allocated_bytes(std::uint64_t blocks);
+
+}  // namespace vornix

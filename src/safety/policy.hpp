@@ -1,0 +1,32 @@
+#pragma once
+// The path safety policy: one blocklist and three admission rules. Nothing leaves its place
+// except through here. Every refusal starts with "Refused: ".
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "lib/result.hpp"
+#include "safety/home_dir.hpp"
+
+namespace vornix {
+
+// nullopt when the path passes; otherwise the refusal text.
+std::optional<std::string> blocklist_check(const std::filesystem::path& path, const std::filesystem::path& home);
+// True when blocklist_check refuses the path (home from HOME, "/dev/null" when unset).
+bool is_blocked(const std::filesystem::path& path);
+// The cleanup rule's judgement of a resolved path: nullopt admits, otherwise the refusal.
+std::optional<std::string> is_path_allowed(const std::filesystem::path& path, const std::filesystem::path& home);
+
+enum class Rule { Cleanup, TreeSelection, FileSelection };
+
+struct Admission {
+  enum class Kind { Admit, Skip, Refuse } kind = Kind::Skip;
+  std::filesystem::path to_trash;  // for Admit: the path the rule designates
+  std::string refusal;             // for Refuse
+};
+
+// Judges one path under a rule, against the canonical home.
+Admission admit(Rule rule, const std::filesystem::path& path, const std::filesystem::path& canonical_home);
+
+}  // namespace vornix

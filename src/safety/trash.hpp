@@ -1,0 +1,32 @@
+#pragma once
+// The only place the program removes files: batches judged by one admission rule, all or
+// nothing for the policy, then handed to the system Trash facility in one call.
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "lib/result.hpp"
+#include "safety/policy.hpp"
+
+namespace vornix {
+
+// Each returns the moved paths as text (in order), or one error string.
+Result<std::vector<std::string>> move_to_trash(const std::vector<std::filesystem::path>& paths);           // cleanup rule
+Result<std::vector<std::string>> move_lens_to_trash(const std::vector<std::filesystem::path>& paths);      // tree selection
+Result<std::vector<std::string>> move_selected_to_trash(const std::vector<std::filesystem::path>& paths);  // file selection
+
+// The shared frame: the three operations above are this with their rule.
+Result<std::vector<std::string>> trash_batch(Rule rule, const std::vector<std::filesystem::path>& paths);
+
+struct ExternalTrash {
+  std::string volume;  // the volume's name under /Volumes
+  std::filesystem::path dir;
+};
+// Per-user trash folders of mounted volumes (/Volumes/<v>/.Trashes/<entry>), listing order.
+std::vector<ExternalTrash> external_trash_dirs();
+
+// Strings from the command interface to paths, unchanged.
+std::vector<std::filesystem::path> to_paths(const std::vector<std::string>& texts);
+
+}  // namespace vornix
