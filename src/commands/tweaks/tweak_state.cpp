@@ -72,32 +72,31 @@ Status defaults_write(const std::vector<std::string>& argv) {
 
 }  // namespace
 
-bool is_enabled(const TweakDef& def) {
+bool value_is_on(const TweakDef& def, const std::optional<std::string>& raw) {
+  if (!raw) return false;
   switch (def.kind) {
     case TweakKind::Bool: {
-      const auto raw = read_raw(def.domain, def.key);
-      if (!raw) return false;
       const auto v = parse_defaults_bool(*raw);
       return v && *v == def.on_bool;
     }
-    case TweakKind::String: {
-      const auto raw = read_raw(def.domain, def.key);
-      return raw && ascii_iequal(*raw, def.on_text);
-    }
+    case TweakKind::String:
+      return ascii_iequal(*raw, def.on_text);
     case TweakKind::Float: {
-      const auto raw = read_raw(def.domain, def.key);
-      if (!raw) return false;
       const auto v = parse_defaults_number(*raw);
       return v && std::fabs(*v - def.on_number) < 1e-9;
     }
-    case TweakKind::HiddenFlag: {
-      auto home = home_dir();
-      if (!home) return false;
-      const auto flags = file_flags(*home / def.home_relative);
-      return flags && (*flags & kHiddenFileFlag) == 0;
-    }
+    case TweakKind::HiddenFlag:
+      return false;
   }
   return false;
+}
+
+bool is_enabled(const TweakDef& def) {
+  if (def.kind != TweakKind::HiddenFlag) return value_is_on(def, read_raw(def.domain, def.key));
+  auto home = home_dir();
+  if (!home) return false;
+  const auto flags = file_flags(*home / def.home_relative);
+  return flags && (*flags & kHiddenFileFlag) == 0;
 }
 
 Status apply_tweak(const TweakDef& def, bool enabled) {

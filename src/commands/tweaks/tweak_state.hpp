@@ -25,6 +25,9 @@ std::optional<bool> parse_defaults_bool(const std::string& text);
 // A decimal number as "defaults" prints it; nothing for any other text.
 std::optional<double> parse_defaults_number(const std::string& text);
 
+// Whether a value read with read_raw means the tweak is on (nothing read → off). Not for the
+// hidden-flag kind, which reads no preference.
+bool value_is_on(const TweakDef& def, const std::optional<std::string>& raw);
 bool is_enabled(const TweakDef& def);
 Status apply_tweak(const TweakDef& def, bool enabled);
 

@@ -3,9 +3,19 @@
 namespace vornix {
 namespace {
 
+TweakDef def(TweakKind kind, std::string id, std::string group, std::string domain, std::string key) {
+  TweakDef d;
+  d.kind = kind;
+  d.id = std::move(id);
+  d.group = std::move(group);
+  d.domain = std::move(domain);
+  d.key = std::move(key);
+  return d;
+}
+
 TweakDef boolean(std::string id, std::string group, std::string domain, std::string key, bool on,
                  std::optional<std::string> restart) {
-  TweakDef d{TweakKind::Bool, std::move(id), std::move(group), std::move(domain), std::move(key)};
+  TweakDef d = def(TweakKind::Bool, std::move(id), std::move(group), std::move(domain), std::move(key));
   d.on_bool = on;
   d.restart = std::move(restart);
   return d;
@@ -16,7 +26,7 @@ TweakDef boolean(std::string id, std::string group, std::string domain, std::str
 const std::vector<TweakDef>& tweak_table() {
   static const std::vector<TweakDef> table = [] {
     std::vector<TweakDef> t;
-    TweakDef jpg{TweakKind::String, "screenshot-jpg", "screenshots", "com.apple.screencapture", "type"};
+    TweakDef jpg = def(TweakKind::String, "screenshot-jpg", "screenshots", "com.apple.screencapture", "type");
     jpg.on_text = "jpg";
     jpg.off_text = "png";
     jpg.restart = "SystemUIServer";
@@ -26,12 +36,12 @@ const std::vector<TweakDef>& tweak_table() {
     t.push_back(boolean("finder-hidden-files", "finder", "com.apple.finder", "AppleShowAllFiles", true, "Finder"));
     t.push_back(boolean("finder-all-extensions", "finder", "NSGlobalDomain", "AppleShowAllExtensions", true, "Finder"));
     t.push_back(boolean("finder-path-in-title", "finder", "com.apple.finder", "_FXShowPosixPathInTitle", true, "Finder"));
-    TweakDef library{TweakKind::HiddenFlag, "finder-show-library", "finder", "", ""};
+    TweakDef library = def(TweakKind::HiddenFlag, "finder-show-library", "finder", "", "");
     library.home_relative = "Library";
     library.restart = "Finder";
     t.push_back(library);
     t.push_back(boolean("dock-autohide", "dock", "com.apple.dock", "autohide", true, "Dock"));
-    TweakDef instant{TweakKind::Float, "dock-instant", "dock", "com.apple.dock", "autohide-delay"};
+    TweakDef instant = def(TweakKind::Float, "dock-instant", "dock", "com.apple.dock", "autohide-delay");
     instant.on_number = 0;
     instant.restart = "Dock";
     t.push_back(instant);

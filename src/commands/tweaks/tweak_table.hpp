@@ -10,7 +10,7 @@ namespace vornix {
 enum class TweakKind { Bool, String, Float, HiddenFlag };
 
 struct TweakDef {
-  TweakKind kind;
+  TweakKind kind = TweakKind::Bool;
   std::string id;
   std::string group;
   std::string domain;  // unused by HiddenFlag

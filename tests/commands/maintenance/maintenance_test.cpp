@@ -61,6 +61,7 @@ TEST(AdminScripts, MissingOsascript) {
 
 // Readings taken in turn from a list; holds recorded instead of made.
 struct Scripted {
+  explicit Scripted(std::vector<MemoryReading> r) : readings(std::move(r)) {}
   std::vector<MemoryReading> readings;
   size_t next = 0;
   std::vector<std::uint64_t> held;

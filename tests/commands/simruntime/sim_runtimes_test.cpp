@@ -33,38 +33,39 @@ TEST(SimRuntimes, ParseRuntimes) {
   EXPECT_TRUE(parse_runtimes("[{\"identifier\":\"" + U1 + "\"}]").empty());
   EXPECT_TRUE(parse_runtimes("").empty());
 
-  const std::string text = R"({
-    ")" + U3 + R"(": {"version":"17.2","runtimeIdentifier":"com.apple.CoreSimulator.SimRuntime.iOS-17-2",
-                     "sizeBytes":100,"state":"Ready","lastUsedAt":"2024-01-02T03:04:05Z","deletable":false},
-    "zz-key": {"identifier":")" + U1 + R"(","version":"1.0","build":"21N305",
-               "runtimeIdentifier":"com.apple.CoreSimulator.SimRuntime.xrOS-1-0","sizeBytes":100},
-    "latest": {"version":"18.0"},
-    "keyed": {"identifier":"latest","sizeBytes":999},
-    ")" + U2 + R"(": {"version":"10.0","runtimeIdentifier":"com.apple.CoreSimulator.SimRuntime.watchOS-10-0",
-                     "sizeBytes":5000},
-    "b0000000-0000-0000-0000-000000000000": {"version":"17.0","build":"21C62","runtimeIdentifier":"x.tvOS-17",
-                     "sizeBytes":-4},
-    "c0000000-0000-0000-0000-000000000000": {"sizeBytes":1.5,"runtimeIdentifier":"visionOS","state":7},
-    "d0000000-0000-0000-0000-000000000000": 42
-  })";
-  const auto list = parse_runtimes(text);
+  Json doc = Json::object();
+  doc[U3] = {{"version", "17.2"}, {"runtimeIdentifier", "com.apple.CoreSimulator.SimRuntime.iOS-17-2"},
+             {"sizeBytes", 100}, {"state", "Ready"}, {"lastUsedAt", "2024-01-02T03:04:05Z"}, {"deletable", false}};
+  doc["zz-key"] = {{"identifier", U1}, {"version", "1.0"}, {"build", "21N305"},
+                   {"runtimeIdentifier", "com.apple.CoreSimulator.SimRuntime.xrOS-1-0"}, {"sizeBytes", 100}};
+  doc["latest"] = {{"version", "18.0"}};  // not a UUID key, no identifier
+  doc["keyed"] = {{"identifier", "latest"}, {"sizeBytes", 999}};
+  doc[U2] = {{"version", "10.0"}, {"runtimeIdentifier", "com.apple.CoreSimulator.SimRuntime.watchOS-10-0"},
+             {"sizeBytes", 5000}};
+  doc["b0000000-0000-0000-0000-000000000000"] = {
+      {"version", "17.0"}, {"build", "21C62"}, {"runtimeIdentifier", "x.tvOS-17"}, {"sizeBytes", -4}};
+  doc["c0000000-0000-0000-0000-000000000000"] = {{"sizeBytes", 1.5}, {"runtimeIdentifier", "visionOS"}, {"state", 7}};
+  doc["d0000000-0000-0000-0000-000000000000"] = 42;
+  const auto list = parse_runtimes(doc.dump());
   Json got = Json::array();
   for (const auto& r : list) got.push_back(to_json(r));
-  const Json want = Json::parse(R"([
-    {"identifier":")" + U2 + R"(","name":"watchOS 10.0","sizeBytes":5000,"state":"","lastUsed":null,"deletable":true},
-    {"identifier":")" + U3 + R"(","name":"iOS 17.2","sizeBytes":100,"state":"Ready",
-     "lastUsed":"2024-01-02T03:04:05Z","deletable":false},
-    {"identifier":")" + U1 + R"(","name":"visionOS 1.0 (21N305)","sizeBytes":100,"state":"","lastUsed":null,
-     "deletable":true},
-    {"identifier":"b0000000-0000-0000-0000-000000000000","name":"tvOS 17.0 (21C62)","sizeBytes":0,"state":"",
-     "lastUsed":null,"deletable":true},
-    {"identifier":"c0000000-0000-0000-0000-000000000000","name":"visionOS ","sizeBytes":0,"state":"",
-     "lastUsed":null,"deletable":true}])");
+  auto rec = [](const std::string& id, const std::string& name, std::uint64_t size, const std::string& state,
+                const Json& last, bool deletable) {
+    return Json{{"identifier", id}, {"name", name}, {"sizeBytes", size}, {"state", state}, {"lastUsed", last},
+                {"deletable", deletable}};
+  };
+  const Json want = {
+      rec(U2, "watchOS 10.0", 5000, "", nullptr, true),
+      rec(U3, "iOS 17.2", 100, "Ready", "2024-01-02T03:04:05Z", false),
+      rec(U1, "visionOS 1.0 (21N305)", 100, "", nullptr, true),
+      rec("b0000000-0000-0000-0000-000000000000", "tvOS 17.0 (21C62)", 0, "", nullptr, true),
+      rec("c0000000-0000-0000-0000-000000000000", "visionOS ", 0, "", nullptr, true),
+  };
   EXPECT_EQ(got.dump(), want.dump());
 }
 
 TEST(SimRuntimes, ListThroughTheTool) {
-  install_fake_tool("xcrun", R"({")" + U1 + R"(":{"version":"17.2","build":"21C62","sizeBytes":7}})");
+  install_fake_tool("xcrun", Json{{U1, {{"version", "17.2"}, {"build", "21C62"}, {"sizeBytes", 7}}}}.dump());
   auto out = call_command("list_sim_runtimes");
   ASSERT_TRUE(out.ok) << out.value;
   ASSERT_EQ(out.value.size(), 1u);

@@ -61,35 +61,33 @@ TEST(Tweaks, EverythingReadsOffWithoutTheTools) {
   for (const auto& s : list_tweaks()) EXPECT_FALSE(s.enabled) << s.id;
 }
 
-TEST(Tweaks, BooleanAndStringReadRules) {
+TEST(Tweaks, ReadRules) {
   const TweakDef& hidden = *find_tweak("finder-hidden-files");
+  const TweakDef& animations = *find_tweak("no-window-animations");  // on means false
   const TweakDef& jpg = *find_tweak("screenshot-jpg");
-  const std::vector<std::tuple<const TweakDef*, FakeReply, bool>> cases = {
-      {&hidden, {"YES", "", 0}, true},   {&hidden, {"2", "", 0}, false},    {&hidden, {"yes", "", 1}, false},
-      {&hidden, {"", "", 0}, false},     {&hidden, {"false", "", 0}, false}, {&jpg, {"JPG", "", 0}, true},
-      {&jpg, {"jpg\n", "", 0}, true},    {&jpg, {"jpeg", "", 0}, false},    {&jpg, kAbsent, false},
-      {&jpg, {"png", "", 0}, false},
-  };
-  for (const auto& [def, reply, want] : cases) {
-    install_fake_tool_sequence("defaults", {reply});
-    EXPECT_EQ(is_enabled(*def), want) << def->id << " " << reply.out;
-  }
-}
-
-TEST(Tweaks, FloatRuleWithinOneBillionth) {
   const TweakDef& instant = *find_tweak("dock-instant");
-  const std::vector<std::pair<std::string, bool>> cases = {
-      {"0", true},      {"0.0", true},   {"-0", true},     {"+0", true},         {"1e-10", true},
-      {"-9.9e-10", true}, {"2e-9", false}, {"0.5", false},  {"abc", false},       {"", false},
-      {"nan", false},   {"0x0", false},  {"0 0", false},   {"++0", false},
+  const std::optional<std::string> absent;
+  const std::vector<std::tuple<const TweakDef*, std::optional<std::string>, bool>> cases = {
+      {&hidden, "YES", true},      {&hidden, "2", false},        {&hidden, absent, false},   {&hidden, "", false},
+      {&hidden, "false", false},   {&hidden, "True", true},      {&animations, "0", true},   {&animations, "no", true},
+      {&animations, "2", false},   {&animations, absent, false}, {&jpg, "JPG", true},        {&jpg, "jpg", true},
+      {&jpg, "jpeg", false},       {&jpg, absent, false},        {&jpg, "png", false},       {&instant, "0", true},
+      {&instant, "0.0", true},     {&instant, "-0", true},       {&instant, "+0", true},     {&instant, "1e-10", true},
+      {&instant, "-9.9e-10", true}, {&instant, "2e-9", false},   {&instant, "0.5", false},   {&instant, "abc", false},
+      {&instant, "", false},       {&instant, "nan", false},     {&instant, "0x0", false},   {&instant, "0 0", false},
+      {&instant, "++0", false},    {&instant, absent, false},
   };
-  for (const auto& [text, want] : cases) {
-    install_fake_tool("defaults", text + "\n");
-    EXPECT_EQ(is_enabled(instant), want) << text;
-  }
+  for (const auto& [def, raw, want] : cases) EXPECT_EQ(value_is_on(*def, raw), want) << def->id << " " << raw.value_or("<absent>");
   EXPECT_EQ(parse_defaults_number("1e-10"), 1e-10);
   EXPECT_EQ(parse_defaults_bool(" Yes "), true);
   EXPECT_EQ(parse_defaults_bool("2"), std::nullopt);
+}
+
+TEST(Tweaks, ReadRawTrimsAndTreatsFailureAsAbsent) {
+  install_fake_tool_sequence("defaults", {{"  JPG \n", "", 0}, kAbsent});
+  EXPECT_EQ(read_raw("com.apple.screencapture", "type"), "JPG");
+  EXPECT_EQ(read_raw("com.apple.screencapture", "type"), std::nullopt);
+  EXPECT_EQ(fake_tool_calls("defaults")[0], (Argv{"read", "com.apple.screencapture", "type"}));
 }
 
 TEST(Tweaks, SetWritesTheOnOrOffValueRestartsAndReadsBack) {
