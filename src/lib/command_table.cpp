@@ -3,6 +3,7 @@
 #include "commands/maintenance/commands.hpp"
 #include "commands/permissions/commands.hpp"
 #include "commands/privacy/commands.hpp"
+#include "commands/scan/trash_commands.hpp"
 #include "commands/simruntime/commands.hpp"
 #include "commands/startup/commands.hpp"
 #include "commands/tweaks/commands.hpp"
@@ -17,6 +18,9 @@ const std::vector<CommandSpec>& command_table() {
       {"open_main", Exec::Ui, "", {{"view", A::OptString}}, open_main_command},
       {"list_tweaks", Exec::AsyncWorker, "Task interrupted: ", {}, list_tweaks_command},
       {"set_tweak", Exec::AsyncWorker, "Task interrupted: ", {{"id", A::String}, {"enabled", A::Bool}}, set_tweak_command},
+      {"trash_paths", Exec::Async, "", {{"paths", A::Strings}}, trash_paths_command},
+      {"get_trash_size", Exec::Async, "", {}, get_trash_size_command},
+      {"empty_trash", Exec::Async, "", {}, empty_trash_command},
       {"purge_ram", Exec::AsyncWorker, "Task interrupted: ", {}, purge_ram_command},
       {"reclaim_memory", Exec::AsyncWorker, "Task failed: ", {}, reclaim_memory_command},
       {"flush_dns", Exec::AsyncWorker, "Task interrupted: ", {}, flush_dns_command},
