@@ -203,18 +203,18 @@ std::optional<std::uint64_t> physical_core_count(const fs::path& root) {
   if (!cores.empty()) return cores.size();
   // Older kernels and some containers: the same pairs from /proc/cpuinfo.
   if (const auto text = read_file(root / "proc/cpuinfo")) {
-    std::optional<std::int64_t> package, core;
+    // -1 marks "not seen in this block" (plain integers: GCC misreads optionals in this loop).
+    std::int64_t package = -1, core = -1;
     const auto flush = [&] {
-      if (core) cores.emplace(package.value_or(0), *core);
-      package.reset();
-      core.reset();
+      if (core >= 0) cores.emplace(std::max<std::int64_t>(package, 0), core);
+      package = core = -1;
     };
     for (const auto line : lines_of(*text)) {
       const auto kv = key_value(line);
       if (!kv) continue;
       if (kv->first == "processor") flush();
-      if (kv->first == "physical id") package = parse_i64(kv->second);
-      if (kv->first == "core id") core = parse_i64(kv->second);
+      if (kv->first == "physical id") package = parse_i64(kv->second).value_or(-1);
+      if (kv->first == "core id") core = parse_i64(kv->second).value_or(-1);
     }
     flush();
   }

@@ -36,7 +36,9 @@ TEST(HeadlineOf, PrefersDieThenChipSensorsThenAllAndRoundsToOneDecimal) {
   for (const auto& c : cases) {
     const auto h = headline_of(c.readings);
     ASSERT_EQ(h.has_value(), c.headline.has_value()) << c.why;
-    if (h) EXPECT_DOUBLE_EQ(*h, *c.headline) << c.why;
+    if (h) {
+      EXPECT_DOUBLE_EQ(*h, *c.headline) << c.why;
+    }
   }
 }
 
