@@ -1,7 +1,7 @@
 // What polling the system figures costs: calls get_system_stats' body N times in a row (100 by
 // default, 10 with --quick) on this machine and prints the CPU time (user + system) and wall
 // time per call, their medians, the total CPU for all calls, and the share of each step.
-#include <sys/resource.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -16,11 +16,11 @@
 
 namespace {
 
+// The scheduler's exact account of this thread's CPU time (getrusage counts in whole ticks).
 double thread_cpu_secs() {
-  rusage ru{};
-  getrusage(RUSAGE_THREAD, &ru);
-  return static_cast<double>(ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) +
-         static_cast<double>(ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e6;
+  timespec ts{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) / 1e9;
 }
 
 double median(std::vector<double> v) {
@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
   const int runs = quick ? 10 : 100;
   const StatsSources live{"/", std::chrono::milliseconds(200)};
   const StatsSources no_sleep{"/", std::chrono::milliseconds(0)};
-  std::printf("%d calls on this machine (CPU time is this thread's user + system time)\n", runs);
+  std::printf("%d calls on this machine (CPU time: this thread's user + system time)\n", runs);
 
   std::string last;
   const Cost whole = measure(runs, [&] { last = system_stats(live).dump(); });
