@@ -1,5 +1,6 @@
 // The table of every command: name, execution class, worker-failure prefix, arguments, body.
 // Commands join the table when they work.
+#include "commands/uninstall/commands.hpp"
 #include "lib/command.hpp"
 #include "tray/open_main.hpp"
 
@@ -9,6 +10,13 @@ const std::vector<CommandSpec>& command_table() {
   using A = ArgType;
   static const std::vector<CommandSpec> table = {
       {"open_main", Exec::Ui, "", {{"view", A::OptString}}, open_main_command},
+      {"list_applications", Exec::AsyncWorker, "Failed to list applications: ", {}, list_applications_command},
+      {"get_app_icon", Exec::AsyncWorker, "Failed to extract icon: ", {{"appPath", A::String}}, get_app_icon_command},
+      {"get_app_icon_for_client", Exec::AsyncWorker, "Failed to extract icon: ",
+       {{"client", A::String}, {"isPath", A::Bool}}, get_app_icon_for_client_command},
+      {"find_residues", Exec::AsyncWorker, "Failed to find residues: ",
+       {{"bundleId", A::String}, {"appName", A::String}, {"appPath", A::String}}, find_residues_command},
+      {"uninstall_app", Exec::Async, "", {{"appPath", A::String}, {"residuePaths", A::Strings}}, uninstall_app_command},
   };
   return table;
 }
