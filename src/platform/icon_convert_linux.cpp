@@ -1,4 +1,7 @@
+// libicns declares its functions without C linkage guards.
+extern "C" {
 #include <icns.h>
+}
 #include <png.h>
 
 #include <algorithm>

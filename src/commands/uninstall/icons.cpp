@@ -37,7 +37,7 @@ bool stays_inside(const fs::path& name) {
   return true;
 }
 
-bool exists(const fs::path& p) {
+bool path_exists(const fs::path& p) {
   std::error_code ec;
   return fs::exists(p, ec);
 }
@@ -87,9 +87,9 @@ std::optional<fs::path> find_icon_file(const fs::path& bundle) {
     if (name && !name->empty() && stays_inside(*name)) {
       fs::path a = resources / *name;
       if (!a.has_extension()) a += ".icns";
-      if (exists(a)) return a;
+      if (path_exists(a)) return a;
       const fs::path b = resources / *name;
-      if (exists(b)) return b;
+      if (path_exists(b)) return b;
     }
   }
   std::vector<fs::path> found;

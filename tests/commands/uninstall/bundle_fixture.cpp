@@ -36,6 +36,30 @@ std::filesystem::path make_bundle(const std::filesystem::path& folder, const std
   return bundle;
 }
 
+BundleSpec xml_plist(const Strings& kv) {
+  BundleSpec s;
+  s.plist = kv;
+  return s;
+}
+
+BundleSpec binary_plist(const Strings& kv) {
+  BundleSpec s = xml_plist(kv);
+  s.form = PlistForm::Binary;
+  return s;
+}
+
+BundleSpec raw_plist(const std::string& bytes) {
+  BundleSpec s;
+  s.raw_plist = bytes;
+  return s;
+}
+
+BundleSpec without_plist() {
+  BundleSpec s;
+  s.has_plist = false;
+  return s;
+}
+
 void write_filler(const std::filesystem::path& p, std::size_t bytes) {
   std::string data(bytes, '\0');
   for (std::size_t i = 0; i < bytes; ++i) data[i] = static_cast<char>('a' + i % 23);

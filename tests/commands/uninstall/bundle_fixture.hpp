@@ -15,12 +15,18 @@ enum class PlistForm { Xml, Binary };
 std::string plist_bytes(const std::vector<std::pair<std::string, std::string>>& strings, PlistForm form);
 
 struct BundleSpec {
-  std::vector<std::pair<std::string, std::string>> plist;  // written when `form_given`
+  std::vector<std::pair<std::string, std::string>> plist;  // the root dictionary's strings
   PlistForm form = PlistForm::Xml;
   bool has_plist = true;
   std::string raw_plist;  // when not empty, written as Info.plist instead
   std::map<std::string, std::string> files;  // relative to Contents
 };
+
+using Strings = std::vector<std::pair<std::string, std::string>>;
+BundleSpec xml_plist(const Strings& kv);
+BundleSpec binary_plist(const Strings& kv);
+BundleSpec raw_plist(const std::string& bytes);
+BundleSpec without_plist();
 
 // Creates <folder>/<name> as described and returns its path.
 std::filesystem::path make_bundle(const std::filesystem::path& folder, const std::string& name, const BundleSpec& spec);

@@ -1,7 +1,10 @@
 #include "commands/uninstall/icons.hpp"
 
 #include <gtest/gtest.h>
+// libicns declares its functions without C linkage guards.
+extern "C" {
 #include <icns.h>
+}
 #include <png.h>
 
 #include <cstring>
@@ -76,8 +79,13 @@ std::string classic_icns(std::array<std::uint8_t, 4> colour) {
   icns_new_element_from_image(&img, ICNS_32x32_32BIT_DATA, &el);
   icns_set_element_in_family(&family, el);
   std::free(el);
+  icns_image_t alpha;
+  std::memset(&alpha, 0, sizeof alpha);
+  icns_init_image_for_type(ICNS_32x32_8BIT_MASK, &alpha);
+  std::memset(alpha.imageData, colour[3], alpha.imageDataSize);
   icns_element_t* mask = nullptr;
-  icns_new_element_from_mask(&img, ICNS_32x32_8BIT_MASK, &mask);
+  icns_new_element_from_mask(&alpha, ICNS_32x32_8BIT_MASK, &mask);
+  icns_free_image(&alpha);
   icns_set_element_in_family(&family, mask);
   std::free(mask);
   icns_size_t size = 0;

@@ -54,21 +54,21 @@ TEST(Inventory, EntriesFromBundleFixtures) {
     bool is_system;
   };
   std::vector<C> cases = {
-      {"Xml.app", {{{"CFBundleIdentifier", "com.example.xml"}, {"CFBundleName", "Xml Name"}, {"CFBundleShortVersionString", "1.2"}}},
+      {"Xml.app", xml_plist({{"CFBundleIdentifier", "com.example.xml"}, {"CFBundleName", "Xml Name"}, {"CFBundleShortVersionString", "1.2"}}),
        true, "Xml Name", "com.example.xml", "1.2", false},
-      {"Bin.app", {{{"CFBundleIdentifier", "org.example.bin"}, {"CFBundleDisplayName", "Binary Shown"}, {"CFBundleName", "Bin"}}, PlistForm::Binary},
+      {"Bin.app", binary_plist({{"CFBundleIdentifier", "org.example.bin"}, {"CFBundleDisplayName", "Binary Shown"}, {"CFBundleName", "Bin"}}),
        true, "Binary Shown", "org.example.bin", std::nullopt, false},
-      {"Upper.APP", {{{"CFBundleName", "Upper"}, {"CFBundleShortVersionString", ""}}}, true, "Upper", "", "", false},
-      {"Mixed.aPp", {}, true, "Mixed", "", std::nullopt, false},
-      {"EmptyShown.app", {{{"CFBundleDisplayName", ""}, {"CFBundleName", "Named"}}}, true, "EmptyShown", "", std::nullopt, false},
-      {"EmptyName.app", {{{"CFBundleName", ""}}}, true, "EmptyName", "", std::nullopt, false},
-      {"Apple.app", {{{"CFBundleIdentifier", "com.apple.Safari"}}}, true, "Apple", "com.apple.Safari", std::nullopt, true},
-      {"NotApple.app", {{{"CFBundleIdentifier", "com.apples.x"}}}, true, "NotApple", "com.apples.x", std::nullopt, false},
-      {"Broken.app", {{}, PlistForm::Xml, true, "<plist><dict><key>x</dict>"}, true, "Broken", "", std::nullopt, false},
-      {"Bare.app", {{}, PlistForm::Xml, false}, true, "Bare", "", std::nullopt, false},
-      {"Longer.apps", {}, false, "", "", std::nullopt, false},
-      {"Short.ap", {}, false, "", "", std::nullopt, false},
-      {"Readme.txt", {}, false, "", "", std::nullopt, false},
+      {"Upper.APP", binary_plist({{"CFBundleName", "Upper"}, {"CFBundleShortVersionString", ""}}), true, "Upper", "", "", false},
+      {"Mixed.aPp", BundleSpec{}, true, "Mixed", "", std::nullopt, false},
+      {"EmptyShown.app", xml_plist({{"CFBundleDisplayName", ""}, {"CFBundleName", "Named"}}), true, "EmptyShown", "", std::nullopt, false},
+      {"EmptyName.app", xml_plist({{"CFBundleName", ""}}), true, "EmptyName", "", std::nullopt, false},
+      {"Apple.app", xml_plist({{"CFBundleIdentifier", "com.apple.Safari"}}), true, "Apple", "com.apple.Safari", std::nullopt, true},
+      {"NotApple.app", xml_plist({{"CFBundleIdentifier", "com.apples.x"}}), true, "NotApple", "com.apples.x", std::nullopt, false},
+      {"Broken.app", raw_plist("<plist><dict><key>x</dict>"), true, "Broken", "", std::nullopt, false},
+      {"Bare.app", without_plist(), true, "Bare", "", std::nullopt, false},
+      {"Longer.apps", BundleSpec{}, false, "", "", std::nullopt, false},
+      {"Short.ap", BundleSpec{}, false, "", "", std::nullopt, false},
+      {"Readme.txt", BundleSpec{}, false, "", "", std::nullopt, false},
   };
   for (const auto& c : cases) make_bundle(dir, c.entry, c.spec);
   write_filler(dir / "Xml.app/Contents/MacOS/xml", 20000);
@@ -107,7 +107,7 @@ TEST(Inventory, EntriesFromBundleFixtures) {
 
 TEST(Inventory, MalformedPlistIsReadThroughPlutil) {
   const auto dir = scratch_dir("Applications");
-  const auto bundle = make_bundle(dir, "Odd.app", {{}, PlistForm::Xml, true, "{ CFBundleName = Odd; }"});
+  const auto bundle = make_bundle(dir, "Odd.app", raw_plist("{ CFBundleName = Odd; }"));
   install_fake_tool("plutil", plist_bytes({{"CFBundleIdentifier", "com.example.odd"}, {"CFBundleName", "Odd Name"}}, PlistForm::Xml));
   std::vector<AppEntry> list;
   collect_apps(dir, "user", test_home(), list);
@@ -186,7 +186,7 @@ TEST(Inventory, SteamLauncherFootprintIncludesTheGame) {
 
 TEST(Inventory, CommandListsTheUserFolderOrFailsWithoutHome) {
   const auto home = test_home();
-  make_bundle(home / "Applications", "Small.app", {{{"CFBundleName", "small"}}});
+  make_bundle(home / "Applications", "Small.app", xml_plist({{"CFBundleName", "small"}}));
   BundleSpec big;
   big.plist = {{"CFBundleName", "Big"}};
   make_bundle(home / "Applications", "Big.app", big);

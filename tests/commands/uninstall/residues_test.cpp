@@ -65,8 +65,8 @@ TEST_F(Home, BundleIdentifierAndNameMatches) {
                              "Cool Tool|name|Application Support",
                              "com.example.app.plist|bundle-id|Preferences",
                              "com.example.app2.plist|bundle-id|Preferences",
-                             "com.example.app.savedState|bundle-id|Saved Application State",
                              "com.example.app CoolTool|bundle-id|Application Support",
+                             "com.example.app.savedState|bundle-id|Saved Application State",
                              ".com.example.app.hidden.plist|bundle-id|LaunchAgents",
                          }))
       << "largest first";

@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 
 TEST(Uninstall, ALeftoverOutsideTheWhitelistRefusesTheWholeRequest) {
   const auto home = test_home();
-  const auto app = make_bundle(home / "Applications", "Tool.app", {{{"CFBundleIdentifier", "com.example.tool"}}});
+  const auto app = make_bundle(home / "Applications", "Tool.app", xml_plist({{"CFBundleIdentifier", "com.example.tool"}}));
   write_text(home / "Library/Preferences/com.example.tool.plist", "p");
   write_text(home / "Documents/com.example.tool.notes", "n");
   const std::vector<std::string> residues = {(home / "Library/Preferences/com.example.tool.plist").string(),
