@@ -245,13 +245,15 @@ void check_batch(Tally& tally, Rule rule, const World& w, const std::vector<fs::
     designated.push_back(a.to_trash);
   }
 
+  // Items inside folders that cannot be listed (but can be searched) are missing from the
+  // walk above; look at each admitted item directly.
+  for (const auto& loc : locations) snap(loc, before);
+
   auto result = trash_batch(rule, batch);
-  Snapshot after;
-  snap(w.home, after);
-  snap(w.outside, after);
+  // Looked at one by one, so that what sits in unlistable folders is seen too.
   const auto gone = [&](const std::string& p) {
-    auto it = after.find(p);
-    return it == after.end() || it->second.ino != before.at(p).ino;
+    struct stat st;
+    return ::lstat(p.c_str(), &st) != 0 || st.st_ino != before.at(p).ino;
   };
 
   if (first_refusal) {
