@@ -6,7 +6,9 @@
 #include "commands/scan/trash_commands.hpp"
 #include "commands/simruntime/commands.hpp"
 #include "commands/startup/commands.hpp"
+#include "commands/stats/system_stats.hpp"
 #include "commands/tweaks/commands.hpp"
+#include "commands/uninstall/commands.hpp"
 #include "lib/command.hpp"
 #include "tray/open_main.hpp"
 
@@ -15,12 +17,20 @@ namespace vornix {
 const std::vector<CommandSpec>& command_table() {
   using A = ArgType;
   static const std::vector<CommandSpec> table = {
+      {"get_system_stats", Exec::Async, "", {}, get_system_stats_command},
       {"open_main", Exec::Ui, "", {{"view", A::OptString}}, open_main_command},
       {"list_tweaks", Exec::AsyncWorker, "Task interrupted: ", {}, list_tweaks_command},
       {"set_tweak", Exec::AsyncWorker, "Task interrupted: ", {{"id", A::String}, {"enabled", A::Bool}}, set_tweak_command},
       {"trash_paths", Exec::Async, "", {{"paths", A::Strings}}, trash_paths_command},
       {"get_trash_size", Exec::Async, "", {}, get_trash_size_command},
       {"empty_trash", Exec::Async, "", {}, empty_trash_command},
+      {"list_applications", Exec::AsyncWorker, "Failed to list applications: ", {}, list_applications_command},
+      {"get_app_icon", Exec::AsyncWorker, "Failed to extract icon: ", {{"appPath", A::String}}, get_app_icon_command},
+      {"get_app_icon_for_client", Exec::AsyncWorker, "Failed to extract icon: ",
+       {{"client", A::String}, {"isPath", A::Bool}}, get_app_icon_for_client_command},
+      {"find_residues", Exec::AsyncWorker, "Failed to find residues: ",
+       {{"bundleId", A::String}, {"appName", A::String}, {"appPath", A::String}}, find_residues_command},
+      {"uninstall_app", Exec::Async, "", {{"appPath", A::String}, {"residuePaths", A::Strings}}, uninstall_app_command},
       {"purge_ram", Exec::AsyncWorker, "Task interrupted: ", {}, purge_ram_command},
       {"reclaim_memory", Exec::AsyncWorker, "Task failed: ", {}, reclaim_memory_command},
       {"flush_dns", Exec::AsyncWorker, "Task interrupted: ", {}, flush_dns_command},
