@@ -7,7 +7,7 @@
 #include <cstring>
 #include <memory>
 
-#include "commands/maintenance/memory_reading.hpp"
+#include "platform/system_info.hpp"
 #include "lib/saturating.hpp"
 
 namespace vornix {
@@ -64,6 +64,12 @@ MemoryHolder real_memory_holder() {
     blocks->clear();
   };
   return h;
+}
+
+MemoryReading read_memory_reading() {
+  SystemSnapshot snap = new_snapshot();
+  refresh_memory(snap);
+  return {snap.memory.total_bytes, snap.memory.used_bytes};
 }
 
 std::uint64_t reclaim_memory() { return reclaim_memory_with(read_memory_reading, real_memory_holder()); }

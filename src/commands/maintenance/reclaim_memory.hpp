@@ -35,6 +35,9 @@ std::uint64_t reclaim_memory_with(const std::function<MemoryReading()>& read, co
 // The holder that really maps anonymous memory (failures reported, never fatal).
 MemoryHolder real_memory_holder();
 
+// Total and used memory from a fresh snapshot of the system-information reader.
+MemoryReading read_memory_reading();
+
 // Production: the system's readings and real memory.
 std::uint64_t reclaim_memory();
 

@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <filesystem>
+
 #include "safety/home_dir.hpp"
 
 namespace vornix {
@@ -26,7 +28,5 @@ bool permissions_fda_probe() {
   }
   return false;
 }
-
-std::optional<fs::path> permissions_bundle_lookup(const std::string&) { return std::nullopt; }
 
 }  // namespace vornix

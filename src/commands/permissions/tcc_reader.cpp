@@ -4,6 +4,7 @@
 #include <stdlib.h>
 
 #include "lib/path_text.hpp"
+#include "platform/temp_dir.hpp"
 #include "safety/home_dir.hpp"
 
 namespace vornix {
@@ -62,8 +63,7 @@ TccSources default_tcc_sources() {
   TccSources s;
   if (auto home = home_dir()) s.user_db = *home / "Library" / "Application Support" / "com.apple.TCC" / "TCC.db";
   s.system_db = "/Library/Application Support/com.apple.TCC/TCC.db";
-  // A fixed place: the program reads no environment variable but HOME.
-  s.temp_parent = "/tmp";
+  s.temp_parent = system_temp_dir();
   return s;
 }
 

@@ -22,7 +22,7 @@ struct TccSources {
   std::filesystem::path temp_parent;  // where the private copy folders are made
 };
 
-// The user's database under HOME, the system database, copies under /tmp.
+// The user's database under HOME, the system database, copies in the system's temporary folder.
 TccSources default_tcc_sources();
 
 // The granted rows of one database, in query order (system flag false). Anything that cannot

@@ -2,7 +2,6 @@
 
 #include "commands/command_call.hpp"
 #include "commands/maintenance/admin_script.hpp"
-#include "commands/maintenance/memory_reading.hpp"
 #include "commands/maintenance/reclaim_memory.hpp"
 #include "support/test_env.hpp"
 
@@ -137,11 +136,7 @@ TEST(ReclaimMemory, TheRealHolderMapsTouchesAndReleases) {
   holder.release_all();
 }
 
-TEST(ReclaimMemory, ReadsMeminfo) {
-  const auto r = parse_meminfo("MemTotal:       16000000 kB\nMemFree:  100 kB\nMemAvailable:   6000000 kB\n");
-  EXPECT_EQ(r.total, 16000000ull * 1024);
-  EXPECT_EQ(r.used, 10000000ull * 1024);
-  EXPECT_EQ(parse_meminfo("garbage").total, 0u);
+TEST(ReclaimMemory, ReadsTheSystemsFigures) {
   const auto live = read_memory_reading();
   EXPECT_GT(live.total, 0u);
   EXPECT_LE(live.used, live.total);
