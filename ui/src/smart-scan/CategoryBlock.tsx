@@ -57,7 +57,7 @@ export function CategoryBlock(p: Props) {
       onClick={p.onExpand}
       onKeyDown={onKeyDown}
       className={cn(
-        "relative flex min-w-0 cursor-pointer flex-col overflow-hidden rounded-xl border p-3.5 text-left outline-none focus-visible:ring-2 focus-visible:ring-ring focus-visible:ring-offset-2 focus-visible:ring-offset-background",
+        "@container relative flex min-w-[112px] cursor-pointer flex-col overflow-hidden rounded-xl border p-3.5 text-left outline-none focus-visible:ring-2 focus-visible:ring-ring focus-visible:ring-offset-2 focus-visible:ring-offset-background",
         p.expanded ? "border-2" : "border",
       )}
       style={{
@@ -71,28 +71,36 @@ export function CategoryBlock(p: Props) {
         transition: "flex-grow 0.35s ease, height 0.35s ease, opacity 0.35s ease, background-color 0.2s",
       }}
     >
-      <div className="flex items-center gap-2">
-        <CategoryIcon id={p.category.id} on="block" size={15} className={checked ? "text-primary" : "text-muted-foreground"} />
+      <div className="flex flex-wrap items-start gap-x-2 gap-y-1.5">
+        <CategoryIcon
+          id={p.category.id}
+          on="block"
+          size={15}
+          className={cn("mt-0.5 shrink-0", checked ? "text-primary" : "text-muted-foreground")}
+        />
         <span
           className={cn(
-            "min-w-0 truncate text-[13px] font-medium",
+            "line-clamp-2 min-w-0 flex-1 text-[13px] leading-[19px] font-medium break-words @max-[129px]:order-last @max-[129px]:basis-full",
             checked ? "text-foreground" : "text-muted-foreground",
           )}
         >
-          {label}
+          {label}{" "}
+          <span className="num inline-block rounded-full bg-foreground/8 px-1.5 align-[1px] text-[10.5px] leading-[16px] font-normal text-muted-foreground">
+            {formatCount(p.category.itemCount)}
+          </span>
         </span>
-        <span className="num shrink-0 rounded-full bg-foreground/8 px-1.5 text-[10.5px] leading-[17px] text-muted-foreground">
-          {formatCount(p.category.itemCount)}
+        <span className="ml-auto flex">
+          <BlockCheckbox state={p.check} disabled={p.checkboxDisabled} label={label} onToggle={p.onToggle} />
         </span>
-        <span className="ml-auto" />
-        <BlockCheckbox state={p.check} disabled={p.checkboxDisabled} label={label} onToggle={p.onToggle} />
       </div>
       {!compact || p.box.height >= 130 ? (
-        <p className="mt-1 line-clamp-2 text-[12px] leading-snug text-muted-foreground">{description}</p>
+        <div className="hidden @min-[130px]:block">
+          <p className="mt-1 line-clamp-2 text-[12px] leading-snug text-muted-foreground">{description}</p>
+        </div>
       ) : null}
       <div className="mt-auto min-w-0">
         {top && !compact ? (
-          <div className="num truncate text-[11px] text-muted-foreground">
+          <div className="num hidden truncate text-[11px] text-muted-foreground @min-[130px]:block">
             {p.category.kind === "list-only"
               ? t.topBiggest(top.name, formatBytes(top.bytes))
               : t.topMostly(top.name, formatBytes(top.bytes))}
@@ -102,6 +110,7 @@ export function CategoryBlock(p: Props) {
           className={cn(
             "num mt-0.5 truncate leading-tight font-semibold tracking-tight",
             p.tier === 1 ? "text-[21px]" : "text-[19px]",
+            "@max-[129px]:text-[16px]",
             p.cleaned ? "text-primary" : checked ? "text-foreground" : "text-muted-foreground",
           )}
           data-testid="block-size"

@@ -1,4 +1,5 @@
 import { X } from "lucide-react";
+import { useEffect, useRef } from "react";
 import { formatBytes, formatCount } from "../shell/format";
 import { useText } from "../shell/LocaleProvider";
 import type { ScanCategoryResult } from "../shell/types";
@@ -12,8 +13,18 @@ export function DetailPanel({ category, onClose }: { category: ScanCategoryResul
   const { label } = categoryText(t, category);
   const items = sortedBySize(category.items);
   const largest = items[0]?.bytes ?? 0;
+  const ref = useRef<HTMLElement>(null);
+  // Opening a category brings its items into view under the blocks.
+  useEffect(() => {
+    ref.current?.scrollIntoView?.({ block: "nearest", behavior: "smooth" });
+  }, [category.id]);
   return (
-    <section className="rounded-xl border border-border bg-card" aria-label={label} data-testid="detail-panel">
+    <section
+      ref={ref}
+      className="rounded-xl border border-border bg-card"
+      aria-label={label}
+      data-testid="detail-panel"
+    >
       <header className="flex items-center gap-3 border-b border-border px-4 py-2.5">
         <h3 className="text-[13.5px] font-semibold">{label}</h3>
         <span className="num text-[12px] text-muted-foreground">

@@ -43,9 +43,9 @@ export function ResultsLayout({ s, result }: { s: SmartScanState; result: ScanRe
   return (
     <>
       <Headline bytes={s.cleaned ? s.cleanedTotal : s.selectedBytes} cleaned={s.cleaned} />
-      {layout.tier1.length > 0 ? <div className="flex gap-2.5">{layout.tier1.map((c) => block(c, 1))}</div> : null}
+      {layout.tier1.length > 0 ? <div className="flex flex-wrap gap-2.5">{layout.tier1.map((c) => block(c, 1))}</div> : null}
       {layout.tier2.length > 0 || layout.trash ? (
-        <div className="flex gap-2.5">
+        <div className="flex flex-wrap gap-2.5">
           {layout.tier2.map((c) => block(c, 2))}
           {layout.trash ? (
             <TrashBlock

@@ -49,8 +49,11 @@ export function TrashBlock({ category, box, trashSize, emptied, busy, onEmpty }:
           {denied ? t.catTrashDenied : t.trashHintLong}
         </p>
       ) : null}
-      <div className="mt-auto flex items-end justify-between gap-2">
-        <span className="num truncate text-[19px] leading-tight font-semibold tracking-tight text-muted-foreground" data-testid="trash-size">
+      <div className="mt-auto flex flex-wrap items-end justify-between gap-x-2 gap-y-1.5">
+        <span
+          className="num truncate text-[19px] leading-tight font-semibold tracking-tight text-muted-foreground"
+          data-testid="trash-size"
+        >
           {size}
         </span>
         <Button
