@@ -13,14 +13,13 @@ export function DetailPanel({ category, onClose }: { category: ScanCategoryResul
   const { label } = categoryText(t, category);
   const items = sortedBySize(category.items);
   const largest = items[0]?.bytes ?? 0;
-  const ref = useRef<HTMLElement>(null);
-  // Opening a category brings its items into view under the blocks.
+  // Opening a category scrolls just enough to show its header and first rows under the blocks.
+  const marker = useRef<HTMLDivElement>(null);
   useEffect(() => {
-    ref.current?.scrollIntoView?.({ block: "nearest", behavior: "smooth" });
+    marker.current?.scrollIntoView?.({ block: "nearest", behavior: "smooth" });
   }, [category.id]);
   return (
     <section
-      ref={ref}
       className="rounded-xl border border-border bg-card"
       aria-label={label}
       data-testid="detail-panel"
@@ -41,12 +40,18 @@ export function DetailPanel({ category, onClose }: { category: ScanCategoryResul
         </button>
       </header>
       {items.length === 0 ? (
-        <p className="px-4 py-5 text-[13px] text-muted-foreground">{t.panelEmpty}</p>
+        <p className="relative px-4 py-5 text-[13px] text-muted-foreground">
+          {t.panelEmpty}
+          <span ref={marker} aria-hidden className="absolute bottom-0 left-0 h-px w-px" />
+        </p>
       ) : (
         <>
           <ul className="divide-y divide-border/60">
             {items.map((it, i) => (
-              <li key={`${it.path}\u0000${i}`} className="flex h-11 items-center gap-3 px-4">
+              <li key={`${it.path}\u0000${i}`} className="relative flex h-11 items-center gap-3 px-4">
+                {i === Math.min(2, items.length - 1) ? (
+                  <div ref={marker} aria-hidden className="absolute bottom-0 left-0 h-px w-px" />
+                ) : null}
                 <div className="min-w-0 flex-1">
                   <div className="truncate text-[13px]">{it.name}</div>
                   <div className="num truncate text-[10.5px] text-muted-foreground" title={it.path}>
