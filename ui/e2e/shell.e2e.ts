@@ -49,6 +49,39 @@ describe.skipIf(!haveBinary())("frame", () => {
     expect(await dark()).toBe(true);
   });
 
+  it("follows the system appearance only in System mode", async () => {
+    const { page } = b;
+    const dark = () => page.evaluate(() => document.documentElement.classList.contains("dark"));
+    await page.getByRole("button", { name: "Theme" }).click();
+    await page.getByRole("menuitemradio", { name: "System" }).click();
+    await page.emulateMedia({ colorScheme: "light" });
+    await expect.poll(dark).toBe(false);
+    await page.emulateMedia({ colorScheme: "dark" });
+    await expect.poll(dark).toBe(true);
+    await page.getByRole("button", { name: "Theme" }).click();
+    await page.getByRole("menuitemradio", { name: "Dark" }).click();
+    await page.emulateMedia({ colorScheme: "light" });
+    await page.waitForTimeout(100);
+    expect(await dark()).toBe(true);
+    await page.emulateMedia({ colorScheme: "dark" });
+  });
+
+  it("toggles the palette with Command-K or Control-K, not with Option held", async () => {
+    const { page } = b;
+    const open = () => page.getByRole("dialog").count();
+    await page.keyboard.press("Meta+k");
+    await expect.poll(open).toBe(1);
+    await page.keyboard.press("Meta+k");
+    await expect.poll(open).toBe(0);
+    await page.keyboard.press("Control+K");
+    await expect.poll(open).toBe(1);
+    await page.keyboard.press("Escape");
+    await expect.poll(open).toBe(0);
+    await page.keyboard.press("Meta+Alt+k");
+    await page.waitForTimeout(150);
+    expect(await open()).toBe(0);
+  });
+
   it("switches the language in Settings, everywhere at once", async () => {
     const { page } = b;
     await page.getByRole("button", { name: "Settings" }).click();
