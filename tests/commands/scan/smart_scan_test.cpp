@@ -114,8 +114,12 @@ TEST(SmartScan, FixtureHomeGivesWhatEachRuleAsksFor) {
       sum += it.bytes;
       EXPECT_EQ(it.bytes, dir_size(it.path).bytes) << it.path;
       EXPECT_TRUE(path_starts_with(it.path, H)) << it.path;
-      if (k > 0) EXPECT_GE(c.items[k - 1].bytes, it.bytes);
-      if (c.id != "installers" && c.id != "old-downloads") EXPECT_EQ(it.age_days, std::nullopt) << it.path;
+      if (k > 0) {
+        EXPECT_GE(c.items[k - 1].bytes, it.bytes);
+      }
+      if (c.id != "installers" && c.id != "old-downloads") {
+        EXPECT_EQ(it.age_days, std::nullopt) << it.path;
+      }
     }
     EXPECT_EQ(c.total_bytes, sum) << c.id;
     EXPECT_FALSE(c.access_denied);
@@ -156,9 +160,12 @@ TEST(SmartScan, EveryCategoryAnnouncesStartItemsAndEnd) {
     EXPECT_EQ(rec.events[i].category, expected[i].category) << i;
     EXPECT_EQ(rec.events[i].items, expected[i].items) << i;
     EXPECT_EQ(rec.events[i].done, expected[i].done) << i;
-    if (expected[i].done || expected[i].items == 0) EXPECT_EQ(rec.events[i].bytes, expected[i].bytes) << i;
-    if (i > 0 && rec.events[i].category == rec.events[i - 1].category)
+    if (expected[i].done || expected[i].items == 0) {
+      EXPECT_EQ(rec.events[i].bytes, expected[i].bytes) << i;
+    }
+    if (i > 0 && rec.events[i].category == rec.events[i - 1].category) {
       EXPECT_GE(rec.events[i].bytes, rec.events[i - 1].bytes) << i;
+    }
   }
 }
 
@@ -291,8 +298,11 @@ TEST(SmartScan, TrashDeniedStillListsExternalVolumes) {
   EXPECT_EQ(ext.path, path_text(volumes / "Backup Disk/.Trashes/501"));
   EXPECT_EQ(ext.bytes, dir_size(volumes / "Backup Disk/.Trashes/501").bytes);
   EXPECT_EQ(names(trash).count("Empty Disk (volume externe)"), 0u);
-  for (const auto& c : r.categories)
-    if (c.id != "trash") EXPECT_FALSE(c.access_denied) << c.id;
+  for (const auto& c : r.categories) {
+    if (c.id != "trash") {
+      EXPECT_FALSE(c.access_denied) << c.id;
+    }
+  }
   // A Trash that is merely missing is not a denial.
   fs::permissions(fx.home / ".Trash", fs::perms::owner_all);
   fs::remove_all(fx.home / ".Trash");
