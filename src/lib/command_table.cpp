@@ -3,7 +3,9 @@
 #include "commands/reclaimed/commands.hpp"
 #include "commands/scan/run_scan.hpp"
 #include "commands/scan/trash_commands.hpp"
+#include "commands/stats/system_stats.hpp"
 #include "commands/support/commands.hpp"
+#include "commands/uninstall/commands.hpp"
 #include "lib/command.hpp"
 #include "tray/open_main.hpp"
 
@@ -12,6 +14,7 @@ namespace vornix {
 const std::vector<CommandSpec>& command_table() {
   using A = ArgType;
   static const std::vector<CommandSpec> table = {
+      {"get_system_stats", Exec::Async, "", {}, get_system_stats_command},
       {"open_main", Exec::Ui, "", {{"view", A::OptString}}, open_main_command},
       {"get_cleaned_stats", Exec::Async, "", {}, get_cleaned_stats_command},
       {"record_cleaned", Exec::Async, "", {{"bytes", A::U64}, {"items", A::U64}}, record_cleaned_command},
@@ -19,6 +22,13 @@ const std::vector<CommandSpec>& command_table() {
       {"trash_paths", Exec::Async, "", {{"paths", A::Strings}}, trash_paths_command},
       {"get_trash_size", Exec::Async, "", {}, get_trash_size_command},
       {"empty_trash", Exec::Async, "", {}, empty_trash_command},
+      {"list_applications", Exec::AsyncWorker, "Failed to list applications: ", {}, list_applications_command},
+      {"get_app_icon", Exec::AsyncWorker, "Failed to extract icon: ", {{"appPath", A::String}}, get_app_icon_command},
+      {"get_app_icon_for_client", Exec::AsyncWorker, "Failed to extract icon: ",
+       {{"client", A::String}, {"isPath", A::Bool}}, get_app_icon_for_client_command},
+      {"find_residues", Exec::AsyncWorker, "Failed to find residues: ",
+       {{"bundleId", A::String}, {"appName", A::String}, {"appPath", A::String}}, find_residues_command},
+      {"uninstall_app", Exec::Async, "", {{"appPath", A::String}, {"residuePaths", A::Strings}}, uninstall_app_command},
       {"get_diagnostics", Exec::Async, "", {}, get_diagnostics_command},
       {"open_external", Exec::Async, "", {{"url", A::String}}, open_external_command},
       {"has_full_disk_access", Exec::Async, "", {}, has_full_disk_access_command},

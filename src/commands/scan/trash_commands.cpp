@@ -23,11 +23,11 @@ std::string_view trim(std::string_view s) {
 
 }  // namespace
 
-Result<std::uint64_t> trash_size() {
+Result<std::uint64_t> trash_size(const std::filesystem::path& volumes_root) {
   Result<std::filesystem::path> home = home_dir();
   if (!home) return Err{home.error()};
   std::uint64_t total = dir_size(*home / ".Trash").bytes;
-  for (const ExternalTrash& t : external_trash_dirs()) total = sat_add(total, dir_size(t.dir).bytes);
+  for (const ExternalTrash& t : external_trash_dirs_in(volumes_root)) total = sat_add(total, dir_size(t.dir).bytes);
   return total;
 }
 

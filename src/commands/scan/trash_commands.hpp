@@ -1,13 +1,15 @@
 #pragma once
 // The Trash commands: trash what the smart scan proposed, measure the Trash, empty it.
 #include <cstdint>
+#include <filesystem>
 
 #include "lib/command.hpp"
 
 namespace vornix {
 
-// Bytes on disk in ~/.Trash plus every per-user trash folder of the mounted volumes.
-Result<std::uint64_t> trash_size();
+// Bytes on disk in ~/.Trash plus every per-user trash folder of the volumes mounted under
+// `volumes_root`.
+Result<std::uint64_t> trash_size(const std::filesystem::path& volumes_root = "/Volumes");
 // Asks Finder to empty the Trash through osascript.
 Status empty_trash();
 

@@ -4,7 +4,7 @@
 
 namespace vornix {
 
-std::string os_text(const OsFacts& facts) {
+std::string os_text(const OsInfo& facts) {
   if (facts.long_version) return *facts.long_version;
   const std::string name = facts.name.value_or("Darwin");
   if (!name.empty() && facts.version) return name + " " + *facts.version;
@@ -12,11 +12,11 @@ std::string os_text(const OsFacts& facts) {
   return "macOS";
 }
 
-Diagnostics diagnostics_from(const OsFacts& facts) {
+Diagnostics diagnostics_from(const OsInfo& facts) {
   return Diagnostics{kVersion, os_text(facts), facts.kernel_release.value_or(""), build_arch()};
 }
 
-Diagnostics get_diagnostics() { return diagnostics_from(read_os_facts()); }
+Diagnostics get_diagnostics() { return diagnostics_from(read_os_info()); }
 
 Json to_json(const Diagnostics& d) {
   Json j = Json::object();

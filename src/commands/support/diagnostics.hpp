@@ -3,8 +3,8 @@
 // requests. Never fails.
 #include <string>
 
-#include "commands/support/os_facts.hpp"
 #include "lib/json.hpp"
+#include "platform/system_info.hpp"
 
 namespace vornix {
 
@@ -17,9 +17,9 @@ struct Diagnostics {
 
 // The long version; else name and short version; else the name; else "macOS". The kernel's
 // type defaults to "Darwin" when it cannot be read.
-std::string os_text(const OsFacts& facts);
+std::string os_text(const OsInfo& facts);
 
-Diagnostics diagnostics_from(const OsFacts& facts);
+Diagnostics diagnostics_from(const OsInfo& facts);
 Diagnostics get_diagnostics();
 
 // {"appVersion","os","kernel","arch"} in that order.

@@ -15,7 +15,7 @@ namespace {
 TEST(Diagnostics, OsTextFallsBackInOrder) {
   using S = std::optional<std::string>;
   struct Case {
-    OsFacts facts;
+    OsInfo facts;
     std::string os;
   };
   const std::vector<Case> cases = {
@@ -29,23 +29,6 @@ TEST(Diagnostics, OsTextFallsBackInOrder) {
   for (const auto& c : cases) EXPECT_EQ(os_text(c.facts), c.os);
   EXPECT_EQ(diagnostics_from(cases[4].facts).kernel, "");
   EXPECT_EQ(diagnostics_from(cases[0].facts).kernel, "23.4.0");
-}
-
-TEST(Diagnostics, OsReleaseQuotingIsUndone) {
-  OsFacts f;
-  parse_os_release("NAME=\"Debian GNU/Linux\"\nPRETTY_NAME=\"Debian GNU/Linux 12 (bookworm)\"\r\n"
-                   "VERSION_ID='12'\n# comment\nbroken line\nID=debian\n",
-                   f);
-  EXPECT_EQ(f.long_version, std::optional<std::string>("Debian GNU/Linux 12 (bookworm)"));
-  EXPECT_EQ(f.version, std::optional<std::string>("12"));
-  OsFacts g;
-  parse_os_release("PRETTY_NAME=\"Say \\\"hi\\\"\"\nVERSION_ID=\n", g);
-  EXPECT_EQ(g.long_version, std::optional<std::string>("Say \"hi\""));
-  EXPECT_EQ(g.version, std::nullopt);
-  // A root without the file: only the kernel's own figures remain.
-  const OsFacts none = read_os_facts(testing::scratch_dir("no-etc"));
-  EXPECT_EQ(none.long_version, std::nullopt);
-  EXPECT_TRUE(none.kernel_release.has_value());
 }
 
 TEST(Diagnostics, CommandReportsVersionSystemAndBuildArchitecture) {
