@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "commands/sensors/temperatures.hpp"
 #include "lib/config.hpp"
 #include "lib/context.hpp"
 #include "lib/process.hpp"
@@ -83,7 +84,7 @@ void on_startup(GApplication*, gpointer p) {
   d.host->create_main_window();
   // The menu-bar item and its panel: without them the program does not run.
   d.host->create_panel_window();
-  auto tray = create_tray(d.handle, TemperatureSource{});
+  auto tray = create_tray(d.handle, [] { return headline_temperature(); });
   if (!tray) {
     std::fprintf(stderr, "vornix: could not create the menu-bar item: %s\n", tray.error().c_str());
     std::fflush(stderr);

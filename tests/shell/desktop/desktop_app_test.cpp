@@ -102,8 +102,9 @@ TEST_F(DesktopApp, MenuBarItemShowsLiveTextsAndItsMenuWorks) {
   EXPECT_EQ((*icon)[0][3], (*icon)[0][4]);
 
   // The metrics updater announces its texts soon after start and keeps them current.
-  const std::regex title_re("^CPU \\d{1,3}% \u00B7 RAM \\d+%$");
-  const std::regex tip_re("^CPU \\d{1,3} % \u00B7 RAM \\d+ %$");
+  // The temperature part appears only on machines with a sensor.
+  const std::regex title_re("^CPU \\d{1,3}% \u00B7 RAM \\d+%( \u00B7 -?\\d+\u00B0)?$");
+  const std::regex tip_re("^CPU \\d{1,3} % \u00B7 RAM \\d+ %( \u00B7 -?\\d+ \u00B0C)?$");
   ASSERT_TRUE(DesktopSession::wait_until([&] { return !session->announced_labels().empty(); }, kStepTimeout));
   EXPECT_TRUE(std::regex_match(session->announced_labels().front(), title_re)) << session->announced_labels().front();
   auto label = session->item_property("XAyatanaLabel");
