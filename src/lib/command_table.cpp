@@ -2,6 +2,7 @@
 // Commands join the table when they work.
 #include "commands/scan/trash_commands.hpp"
 #include "commands/stats/system_stats.hpp"
+#include "commands/uninstall/commands.hpp"
 #include "lib/command.hpp"
 #include "tray/open_main.hpp"
 
@@ -15,6 +16,13 @@ const std::vector<CommandSpec>& command_table() {
       {"trash_paths", Exec::Async, "", {{"paths", A::Strings}}, trash_paths_command},
       {"get_trash_size", Exec::Async, "", {}, get_trash_size_command},
       {"empty_trash", Exec::Async, "", {}, empty_trash_command},
+      {"list_applications", Exec::AsyncWorker, "Failed to list applications: ", {}, list_applications_command},
+      {"get_app_icon", Exec::AsyncWorker, "Failed to extract icon: ", {{"appPath", A::String}}, get_app_icon_command},
+      {"get_app_icon_for_client", Exec::AsyncWorker, "Failed to extract icon: ",
+       {{"client", A::String}, {"isPath", A::Bool}}, get_app_icon_for_client_command},
+      {"find_residues", Exec::AsyncWorker, "Failed to find residues: ",
+       {{"bundleId", A::String}, {"appName", A::String}, {"appPath", A::String}}, find_residues_command},
+      {"uninstall_app", Exec::Async, "", {{"appPath", A::String}, {"residuePaths", A::Strings}}, uninstall_app_command},
   };
   return table;
 }
