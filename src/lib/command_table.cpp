@@ -1,5 +1,8 @@
 // The table of every command: name, execution class, worker-failure prefix, arguments, body.
 // Commands join the table when they work.
+#include "commands/breakdown/commands.hpp"
+#include "commands/duplicates/commands.hpp"
+#include "commands/lens/commands.hpp"
 #include "lib/command.hpp"
 #include "tray/open_main.hpp"
 
@@ -8,7 +11,17 @@ namespace vornix {
 const std::vector<CommandSpec>& command_table() {
   using A = ArgType;
   static const std::vector<CommandSpec> table = {
+      {"get_disk_breakdown", Exec::Async, "", {}, get_disk_breakdown_command},
+      {"refresh_disk_breakdown", Exec::AsyncWorker, "Analyse interrompue : ", {}, refresh_disk_breakdown_command},
       {"open_main", Exec::Ui, "", {{"view", A::OptString}}, open_main_command},
+      {"scan_disk_usage", Exec::AsyncWorker, "Disk scan task failed: ", {{"root", A::OptString}},
+       scan_disk_usage_command},
+      {"cancel_disk_scan", Exec::Async, "", {}, cancel_disk_scan_command},
+      {"trash_lens_paths", Exec::Async, "", {{"paths", A::Strings}}, trash_lens_paths_command},
+      {"reveal_in_finder", Exec::Async, "", {{"path", A::String}}, reveal_in_finder_command},
+      {"scan_duplicates", Exec::AsyncWorker, "The duplicate scan was interrupted: ",
+       {{"root", A::OptString}, {"minBytes", A::OptU64}, {"excludes", A::OptStrings}}, scan_duplicates_command},
+      {"trash_selected", Exec::Async, "", {{"paths", A::Strings}}, trash_selected_command},
   };
   return table;
 }
