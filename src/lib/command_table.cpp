@@ -3,6 +3,7 @@
 #include "commands/breakdown/commands.hpp"
 #include "commands/duplicates/commands.hpp"
 #include "commands/lens/commands.hpp"
+#include "commands/scan/trash_commands.hpp"
 #include "lib/command.hpp"
 #include "tray/open_main.hpp"
 
@@ -14,6 +15,9 @@ const std::vector<CommandSpec>& command_table() {
       {"get_disk_breakdown", Exec::Async, "", {}, get_disk_breakdown_command},
       {"refresh_disk_breakdown", Exec::AsyncWorker, "Analyse interrompue : ", {}, refresh_disk_breakdown_command},
       {"open_main", Exec::Ui, "", {{"view", A::OptString}}, open_main_command},
+      {"trash_paths", Exec::Async, "", {{"paths", A::Strings}}, trash_paths_command},
+      {"get_trash_size", Exec::Async, "", {}, get_trash_size_command},
+      {"empty_trash", Exec::Async, "", {}, empty_trash_command},
       {"scan_disk_usage", Exec::AsyncWorker, "Disk scan task failed: ", {{"root", A::OptString}},
        scan_disk_usage_command},
       {"cancel_disk_scan", Exec::Async, "", {}, cancel_disk_scan_command},

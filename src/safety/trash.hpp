@@ -25,6 +25,8 @@ struct ExternalTrash {
 };
 // Per-user trash folders of mounted volumes (/Volumes/<v>/.Trashes/<entry>), listing order.
 std::vector<ExternalTrash> external_trash_dirs();
+// The same listing under another folder of mounted volumes.
+std::vector<ExternalTrash> external_trash_dirs_in(const std::filesystem::path& volumes_root);
 
 // Strings from the command interface to paths, unchanged.
 std::vector<std::filesystem::path> to_paths(const std::vector<std::string>& texts);

@@ -37,6 +37,24 @@ struct Subscriber {
   bool closed = false;
 };
 
+// The HTTP library listens with a backlog of 5, which drops connections when a page fires many
+// requests at once. Linux lets a listening socket's backlog be raised by calling listen() again,
+// so find our socket by its address and do that.
+void widen_backlog(int port) {
+  for (int fd = 3; fd < 4096; ++fd) {
+    sockaddr_in addr{};
+    socklen_t len = sizeof addr;
+    if (::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len) != 0 || addr.sin_family != AF_INET) continue;
+    if (ntohs(addr.sin_port) != port || addr.sin_addr.s_addr != htonl(INADDR_LOOPBACK)) continue;
+    int accepting = 0;
+    socklen_t alen = sizeof accepting;
+    if (::getsockopt(fd, SOL_SOCKET, SO_ACCEPTCONN, &accepting, &alen) == 0 && accepting) {
+      ::listen(fd, 1024);
+      return;
+    }
+  }
+}
+
 }  // namespace
 
 std::string new_token() {
@@ -197,6 +215,7 @@ Result<int> Bridge::bind(int port) {
   }
   if (bound <= 0) return Err{"Could not listen on 127.0.0.1:" + std::to_string(port)};
   impl_->port = bound;
+  widen_backlog(bound);
   return bound;
 }
 

@@ -1,0 +1,218 @@
+#include "fs_walk/fs_walk.hpp"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <limits>
+#include <thread>
+
+#include "fs_walk/tree_fixtures.hpp"
+#include "shell/events.hpp"
+#include "support/as_nobody.hpp"
+#include "support/test_env.hpp"
+
+namespace vornix {
+namespace {
+
+using namespace vornix::testing;
+
+std::uint64_t blocks_of(const fs::path& p) {
+  struct stat st;
+  return ::lstat(p.c_str(), &st) == 0 ? static_cast<std::uint64_t>(st.st_blocks) * 512 : 0;
+}
+
+TEST(AllocatedBytes, MultipliesBlocksAndSaturatesFromTwoToThe55) {
+  constexpr auto kMax = std::numeric_limits<std::uint64_t>::max();
+  const std::uint64_t below = (std::uint64_t{1} << 55) - 1;
+  EXPECT_EQ(allocated_bytes(0), 0u);
+  EXPECT_EQ(allocated_bytes(8), 4096u);
+  EXPECT_EQ(allocated_bytes(below), below * 512);
+  EXPECT_EQ(allocated_bytes(std::uint64_t{1} << 55), kMax);
+  EXPECT_EQ(allocated_bytes(kMax), kMax);
+}
+
+TEST(DirSize, EdgeCasesOfSinglePaths) {
+  const fs::path root = scratch_dir("edges");
+  write_text(root / "one-byte", "x");
+  fs::create_directories(root / "big");
+  for (int i = 0; i < 20; ++i) write_text(root / "big" / ("f" + std::to_string(i)), std::string(10000, 'b'));
+  fs::create_directory_symlink(root / "big", root / "link-to-big");
+  ::mkfifo((root / "pipe").c_str(), 0644);
+
+  const Measure one = dir_size(root / "one-byte");
+  EXPECT_EQ(one.files, 1u);
+  EXPECT_EQ(one.bytes, blocks_of(root / "one-byte"));
+  EXPECT_GE(one.bytes, 512u) << "allocated blocks, not the length";
+
+  struct Case {
+    const char* name;
+    fs::path path;
+  };
+  for (const Case& c : {Case{"missing", root / "missing"}, Case{"link to a big folder", root / "link-to-big"},
+                        Case{"pipe", root / "pipe"}, Case{"below a file", root / "one-byte" / "x"}}) {
+    const Measure m = dir_size(c.path);
+    EXPECT_EQ(m.bytes, 0u) << c.name;
+    EXPECT_EQ(m.files, 0u) << c.name;
+  }
+  EXPECT_EQ(dir_size(root / "big").files, 20u);
+}
+
+TEST(DirSize, LinksInsideAWalkAddNothingAndHiddenFilesCount) {
+  const fs::path root = scratch_dir("walk");
+  write_text(root / ".DS_Store", std::string(6000, 'x'));
+  write_text(root / "sub" / ".hidden" / "f", "y");
+  fs::create_directories(root / "elsewhere");
+  write_text(root / "elsewhere" / "big", std::string(1 << 20, 'z'));
+  const fs::path outside = scratch_dir("outside");
+  write_text(outside / "huge", std::string(2 << 20, 'z'));
+  fs::create_directory_symlink(outside, root / "sub" / "to-outside");
+  fs::create_symlink(outside / "huge", root / "to-huge");
+  fs::create_directory_symlink(root, root / "sub" / "loop");
+
+  const Measure m = dir_size(root);
+  EXPECT_EQ(m.files, 3u);
+  EXPECT_EQ(m.bytes, blocks_of(root / ".DS_Store") + blocks_of(root / "sub" / ".hidden" / "f") +
+                         blocks_of(root / "elsewhere" / "big"));
+}
+
+TEST(DirSize, SparseFilesCountWhatTheyUseAndHardLinksCountPerLink) {
+  const fs::path root = scratch_dir("sparse");
+  write_sparse(root / "sparse", 1ull << 30);
+  write_text(root / "data", std::string(50000, 'd'));
+  fs::create_hard_link(root / "data", root / "data-link");
+  const Measure m = dir_size(root);
+  EXPECT_EQ(m.files, 3u);
+  EXPECT_LT(m.bytes, 1u << 20) << "a 1 GiB sparse file uses a few blocks";
+  EXPECT_EQ(m.bytes, blocks_of(root / "sparse") + 2 * blocks_of(root / "data"));
+}
+
+TEST(DirSize, MatchesFindOnGeneratedTrees) {
+  for (unsigned seed : {1u, 2u, 3u}) {
+    const fs::path root = scratch_dir("tree" + std::to_string(seed));
+    make_mixed_tree(root, seed, 120);
+    const Measure m = dir_size(root);
+    EXPECT_EQ(m.bytes, find_allocated_bytes(root)) << "seed " << seed;
+    EXPECT_EQ(m.files, find_file_count(root)) << "seed " << seed;
+    EXPECT_GT(m.files, 100u);
+  }
+}
+
+TEST(DirSize, MatchesFindOnTheRepository) {
+  const fs::path repo = VORNIX_SOURCE_DIR;
+  const Measure m = dir_size(repo);
+  EXPECT_EQ(m.bytes, find_allocated_bytes(repo));
+  EXPECT_EQ(m.files, find_file_count(repo));
+}
+
+TEST(DirSize, DeepAndWideTreesAndConcurrentCallers) {
+  const fs::path root = scratch_dir("deep");
+  fs::path d = root;
+  for (int i = 0; i < 400; ++i) {
+    d /= "d";
+    fs::create_directory(d);
+    write_text(d / "f", "x");
+  }
+  for (int i = 0; i < 2000; ++i) fs::create_directory(root / ("w" + std::to_string(i)));
+  for (int i = 0; i < 2000; i += 3) write_text(root / ("w" + std::to_string(i)) / "g", "y");
+  const std::uint64_t expected = find_allocated_bytes(root);
+
+  std::vector<Measure> results(4);
+  std::vector<std::thread> threads;
+  for (size_t t = 0; t < results.size(); ++t) threads.emplace_back([&, t] { results[t] = dir_size(root); });
+  for (auto& t : threads) t.join();
+  for (const Measure& m : results) {
+    EXPECT_EQ(m.files, 400u + 667u);
+    EXPECT_EQ(m.bytes, expected);
+  }
+}
+
+// Runs inside the unprivileged child (see UnreadableFoldersCountNothing).
+TEST(DirSizeUnprivileged, SkipsWhatCannotBeRead) {
+  if (!in_unprivileged_child()) GTEST_SKIP() << "runs only in the unprivileged child process";
+  const fs::path root = std::getenv("TREE");
+  const std::uint64_t expected = std::strtoull(std::getenv("EXPECTED_BYTES"), nullptr, 10);
+  const Measure m = dir_size(root);
+  EXPECT_EQ(m.bytes, expected);
+  EXPECT_EQ(m.files, 2u);
+  EXPECT_EQ(m.bytes, find_allocated_bytes(root)) << "find skips the same folders";
+  EXPECT_EQ(dir_size(root / "locked").bytes, 0u);
+  const RootScan s = scan_root(root / "locked");
+  EXPECT_TRUE(s.entries.empty());
+  mark_unprivileged_child_done();
+}
+
+TEST(DirSize, UnreadableFoldersCountNothingAndTheRestStillCounts) {
+  open_test_root_to_others();
+  const fs::path root = test_home() / "perm";
+  write_text(root / "readable" / "a", std::string(5000, 'a'));
+  write_text(root / "b", "b");
+  write_text(root / "locked" / "secret", std::string(90000, 's'));
+  write_text(root / "unlisted" / "c", "c");
+  write_text(root / "nosearch" / "d", "d");
+  const std::uint64_t expected = blocks_of(root / "readable" / "a") + blocks_of(root / "b");
+  fs::permissions(root / "locked", fs::perms::none);
+  fs::permissions(root / "unlisted", fs::perms::owner_all | fs::perms::others_exec | fs::perms::group_exec);
+  fs::permissions(root / "nosearch", fs::perms::owner_all | fs::perms::others_read | fs::perms::group_read);
+  for (const fs::path& p : {fs::path(test_home()), root, root / "readable"})
+    fs::permissions(p, fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec, fs::perm_options::replace);
+  EXPECT_EQ(run_test_unprivileged("DirSizeUnprivileged.SkipsWhatCannotBeRead",
+                                  {{"TREE", root.string()}, {"EXPECTED_BYTES", std::to_string(expected)}}),
+            0);
+}
+
+TEST(ScanRoot, MeasuresEachChildInListingOrder) {
+  const fs::path root = scratch_dir("root");
+  write_text(root / "a" / "x", std::string(10000, 'x'));
+  write_text(root / "b", "b");
+  write_text(root / std::string("bad\xff\xfe"), "n");
+  fs::create_symlink(root / "a", root / "link");
+  const RootScan s = scan_root(root);
+  ASSERT_EQ(s.entries.size(), 4u);
+  std::uint64_t total = 0;
+  bool saw_bad = false;
+  for (const Entry& e : s.entries) {
+    const Measure m = dir_size(e.path);
+    EXPECT_EQ(e.size, m.bytes) << e.name;
+    EXPECT_EQ(e.files, m.files) << e.name;
+    EXPECT_EQ(e.path.parent_path(), root);
+    if (e.path.filename() == std::string("bad\xff\xfe")) {
+      saw_bad = true;
+      EXPECT_EQ(e.name, "bad\xEF\xBF\xBD\xEF\xBF\xBD");
+    }
+    if (e.name == "link") {
+      EXPECT_EQ(e.size, 0u);
+    }
+    total += e.size;
+  }
+  EXPECT_TRUE(saw_bad);
+  EXPECT_EQ(s.total, total);
+}
+
+TEST(ScanRoot, AFileOrAMissingFolderGivesNothing) {
+  const fs::path root = scratch_dir("f");
+  write_text(root / "file", "x");
+  for (const fs::path& p : {root / "file", root / "missing"}) {
+    const RootScan s = scan_root(p);
+    EXPECT_EQ(s.total, 0u);
+    EXPECT_TRUE(s.entries.empty());
+  }
+}
+
+TEST(EmitProgress, BroadcastsTheRecordWithItsKeysInOrder) {
+  EventBus bus;
+  std::vector<std::pair<std::string, std::string>> got;
+  bus.listen([&](const std::string& e, const std::string& p) { got.emplace_back(e, p); });
+  AppHandle app{&bus, nullptr, nullptr};
+  emit_progress(app, "user-caches", 3, 12288, false);
+  emit_progress(app, "user-caches", 4, std::numeric_limits<std::uint64_t>::max(), true);
+  emit_progress(AppHandle{}, "logs", 1, 1, true);  // nobody listening: nothing happens
+  ASSERT_EQ(got.size(), 2u);
+  EXPECT_EQ(got[0].first, "scan://progress");
+  EXPECT_EQ(got[0].second, R"({"category":"user-caches","itemsScanned":3,"bytes":12288,"done":false})");
+  EXPECT_EQ(got[1].second, R"({"category":"user-caches","itemsScanned":4,"bytes":18446744073709551615,"done":true})");
+}
+
+}  // namespace
+}  // namespace vornix

@@ -1,0 +1,21 @@
+#pragma once
+// Small real trees for the walking tests, and the independent count they are checked against.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace vornix::testing {
+
+// Sum of the allocated blocks (×512) of every regular file under `root`, as find(1) reports
+// them, each hard link counted; unreadable folders are skipped as find skips them.
+std::uint64_t find_allocated_bytes(const std::filesystem::path& root);
+std::uint64_t find_file_count(const std::filesystem::path& root);
+
+// A file of `size` bytes of which only the last byte is written (a sparse file).
+void write_sparse(const std::filesystem::path& p, std::uint64_t size);
+
+// A deterministic mixed tree: nested folders, small and hidden files, sparse files, hard links,
+// symbolic links to files, folders, outside, in a loop and to nowhere.
+void make_mixed_tree(const std::filesystem::path& root, unsigned seed, int folders);
+
+}  // namespace vornix::testing

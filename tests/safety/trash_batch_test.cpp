@@ -1,0 +1,172 @@
+// The batch frame: all or nothing for the policy, then one call of the Trash facility.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "safety/trash.hpp"
+#include "support/test_env.hpp"
+
+namespace vornix {
+namespace {
+
+using namespace vornix::testing;
+using Strings = std::vector<std::string>;
+
+ino_t inode_of(const fs::path& p) {
+  struct stat st;
+  return ::lstat(p.c_str(), &st) == 0 ? st.st_ino : 0;
+}
+
+TEST(TrashBatch, AnEmptyListNeedsNoHome) {
+  ::unsetenv("HOME");
+  for (auto op : {&move_to_trash, &move_lens_to_trash, &move_selected_to_trash}) {
+    auto r = op({});
+    ASSERT_TRUE(r);
+    EXPECT_TRUE(r->empty());
+  }
+  auto r = move_to_trash({"/tmp/anything"});
+  ASSERT_FALSE(r);
+  EXPECT_EQ(r.error(), "Could not resolve $HOME: environment variable not found");
+}
+
+TEST(TrashBatch, OneRefusalAndNothingMoves) {
+  const fs::path h = test_home();
+  write_text(h / "Library/Caches/a/data", "a");
+  write_text(h / "Library/Caches/b", "b");
+  write_text(h / "Documents/keep.txt", "k");
+  auto r = move_to_trash({h / "Library/Caches/a", h / "Documents/keep.txt", h / "Library/Caches/b"});
+  ASSERT_FALSE(r);
+  EXPECT_EQ(r.error(), "Refused: path is not within any whitelisted location: " + (h / "Documents/keep.txt").string());
+  EXPECT_TRUE(fs::exists(h / "Library/Caches/a/data"));
+  EXPECT_TRUE(fs::exists(h / "Library/Caches/b"));
+  EXPECT_FALSE(fs::exists(h / ".Trash"));
+}
+
+TEST(TrashBatch, CleanupFollowsLinksButMovesTheLinkItself) {
+  const fs::path h = test_home();
+  write_text(h / "Documents/private.txt", "p");
+  write_text(h / "Library/Caches/target/blob", "t");
+  fs::create_symlink(h / "Documents/private.txt", h / "Library/Caches/to-documents");
+  fs::create_directory_symlink(h / "Library/Caches/target", h / "Library/Caches/to-target");
+
+  auto refused = move_to_trash({h / "Library/Caches/to-documents"});
+  ASSERT_FALSE(refused);
+  EXPECT_EQ(refused.error(), "Refused: path is not within any whitelisted location: " + (h / "Documents/private.txt").string());
+  EXPECT_TRUE(fs::is_symlink(h / "Library/Caches/to-documents"));
+
+  auto moved = move_to_trash({h / "Library/Caches/to-target"});
+  ASSERT_TRUE(moved) << moved.error();
+  EXPECT_EQ(*moved, Strings{(h / "Library/Caches/to-target").string()});
+  EXPECT_TRUE(fs::is_symlink(h / ".Trash/to-target"));
+  EXPECT_EQ(read_text(h / "Library/Caches/target/blob"), "t");
+}
+
+TEST(TrashBatch, SelectionsReturnTheResolvedPaths) {
+  const fs::path h = test_home();
+  write_text(h / "Documents/Projects/old/a.txt", "a");
+  write_text(h / "Documents/Projects/b.txt", "b");
+  fs::create_directory_symlink(h / "Documents/Projects", h / "proj");
+  const ino_t folder = inode_of(h / "Documents/Projects/old");
+
+  auto lens = move_lens_to_trash({h / "proj/old"});
+  ASSERT_TRUE(lens) << lens.error();
+  EXPECT_EQ(*lens, Strings{(h / "Documents/Projects/old").string()});
+  EXPECT_EQ(inode_of(h / ".Trash/old"), folder);
+
+  auto sel = move_selected_to_trash({h / "proj/b.txt"});
+  ASSERT_TRUE(sel) << sel.error();
+  EXPECT_EQ(*sel, Strings{(h / "Documents/Projects/b.txt").string()});
+  EXPECT_EQ(read_text(h / ".Trash/b.txt"), "b");
+  EXPECT_TRUE(fs::is_symlink(h / "proj"));
+}
+
+TEST(TrashBatch, VanishedPathsAreSkippedUnderEveryRule) {
+  const fs::path h = test_home();
+  write_text(h / "Library/Caches/here", "x");
+  for (auto op : {&move_to_trash, &move_lens_to_trash, &move_selected_to_trash}) {
+    auto r = op({h / "Library/Caches/gone", h / "Documents/gone"});
+    ASSERT_TRUE(r) << r.error();
+    EXPECT_TRUE(r->empty());
+  }
+  auto r = move_to_trash({h / "Library/Caches/gone", h / "Library/Caches/here"});
+  ASSERT_TRUE(r);
+  EXPECT_EQ(*r, Strings{(h / "Library/Caches/here").string()});
+}
+
+TEST(TrashBatch, AnItemCoveredByAnEarlierOneMovesWithIt) {
+  const fs::path h = test_home();
+  write_text(h / "Library/Caches/app/sub/file", "f");
+  write_text(h / "Library/Caches/other", "o");
+  auto r = move_to_trash({h / "Library/Caches/app", h / "Library/Caches/app/sub/file", h / "Library/Caches/app",
+                          h / "Library/Caches/other"});
+  ASSERT_TRUE(r) << r.error();
+  EXPECT_EQ(*r, (Strings{(h / "Library/Caches/app").string(), (h / "Library/Caches/other").string()}));
+  EXPECT_EQ(read_text(h / ".Trash/app/sub/file"), "f");
+  // The other way round both exist when their turn comes: both move.
+  write_text(h / "Downloads/pack/inner.zip", "z");
+  auto r2 = move_to_trash({h / "Downloads/pack/inner.zip", h / "Downloads/pack"});
+  ASSERT_TRUE(r2) << r2.error();
+  EXPECT_EQ(r2->size(), 2u);
+  EXPECT_EQ(read_text(h / ".Trash/inner.zip"), "z");
+  EXPECT_TRUE(fs::is_directory(h / ".Trash/pack"));
+}
+
+TEST(TrashBatch, AFacilityFailureIsReportedWithThePrefix) {
+  const fs::path h = test_home();
+  write_text(h / "Library/Caches/a", "a");
+  write_text(h / ".Trash", "a file where the Trash folder belongs");
+  auto r = move_to_trash({h / "Library/Caches/a"});
+  ASSERT_FALSE(r);
+  EXPECT_EQ(r.error(), "Failed to move to Trash: could not move " + (h / "Library/Caches/a").string() + " to the Trash: cannot open " +
+                           (h / ".Trash").string() + ": Not a directory (os error 20)");
+  EXPECT_TRUE(fs::exists(h / "Library/Caches/a"));
+}
+
+TEST(TrashBatch, ALaterFailureLeavesTheEarlierItemsInTheTrashAndTheRestInPlace) {
+  const fs::path h = test_home();
+  write_text(h / "Library/Caches/a", "a");
+  write_text(h / "Library/Caches/app/sub/x", "x");
+  write_text(h / "Library/Logs/c", "c");
+  // Admitted (it resolves to ~/Library/Caches/app) but trashed as given, and ".." is no item.
+  const fs::path odd = h / "Library/Caches/app/sub/..";
+  auto r = move_to_trash({h / "Library/Caches/a", odd, h / "Library/Logs/c"});
+  ASSERT_FALSE(r);
+  EXPECT_EQ(r.error(), "Failed to move to Trash: could not move " + odd.string() + " to the Trash: not an item that can be moved");
+  EXPECT_EQ(read_text(h / ".Trash/a"), "a");
+  EXPECT_TRUE(fs::exists(h / "Library/Caches/app/sub/x"));
+  EXPECT_TRUE(fs::exists(h / "Library/Logs/c"));
+}
+
+TEST(ToPaths, KeepsTheTextsUnchanged) {
+  const Strings texts = {"/a/b", "~/x", "relative", "/with/trailing/", std::string("/bad/\xff")};
+  const auto paths = to_paths(texts);
+  ASSERT_EQ(paths.size(), texts.size());
+  for (size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(paths[i].native(), texts[i]);
+}
+
+TEST(ExternalTrashDirs, ListsEveryReadablePerUserFolderInListingOrder) {
+  const fs::path vols = scratch_dir("Volumes");
+  fs::create_directories(vols / "USB/.Trashes/501");
+  fs::create_directories(vols / "USB/.Trashes/0");
+  write_text(vols / "USB/.Trashes/not-a-folder", "x");
+  fs::create_directory_symlink(vols / "USB/.Trashes/501", vols / "USB/.Trashes/linked");
+  fs::create_directories(vols / "NoTrash");
+  fs::create_directories(vols / std::string("Disk\xff") / ".Trashes/501");
+  auto got = external_trash_dirs_in(vols);
+  std::vector<std::pair<std::string, std::string>> pairs;
+  for (const auto& t : got) pairs.emplace_back(t.volume, t.dir.string());
+  std::sort(pairs.begin(), pairs.end());
+  const std::vector<std::pair<std::string, std::string>> expected = {
+      {"Disk\xEF\xBF\xBD", (vols / std::string("Disk\xff") / ".Trashes/501").string()},
+      {"USB", (vols / "USB/.Trashes/0").string()},
+      {"USB", (vols / "USB/.Trashes/501").string()},
+      {"USB", (vols / "USB/.Trashes/linked").string()},
+  };
+  EXPECT_EQ(pairs, expected);
+  EXPECT_TRUE(external_trash_dirs_in(vols / "missing").empty());
+}
+
+}  // namespace
+}  // namespace vornix

@@ -1,0 +1,216 @@
+#include "shell/bridge.hpp"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <future>
+#include <thread>
+
+#include "shell/events.hpp"
+#include "shell/runtime.hpp"
+#include "support/test_env.hpp"
+
+namespace vornix {
+namespace {
+
+struct BridgeFixture : ::testing::Test {
+  EventBus bus;
+  Runtime rt;
+  AppHandle app{&bus, &rt, nullptr};
+  std::unique_ptr<Bridge> bridge;
+  std::thread server;
+  int port = 0;
+
+  void SetUp() override {
+    bridge = std::make_unique<Bridge>(app);
+    port = bridge->bind(0).value();
+    server = std::thread([this] { bridge->serve(); });
+    // Wait until the server accepts.
+    for (int i = 0; i < 200; ++i) {
+      httplib::Client c("127.0.0.1", port);
+      if (c.Get("/")) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+  }
+  void TearDown() override {
+    bridge->stop();
+    server.join();
+  }
+
+  httplib::Headers auth() const {
+    return {{"X-Vornix-Token", bridge->token()}, {"Host", "127.0.0.1:" + std::to_string(port)}};
+  }
+  httplib::Result post(const std::string& path, const std::string& body, const httplib::Headers& h) {
+    httplib::Client c("127.0.0.1", port);
+    c.set_read_timeout(10, 0);
+    return c.Post(path, h, body, "application/json");
+  }
+};
+
+TEST_F(BridgeFixture, AnswersCommandsAndErrorsAsBareStrings) {
+  auto ok = post("/ipc/open_main", "{}", auth());
+  ASSERT_TRUE(ok);
+  EXPECT_EQ(ok->status, 200);
+  EXPECT_EQ(ok->body, "null");
+  auto nullview = post("/ipc/open_main", R"({"view":null})", auth());
+  EXPECT_EQ(nullview->status, 200);
+
+  auto bad = post("/ipc/open_main", R"({"view":7})", auth());
+  EXPECT_EQ(bad->status, 400);
+  auto j = Json::parse(bad->body);
+  ASSERT_TRUE(j.is_string());
+  EXPECT_NE(j.get<std::string>().find("`view`"), std::string::npos);
+
+  auto unknown = post("/ipc/Open_Main", "{}", auth());
+  EXPECT_EQ(unknown->status, 404);
+  EXPECT_TRUE(Json::parse(unknown->body).is_string());
+
+  auto version = post("/ipc/plugin%3Aapp%7Cversion", "", auth());
+  EXPECT_EQ(version->status, 200);
+  EXPECT_EQ(version->body, "\"0.1.57\"");
+}
+
+TEST_F(BridgeFixture, RefusesWithoutRunningAnything) {
+  std::atomic<int> events{0};
+  bus.listen([&](const std::string&, const std::string&) { ++events; });
+  const std::string body = R"({"view":"duplicates"})";
+  const std::string host = "127.0.0.1:" + std::to_string(port);
+  struct C {
+    const char* what;
+    httplib::Headers headers;
+    std::string body;
+    int status;
+  };
+  const std::vector<C> cases = {
+      {"no token", {{"Host", host}}, body, 403},
+      {"wrong token", {{"X-Vornix-Token", std::string(64, 'a')}, {"Host", host}}, body, 403},
+      {"foreign host", {{"X-Vornix-Token", bridge->token()}, {"Host", "evil.example:" + std::to_string(port)}}, body, 403},
+      {"foreign origin", {{"X-Vornix-Token", bridge->token()}, {"Host", host}, {"Origin", "http://evil.example"}}, body, 403},
+      {"malformed json", auth(), "{\"view\":", 400},
+      {"array arguments", auth(), "[1,2]", 400},
+      {"10 MiB body", auth(), "{\"view\":\"" + std::string(10 << 20, 'x') + "\"}", 413},
+  };
+  for (const auto& c : cases) {
+    auto r = post("/ipc/open_main", c.body, c.headers);
+    ASSERT_TRUE(r) << c.what;
+    EXPECT_EQ(r->status, c.status) << c.what;
+    EXPECT_EQ(r->get_header_value("Access-Control-Allow-Origin"), "") << c.what;
+  }
+  EXPECT_EQ(events.load(), 0);
+  // The event stream needs the token as well.
+  httplib::Client c("127.0.0.1", port);
+  auto ev = c.Get("/events", {{"Host", host}});
+  ASSERT_TRUE(ev);
+  EXPECT_EQ(ev->status, 403);
+}
+
+TEST_F(BridgeFixture, ManyConcurrentRequestsEachGetTheirOwnAnswer) {
+  std::vector<std::future<std::pair<int, std::string>>> fs;
+  for (int i = 0; i < 200; ++i) {
+    fs.push_back(std::async(std::launch::async, [this, i] {
+      // An integer view is refused with a message quoting it: a distinct answer per request.
+      auto r = post("/ipc/open_main", "{\"view\":" + std::to_string(i) + "}", auth());
+      return std::make_pair(r ? r->status : -1, r ? r->body : httplib::to_string(r.error()));
+    }));
+  }
+  for (int i = 0; i < 200; ++i) {
+    auto [status, body] = fs[i].get();
+    EXPECT_EQ(status, 400) << body;
+    EXPECT_NE(body.find("integer `" + std::to_string(i) + "`"), std::string::npos) << body;
+  }
+}
+
+TEST_F(BridgeFixture, EventStreamReceivesEventsWhileAnotherRequestRuns) {
+  std::promise<std::string> got;
+  auto fut = got.get_future();
+  std::atomic<bool> done{false};
+  std::thread listener([&] {
+    httplib::Client c("127.0.0.1", port);
+    std::string acc;
+    c.Get("/events?token=" + bridge->token(), {{"Host", "127.0.0.1:" + std::to_string(port)}},
+          [&](const char* data, size_t len) {
+            acc.append(data, len);
+            if (acc.find("tray-navigate") != std::string::npos && !done.exchange(true)) {
+              got.set_value(acc);
+              return false;
+            }
+            return true;
+          });
+  });
+  // Broadcast through a command until the listener is connected and hears it.
+  std::string text;
+  for (int i = 0; i < 100 && fut.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready; ++i)
+    post("/ipc/open_main", R"({"view":"space-lens"})", auth());
+  ASSERT_EQ(fut.wait_for(std::chrono::seconds(5)), std::future_status::ready);
+  text = fut.get();
+  EXPECT_NE(text.find(R"(data: {"event":"tray-navigate","payload":"space-lens"})"), std::string::npos) << text;
+  listener.join();
+}
+
+TEST_F(BridgeFixture, ServesThePageWithoutToken) {
+  httplib::Client c("127.0.0.1", port);
+  auto r = c.Get("/", {{"Host", "127.0.0.1:" + std::to_string(port)}});
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->status, 200);
+  EXPECT_NE(r->body.find("<title>"), std::string::npos);
+  EXPECT_NE(bridge->page_url().find("token=" + bridge->token()), std::string::npos);
+  EXPECT_EQ(bridge->token().size(), 64u);
+  EXPECT_NE(new_token(), new_token());
+}
+
+TEST(CommandLine, CallContract) {
+  using testing::run_vornix;
+  auto ok = run_vornix({"call", "open_main", R"({"view":"dashboard"})", "--events"});
+  EXPECT_EQ(ok.exit_code, 0);
+  EXPECT_EQ(ok.out, "null\n");
+  EXPECT_EQ(ok.err, "{\"event\":\"tray-navigate\",\"payload\":\"dashboard\"}\n");
+
+  auto err = run_vornix({"call", "open_main", R"({"view":1.5})"});
+  EXPECT_EQ(err.exit_code, 1);
+  EXPECT_TRUE(Json::parse(err.out).is_string());
+
+  for (const auto& args : std::vector<std::vector<std::string>>{
+           {"call", "OPEN_MAIN"}, {"call", "open_main", "{nope"}, {"call", "open_main", "[]"}, {"call"}}) {
+    auto r = run_vornix(args);
+    EXPECT_EQ(r.exit_code, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_FALSE(r.err.empty());
+  }
+}
+
+TEST(CommandLine, ServePrintsItsAddressAndStopsOnSigterm) {
+  int out[2];
+  ASSERT_EQ(pipe(out), 0);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    dup2(out[1], 1);
+    close(out[0]);
+    execl(VORNIX_BIN, VORNIX_BIN, "--serve", static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(out[1]);
+  std::string line;
+  char ch;
+  while (read(out[0], &ch, 1) == 1 && ch != '\n') line += ch;
+  close(out[0]);
+  const auto at = line.find("http://127.0.0.1:");
+  ASSERT_NE(at, std::string::npos) << line;
+  const int port = std::stoi(line.substr(at + 17));
+  const std::string token = line.substr(line.find("token=") + 6);
+  httplib::Client c("127.0.0.1", port);
+  auto r = c.Post("/ipc/open_main", {{"X-Vornix-Token", token}}, "{}", "application/json");
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->status, 200);
+  kill(pid, SIGTERM);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+}  // namespace
+}  // namespace vornix
