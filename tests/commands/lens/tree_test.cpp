@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "support/as_nobody.hpp"
 #include "support/fixture_files.hpp"
 #include "support/test_env.hpp"
 
@@ -108,24 +109,49 @@ TEST(LensTree, KeptChildrenAreLargestFirstAndTiesKeepListingOrder) {
   EXPECT_EQ(y->path, (root / "deep" / "x" / "y" / "huge").string());
 }
 
-TEST(LensTree, LinksAndUnreadableFoldersAreCountedButAddNothing) {
+TEST(LensTree, LinksAndSpecialFilesAreCountedButAddNothing) {
   const fs::path root = scratch_dir("links");
   const fs::path big = scratch_dir("elsewhere");
   allocate_file(big / "blob", 60 * MiB);
   fs::create_directory_symlink(big, root / "to-big");
   fs::create_symlink(big / "blob", root / "to-blob");
-  allocate_file(root / "locked" / "blob", 60 * MiB);
   mkfifo((root / "pipe").c_str(), 0600);
-  const bool as_root = geteuid() == 0;
-  fs::permissions(root / "locked", fs::perms::none);
-
   const LensNode n = scan(root);
-  fs::permissions(root / "locked", fs::perms::owner_all);
-  EXPECT_EQ(n.children_count, 4u);
-  if (!as_root) {
-    EXPECT_EQ(n.size_bytes, 0u);
-    EXPECT_TRUE(n.children.empty());
-  }
+  EXPECT_EQ(n.children_count, 3u);
+  EXPECT_EQ(n.size_bytes, 0u);
+  EXPECT_TRUE(n.children.empty());
+}
+
+// Runs inside the unprivileged child (see UnreadableFoldersAddNothing).
+TEST(LensTreeUnprivileged, UnreadableFolders) {
+  if (!in_unprivileged_child()) GTEST_SKIP() << "runs only in the unprivileged child process";
+  const fs::path root = std::getenv("TREE");
+  const LensNode n = scan(root);
+  // "locked" (no permission) and "nosearch" (listable, entries unreadable) count as entries;
+  // the entries of "nosearch" cannot be read, so they are not counted there.
+  EXPECT_EQ(n.children_count, 3u);
+  ASSERT_EQ(n.children.size(), 1u);
+  EXPECT_EQ(n.children[0].name, "open");
+  EXPECT_EQ(n.size_bytes, n.children[0].size_bytes);
+  const LensNode nosearch = scan(root / "nosearch");
+  EXPECT_EQ(nosearch.children_count, 0u);
+  EXPECT_EQ(nosearch.size_bytes, 0u);
+  mark_unprivileged_child_done();
+}
+
+TEST(LensTree, UnreadableFoldersAddNothingButAreCounted) {
+  open_test_root_to_others();
+  const fs::path root = test_home() / "perm";
+  allocate_file(root / "open" / "blob", 60 * MiB);
+  allocate_file(root / "locked" / "blob", 60 * MiB);
+  allocate_file(root / "nosearch" / "blob", 60 * MiB);
+  fs::permissions(root / "locked", fs::perms::none);
+  fs::permissions(root / "nosearch", fs::perms::owner_all | fs::perms::others_read | fs::perms::group_read,
+                  fs::perm_options::replace);
+  for (const fs::path& p : {fs::path(test_home()), root, root / "open"})
+    fs::permissions(p, fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec, fs::perm_options::replace);
+  fs::permissions(root / "open" / "blob", fs::perms::others_read, fs::perm_options::add);
+  EXPECT_EQ(run_test_unprivileged("LensTreeUnprivileged.UnreadableFolders", {{"TREE", root.string()}}), 0);
 }
 
 TEST(LensTree, RootErrorsAndSingleNodes) {
