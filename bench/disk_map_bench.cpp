@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
         {"ncdu", {"ncdu", "-0", "-o", "/dev/null", r}},
         {"du", {"du", "-s", "-B1", r}},
     };
-    std::map<std::string, std::vector<double>> wall;
+    std::map<std::string, std::vector<double>> wall, cpu;
     std::map<std::string, long> peak;
     std::vector<double> in_process;
     for (int i = 0; i < runs + 1; ++i) {
@@ -87,6 +87,7 @@ int main(int argc, char** argv) {
         const bench::Run run = bench::run(argv);
         if (i == 0) continue;  // the first round warms the cache
         wall[name].push_back(run.seconds);
+        cpu[name].push_back(run.cpu_seconds);
         peak[name] = std::max(peak[name], run.max_rss_kb);
       }
       const auto t0 = std::chrono::steady_clock::now();
@@ -94,10 +95,12 @@ int main(int argc, char** argv) {
       if (i > 0) in_process.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
     }
     const double ours = bench::median(wall["vornix"]);
-    std::printf("  median wall over %d runs (warm), peak RSS:\n", runs);
+    const double ours_cpu = bench::median(cpu["vornix"]);
+    std::printf("  median over %d runs (warm): wall, CPU (user + system), peak RSS:\n", runs);
     for (const auto& [name, argv] : tools)
-      std::printf("    %-7s %8.3f s  %8ld KiB   vornix/%s: time %.3f, memory %.3f\n", name.c_str(),
-                  bench::median(wall[name]), peak[name], name.c_str(), ours / bench::median(wall[name]),
+      std::printf("    %-7s wall %7.3f s  cpu %7.3f s  %8ld KiB   vornix/%s: wall %.3f, cpu %.3f, memory %.3f\n",
+                  name.c_str(), bench::median(wall[name]), bench::median(cpu[name]), peak[name], name.c_str(),
+                  ours / bench::median(wall[name]), ours_cpu / bench::median(cpu[name]),
                   static_cast<double>(peak["vornix"]) / static_cast<double>(peak[name]));
     std::printf("    build_tree in process: %.3f s (%.0f entries/s)\n", bench::median(in_process),
                 (n + n / 100.0 * 1.05) / bench::median(in_process));

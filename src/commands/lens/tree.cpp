@@ -120,15 +120,14 @@ Result<DirSummary> measure_dir(const std::filesystem::path& dir, std::uint64_t f
     if (cancel.load(std::memory_order_relaxed)) return Err{"Scan annulé"};
 
     const int fd = f.fd();
-    std::string child = join_name(f.path, name);
     struct stat st;
-    const int rc = fd >= 0 ? fstatat(fd, name, &st, AT_SYMLINK_NOFOLLOW) : lstat(child.c_str(), &st);
+    const int rc = fd >= 0 ? fstatat(fd, name, &st, AT_SYMLINK_NOFOLLOW) : lstat(join_name(f.path, name).c_str(), &st);
     if (rc != 0) continue;
     f.sum.count = sat_add(f.sum.count, 1);
 
     if (S_ISDIR(st.st_mode)) {
       Frame sub;
-      sub.path = std::move(child);
+      sub.path = join_name(f.path, name);
       const std::size_t depth = stack.size();
       if (open_frame(sub, fd, name, depth)) {
         stack.push_back(std::move(sub));  // invalidates `f`
@@ -140,7 +139,8 @@ Result<DirSummary> measure_dir(const std::filesystem::path& dir, std::uint64_t f
     } else if (S_ISREG(st.st_mode)) {
       const std::uint64_t size = sat_mul(static_cast<std::uint64_t>(st.st_blocks), 512);
       f.sum.total = sat_add(f.sum.total, size);
-      if (size >= floor) f.sum.children.push_back(LensNode{utf8_lossy(name), path_text(child), size, false, 0, {}});
+      if (size >= floor)
+        f.sum.children.push_back(LensNode{utf8_lossy(name), utf8_lossy(join_name(f.path, name)), size, false, 0, {}});
     }
     // Symbolic links and special files are counted and add nothing.
   }
