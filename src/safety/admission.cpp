@@ -55,6 +55,14 @@ Admission cleanup_rule(const fs::path& p, const fs::path& home) {
   Resolved r = resolve_path(p);
   if (r.path) {
     if (auto refused = is_path_allowed(*r.path, home)) return refuse(*refused);
+    // The link itself is what moves, so where it lies must be cleanable too: a link kept in
+    // ~/Documents that points into ~/Library/Caches stays where it is.
+    struct stat st;
+    if (own_metadata(p, st) == 0 && S_ISLNK(st.st_mode)) {
+      Resolved parent = resolve_path(p.parent_path());
+      if (!parent.path) return refuse(cannot_resolve(p.parent_path(), parent.error));
+      if (auto refused = is_path_allowed(*parent.path / p.filename(), home)) return refuse(*refused);
+    }
     return admit_path(p);
   }
   if (r.error != ENOENT) return refuse(cannot_resolve(p, r.error));

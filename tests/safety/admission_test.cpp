@@ -37,6 +37,8 @@ struct Home {
     fs::create_symlink(h / "nowhere", h / "Documents/dangling");
     fs::create_symlink(h / "Documents", h / "Library/Caches/docs-dir");
     fs::create_symlink(h / "Documents/file.txt", h / "Documents/link.txt");
+    fs::create_symlink(h / "Library/Caches/target.bin", h / "Documents/to-cache");
+    fs::create_directory_symlink(h / "Library/Caches", h / "Documents/caches-dir");
     fs::create_directory_symlink(h / "Documents/Old", h / "Desktop-link");
     fs::create_symlink(h / "Library/Caches/loop-b", h / "Library/Caches/loop-a");
     fs::create_symlink(h / "Library/Caches/loop-a", h / "Library/Caches/loop-b");
@@ -83,6 +85,12 @@ TEST(Admission, CleanupRule) {
             {"link to documents judged by its target", R, h + "/Library/Caches/to-documents", Kind::Refuse,
              "Refused: path is not within any whitelisted location: " + h + "/Documents/file.txt"},
             {"link inside caches: the link moves", R, h + "/Library/Caches/to-cache", Kind::Admit, h + "/Library/Caches/to-cache"},
+            {"a link outside the whitelist pointing inside stays", R, h + "/Documents/to-cache", Kind::Refuse,
+             "Refused: path is not within any whitelisted location: " + h + "/Documents/to-cache"},
+            {"a link reached through a linked folder is judged where it really lies", R, h + "/Library/Caches/docs-dir/to-cache",
+             Kind::Refuse, "Refused: path is not within any whitelisted location: " + h + "/Documents/to-cache"},
+            {"an item of a cleanable folder reached through a link in Documents", R, h + "/Documents/caches-dir/com.example",
+             Kind::Admit, h + "/Documents/caches-dir/com.example"},
             {"given through a linked folder: trashed as given", R, h + "/Library/Caches/docs-dir/Old", Kind::Refuse,
              "Refused: path is not within any whitelisted location: " + h + "/Documents/Old"},
             {"vanished", R, h + "/Library/Caches/vanished", Kind::Skip, ""},

@@ -1,0 +1,53 @@
+#include "commands/uninstall/commands.hpp"
+
+#include "commands/uninstall/icons.hpp"
+#include "commands/uninstall/inventory.hpp"
+#include "commands/uninstall/residues.hpp"
+#include "commands/uninstall/uninstall.hpp"
+#include "lib/path_text.hpp"
+#include "platform/workspace.hpp"
+#include "safety/home_dir.hpp"
+
+namespace vornix {
+namespace {
+
+Json icon_json(const std::optional<std::string>& url) { return url ? Json(*url) : Json(nullptr); }
+
+}  // namespace
+
+Result<Json> list_applications_command(const Args&, const AppHandle&) {
+  const auto home = home_dir();
+  if (!home) return Err{home.error()};
+  Json out = Json::array();
+  for (const auto& a : list_applications_in(*home)) out.push_back(to_json(a));
+  return out;
+}
+
+Result<Json> get_app_icon_command(const Args& args, const AppHandle& app) {
+  return icon_json(extract_icon(app, args.str("appPath")));
+}
+
+Result<Json> get_app_icon_for_client_command(const Args& args, const AppHandle& app) {
+  const std::string& client = args.str("client");
+  if (args.boolean("isPath")) return icon_json(extract_icon(app, client));
+  const auto bundle = path_for_bundle_id(client);
+  if (!bundle) return Json(nullptr);
+  return icon_json(extract_icon(app, path_text(*bundle)));
+}
+
+Result<Json> find_residues_command(const Args& args, const AppHandle&) {
+  const auto home = home_dir();
+  if (!home) return Err{home.error()};
+  Json out = Json::array();
+  for (const auto& r : find_residues_in(*home, args.str("bundleId"), args.str("appName"), args.str("appPath")))
+    out.push_back(to_json(r));
+  return out;
+}
+
+Result<Json> uninstall_app_command(const Args& args, const AppHandle&) {
+  auto moved = uninstall_app(args.str("appPath"), args.strings("residuePaths"));
+  if (!moved) return Err{moved.error()};
+  return Json(*moved);
+}
+
+}  // namespace vornix

@@ -1,0 +1,102 @@
+#include "commands/uninstall/inventory.hpp"
+
+#include <algorithm>
+
+#include "commands/uninstall/info_plist.hpp"
+#include "commands/uninstall/steam.hpp"
+#include "commands/uninstall/text_fold.hpp"
+#include "fs_walk/fs_walk.hpp"
+#include "lib/path_text.hpp"
+#include "lib/saturating.hpp"
+
+namespace vornix {
+namespace fs = std::filesystem;
+
+Json to_json(const AppEntry& app) {
+  return Json{{"name", app.name},
+              {"bundleId", app.bundle_id},
+              {"path", app.path},
+              {"sizeBytes", app.size_bytes},
+              {"bundleBytes", app.bundle_bytes},
+              {"footprintBytes", app.footprint_bytes},
+              {"steamAppId", app.steam_app_id ? Json(*app.steam_app_id) : Json(nullptr)},
+              {"version", app.version ? Json(*app.version) : Json(nullptr)},
+              {"isSystem", app.is_system},
+              {"location", app.location}};
+}
+
+bool has_app_extension(const fs::path& entry) {
+  const std::string ext = entry.extension().string();  // ".app" or ""
+  if (ext.size() != 4) return false;
+  auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
+  return lower(ext[1]) == 'a' && lower(ext[2]) == 'p' && lower(ext[3]) == 'p';
+}
+
+bool is_system_app(const std::string& bundle_id, const fs::path& resolved) {
+  if (bundle_id.rfind("com.apple.", 0) == 0) return true;
+  return path_starts_with(resolved, "/System") && !path_starts_with(resolved, "/System/Volumes/Data");
+}
+
+void collect_apps(const fs::path& folder, const std::string& location, const fs::path& home,
+                  std::vector<AppEntry>& list) {
+  std::error_code ec;
+  fs::directory_iterator it(folder, ec);
+  for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+    const fs::path entry = it->path();
+    if (!has_app_extension(entry)) continue;
+    std::error_code sec;
+    const auto st = fs::symlink_status(entry, sec);
+    if (!sec && fs::is_symlink(st)) continue;
+
+    AppEntry app;
+    const auto plist = read_info_plist(entry);
+    const std::string stem = path_text(entry.stem());
+    app.name = stem;
+    if (plist) {
+      app.bundle_id = utf8_lossy(plist->str("CFBundleIdentifier").value_or(""));
+      std::optional<std::string> shown = plist->str("CFBundleDisplayName");
+      if (!shown) shown = plist->str("CFBundleName");
+      if (shown && !shown->empty()) app.name = utf8_lossy(*shown);
+      if (auto v = plist->str("CFBundleShortVersionString")) app.version = utf8_lossy(*v);
+    }
+
+    std::error_code rec;
+    fs::path resolved = fs::canonical(entry, rec);
+    if (rec) resolved = entry;
+    app.is_system = is_system_app(app.bundle_id, resolved);
+
+    app.bundle_bytes = app.size_bytes = dir_size(entry).bytes;
+    app.footprint_bytes = app.bundle_bytes;
+    if (const auto game = steam_game_info(entry, home)) {
+      app.steam_app_id = game->app_id;
+      if (game->size_on_disk) app.footprint_bytes = sat_add(app.bundle_bytes, *game->size_on_disk);
+    }
+    app.path = path_text(entry);
+    app.location = location;
+    list.push_back(std::move(app));
+  }
+}
+
+void sort_apps(std::vector<AppEntry>& apps) {
+  std::vector<std::pair<std::string, AppEntry>> keyed;
+  keyed.reserve(apps.size());
+  for (auto& a : apps) keyed.emplace_back(lower_full(a.name), std::move(a));
+  std::stable_sort(keyed.begin(), keyed.end(), [](const auto& x, const auto& y) {
+    if (x.second.footprint_bytes != y.second.footprint_bytes)
+      return x.second.footprint_bytes > y.second.footprint_bytes;
+    return x.first < y.first;  // std::string compares bytes as unsigned char
+  });
+  apps.clear();
+  for (auto& k : keyed) apps.push_back(std::move(k.second));
+}
+
+std::vector<AppEntry> list_applications_in(const fs::path& home) {
+  std::vector<AppEntry> apps;
+  collect_apps("/Applications", "system", home, apps);
+  collect_apps("/Applications/Utilities", "system", home, apps);
+  collect_apps(home / "Applications", "user", home, apps);
+  sort_apps(apps);
+  return apps;
+}
+
+}  // namespace vornix

@@ -1,0 +1,60 @@
+#include "commands/uninstall/residues.hpp"
+
+#include <algorithm>
+
+#include "commands/uninstall/steam.hpp"
+#include "commands/uninstall/text_fold.hpp"
+#include "fs_walk/fs_walk.hpp"
+#include "lib/path_text.hpp"
+
+namespace vornix {
+namespace fs = std::filesystem;
+
+const std::vector<ResiduePlace>& residue_places() {
+  static const std::vector<ResiduePlace> places = {
+      {"Library/Application Support", "Application Support"},
+      {"Library/Preferences", "Preferences"},
+      {"Library/Containers", "Containers"},
+      {"Library/Saved Application State", "Saved Application State"},
+      {"Library/LaunchAgents", "LaunchAgents"},
+  };
+  return places;
+}
+
+std::vector<Residue> find_residues_in(const fs::path& home, const std::string& bundle_id,
+                                      const std::string& app_name, const std::string& app_path) {
+  std::vector<Residue> game;
+  if (const auto info = steam_game_info(app_path, home)) game = steam_residues(*info, home);
+
+  const std::string target = normalize(app_name);
+  const bool by_name = target.size() >= kMinNameMatchBytes;
+  std::vector<Residue> found;
+  for (const auto& place : residue_places()) {
+    std::error_code ec;
+    fs::directory_iterator it(home / place.folder, ec);
+    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+      const std::string name = path_text(it->path().filename());
+      const char* match = nullptr;
+      if (!bundle_id.empty() && name.find(bundle_id) != std::string::npos) {
+        match = "bundle-id";
+      } else if (by_name && normalize(name).find(target) != std::string::npos) {
+        match = "name";
+      }
+      if (!match) continue;
+      Residue r;
+      r.path = path_text(it->path());
+      r.name = name;
+      r.size_bytes = dir_size(it->path()).bytes;
+      r.match_type = match;
+      r.container = place.label;
+      found.push_back(std::move(r));
+    }
+  }
+  std::stable_sort(found.begin(), found.end(),
+                   [](const Residue& a, const Residue& b) { return a.size_bytes > b.size_bytes; });
+
+  game.insert(game.end(), std::make_move_iterator(found.begin()), std::make_move_iterator(found.end()));
+  return game;
+}
+
+}  // namespace vornix

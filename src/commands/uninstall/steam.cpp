@@ -1,0 +1,147 @@
+#include "commands/uninstall/steam.hpp"
+
+#include <sys/stat.h>
+
+#include "commands/uninstall/info_plist.hpp"
+#include "commands/uninstall/text_fold.hpp"
+#include "fs_walk/fs_walk.hpp"
+#include "lib/atomic_file.hpp"
+#include "lib/path_text.hpp"
+
+namespace vornix {
+namespace fs = std::filesystem;
+namespace {
+
+std::optional<std::string> digits_after(std::string_view text, std::string_view marker) {
+  const auto at = text.find(marker);
+  if (at == std::string_view::npos) return std::nullopt;
+  std::size_t end = at + marker.size();
+  while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
+  if (end == at + marker.size()) return std::nullopt;
+  return std::string(text.substr(at + marker.size(), end - at - marker.size()));
+}
+
+std::optional<std::string> appid_in_file(const fs::path& file) {
+  const auto text = read_text_capped(file);
+  if (!text) return std::nullopt;
+  return extract_appid_from_text(*text);
+}
+
+// An unsigned decimal with one optional leading "+"; anything else, overflow included, is none.
+std::optional<std::uint64_t> parse_u64(std::string_view s) {
+  if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+  if (s.empty()) return std::nullopt;
+  std::uint64_t v = 0;
+  for (char c : s) {
+    if (c < '0' || c > '9') return std::nullopt;
+    const std::uint64_t d = static_cast<std::uint64_t>(c - '0');
+    if (v > (UINT64_MAX - d) / 10) return std::nullopt;
+    v = v * 10 + d;
+  }
+  return v;
+}
+
+// A manifest's folder name is used inside steamapps/common only when it cannot leave it.
+bool is_safe_folder_name(const std::string& name) {
+  return !name.empty() && name.find('/') == std::string::npos && name.find('\\') == std::string::npos &&
+         name != "." && name.find("..") == std::string::npos;
+}
+
+}  // namespace
+
+fs::path steamapps_dir(const fs::path& home) {
+  return home / "Library" / "Application Support" / "Steam" / "steamapps";
+}
+
+std::optional<std::string> read_text_capped(const fs::path& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+  if (static_cast<std::uint64_t>(st.st_size) > kSteamTextCap) return std::nullopt;
+  const auto bytes = read_file(path);
+  // The file may have grown between the check and the read.
+  if (!bytes || bytes->size() > kSteamTextCap) return std::nullopt;
+  return utf8_lossy(*bytes);
+}
+
+std::optional<std::string> extract_appid_from_text(std::string_view text) {
+  if (auto id = digits_after(text, "steam://rungameid/")) return id;
+  return digits_after(text, "steam://run/");
+}
+
+std::optional<std::string> acf_value(std::string_view text, std::string_view key) {
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    std::size_t nl = text.find('\n', start);
+    const bool last = nl == std::string_view::npos;
+    if (last) nl = text.size();
+    std::string_view line = text.substr(start, nl - start);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+
+    // Parts between quotes: [0] before the first, [1] the key, [2] between, [3] the value.
+    std::size_t q[4];
+    int found = 0;
+    for (std::size_t i = 0; i < line.size() && found < 4; ++i) {
+      if (line[i] == '"') q[found++] = i;
+    }
+    if (found >= 3 && line.substr(q[0] + 1, q[1] - q[0] - 1) == key) {
+      const std::size_t vend = found == 4 ? q[3] : line.size();
+      return std::string(line.substr(q[2] + 1, vend - q[2] - 1));
+    }
+    if (last) break;
+    start = nl + 1;
+  }
+  return std::nullopt;
+}
+
+std::optional<SteamGame> steam_game_info(const fs::path& bundle, const fs::path& home) {
+  const fs::path macos = bundle / "Contents" / "MacOS";
+  std::optional<std::string> id;
+  if (const auto plist = read_info_plist(bundle)) {
+    if (const auto exe = plist->str("CFBundleExecutable")) id = appid_in_file(macos / *exe);
+  }
+  if (!id) {
+    std::error_code ec;
+    fs::directory_iterator it(macos, ec);
+    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+      if ((id = appid_in_file(it->path()))) break;
+    }
+  }
+  if (!id) return std::nullopt;
+
+  const auto manifest = read_text_capped(steamapps_dir(home) / ("appmanifest_" + *id + ".acf"));
+  if (!manifest) return std::nullopt;
+
+  SteamGame game;
+  game.app_id = *id;
+  if (const auto size = acf_value(*manifest, "SizeOnDisk")) game.size_on_disk = parse_u64(trim_white(*size));
+  if (const auto dir = acf_value(*manifest, "installdir")) {
+    std::string name = trim_white(*dir);
+    if (is_safe_folder_name(name)) game.install_dir = std::move(name);
+  }
+  return game;
+}
+
+void push_steam_residue(std::vector<Residue>& list, const fs::path& path, std::optional<std::uint64_t> size) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return;
+  Residue r;
+  r.path = path_text(path);
+  r.name = path_text(path.filename());
+  r.size_bytes = size ? *size : dir_size(path).bytes;
+  r.match_type = "bundle-id";
+  r.container = "Jeu Steam";
+  list.push_back(std::move(r));
+}
+
+std::vector<Residue> steam_residues(const SteamGame& game, const fs::path& home) {
+  const fs::path apps = steamapps_dir(home);
+  std::vector<Residue> out;
+  if (game.install_dir) push_steam_residue(out, apps / "common" / *game.install_dir, game.size_on_disk);
+  push_steam_residue(out, apps / ("appmanifest_" + game.app_id + ".acf"), std::nullopt);
+  push_steam_residue(out, apps / "shadercache" / game.app_id, std::nullopt);
+  push_steam_residue(out, apps / "compatdata" / game.app_id, std::nullopt);
+  push_steam_residue(out, apps / "downloading" / game.app_id, std::nullopt);
+  return out;
+}
+
+}  // namespace vornix

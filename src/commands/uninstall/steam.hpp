@@ -1,0 +1,44 @@
+#pragma once
+// Recognises launcher bundles of Steam games and finds the game's manifest and library folders
+// under ~/Library/Application Support/Steam. Only files are read; the client is never contacted.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "commands/uninstall/residue.hpp"
+
+namespace vornix {
+
+struct SteamGame {
+  std::optional<std::uint64_t> size_on_disk;  // the manifest's "SizeOnDisk"
+  std::string app_id;                         // decimal digits only
+  std::optional<std::string> install_dir;     // a safe single folder name inside steamapps/common
+};
+
+// Launcher and manifest files larger than this are never read.
+inline constexpr std::uint64_t kSteamTextCap = 65536;
+
+// A regular file (links followed) of at most kSteamTextCap bytes, decoded with replacement.
+std::optional<std::string> read_text_capped(const std::filesystem::path& path);
+// The digits after the first "steam://rungameid/", else after the first "steam://run/".
+std::optional<std::string> extract_appid_from_text(std::string_view text);
+// The value of the first `"key" "value"` line whose key is exactly `key`; nesting is ignored.
+std::optional<std::string> acf_value(std::string_view text, std::string_view key);
+
+// The game behind a launcher bundle, or nothing when the bundle is not one or the game is not
+// installed (no readable manifest).
+std::optional<SteamGame> steam_game_info(const std::filesystem::path& bundle, const std::filesystem::path& home);
+// The game's library folders that exist: install folder, manifest, shader cache, compatibility
+// data, download folder, in that order.
+std::vector<Residue> steam_residues(const SteamGame& game, const std::filesystem::path& home);
+// Appends one "Jeu Steam" leftover for an existing path; the size is measured when not given.
+void push_steam_residue(std::vector<Residue>& list, const std::filesystem::path& path,
+                        std::optional<std::uint64_t> size);
+
+// <home>/Library/Application Support/Steam/steamapps
+std::filesystem::path steamapps_dir(const std::filesystem::path& home);
+
+}  // namespace vornix

@@ -1,0 +1,15 @@
+#include "commands/uninstall/uninstall.hpp"
+
+#include "safety/trash.hpp"
+
+namespace vornix {
+
+Result<std::vector<std::string>> uninstall_app(const std::string& app_path, const std::vector<std::string>& residue_paths) {
+  std::vector<std::string> all;
+  all.reserve(residue_paths.size() + 1);
+  all.push_back(app_path);
+  all.insert(all.end(), residue_paths.begin(), residue_paths.end());
+  return move_to_trash(to_paths(all));
+}
+
+}  // namespace vornix

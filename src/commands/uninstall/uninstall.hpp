@@ -1,0 +1,13 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "lib/result.hpp"
+
+namespace vornix {
+
+// The bundle first, then the chosen leftovers in the order given, in one Trash batch under the
+// cleanup rule: one refusal moves nothing at all. Returns the moved paths.
+Result<std::vector<std::string>> uninstall_app(const std::string& app_path, const std::vector<std::string>& residue_paths);
+
+}  // namespace vornix

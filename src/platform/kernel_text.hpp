@@ -1,0 +1,23 @@
+#pragma once
+// Reading the kernel's small text files (/proc, /sys): one value per file, or "key: value"
+// lines. Unreadable files and malformed numbers count as absent.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vornix {
+
+// Without leading and trailing spaces, tabs and line ends.
+std::string_view trim_space(std::string_view s);
+
+// Whole decimal numbers, optionally surrounded by white space; nothing else.
+std::optional<std::uint64_t> parse_u64(std::string_view s);
+std::optional<std::int64_t> parse_i64(std::string_view s);
+
+// The file's content trimmed of white space; nullopt when it cannot be read.
+std::optional<std::string> read_value(const std::filesystem::path& path);
+std::optional<std::int64_t> read_i64(const std::filesystem::path& path);
+
+}  // namespace vornix
