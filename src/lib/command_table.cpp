@@ -1,5 +1,8 @@
 // The table of every command: name, execution class, worker-failure prefix, arguments, body.
 // Commands join the table when they work.
+#include "commands/breakdown/commands.hpp"
+#include "commands/duplicates/commands.hpp"
+#include "commands/lens/commands.hpp"
 #include "commands/reclaimed/commands.hpp"
 #include "commands/scan/run_scan.hpp"
 #include "commands/scan/trash_commands.hpp"
@@ -15,6 +18,8 @@ const std::vector<CommandSpec>& command_table() {
   using A = ArgType;
   static const std::vector<CommandSpec> table = {
       {"get_system_stats", Exec::Async, "", {}, get_system_stats_command},
+      {"get_disk_breakdown", Exec::Async, "", {}, get_disk_breakdown_command},
+      {"refresh_disk_breakdown", Exec::AsyncWorker, "Analyse interrompue : ", {}, refresh_disk_breakdown_command},
       {"open_main", Exec::Ui, "", {{"view", A::OptString}}, open_main_command},
       {"get_cleaned_stats", Exec::Async, "", {}, get_cleaned_stats_command},
       {"record_cleaned", Exec::Async, "", {{"bytes", A::U64}, {"items", A::U64}}, record_cleaned_command},
@@ -29,6 +34,14 @@ const std::vector<CommandSpec>& command_table() {
       {"find_residues", Exec::AsyncWorker, "Failed to find residues: ",
        {{"bundleId", A::String}, {"appName", A::String}, {"appPath", A::String}}, find_residues_command},
       {"uninstall_app", Exec::Async, "", {{"appPath", A::String}, {"residuePaths", A::Strings}}, uninstall_app_command},
+      {"scan_disk_usage", Exec::AsyncWorker, "Disk scan task failed: ", {{"root", A::OptString}},
+       scan_disk_usage_command},
+      {"cancel_disk_scan", Exec::Async, "", {}, cancel_disk_scan_command},
+      {"trash_lens_paths", Exec::Async, "", {{"paths", A::Strings}}, trash_lens_paths_command},
+      {"reveal_in_finder", Exec::Async, "", {{"path", A::String}}, reveal_in_finder_command},
+      {"scan_duplicates", Exec::AsyncWorker, "The duplicate scan was interrupted: ",
+       {{"root", A::OptString}, {"minBytes", A::OptU64}, {"excludes", A::OptStrings}}, scan_duplicates_command},
+      {"trash_selected", Exec::Async, "", {{"paths", A::Strings}}, trash_selected_command},
       {"get_diagnostics", Exec::Async, "", {}, get_diagnostics_command},
       {"open_external", Exec::Async, "", {{"url", A::String}}, open_external_command},
       {"has_full_disk_access", Exec::Async, "", {}, has_full_disk_access_command},
