@@ -87,24 +87,51 @@ ProcessOutcome run_vornix(const std::vector<std::string>& args) {
 
 fs::path fake_bin_dir() { return g_root / "fake-bin"; }
 
-fs::path install_fake_tool(const std::string& name, const std::string& out, const std::string& err, int status) {
-  const fs::path bin = fake_bin_dir();
-  fs::create_directories(bin);
-  const fs::path calls = bin / (name + ".calls");
-  write_text(bin / (name + ".out"), out);
-  write_text(bin / (name + ".err"), err);
-  // The recorder writes each argument as a JSON string; python3 keeps arbitrary bytes intact.
-  std::ostringstream s;
-  s << "#!/bin/sh\n"
-    << "python3 -c 'import json,sys; print(json.dumps([a for a in sys.argv[1:]]))' \"$@\" >> '" << calls.string() << "'\n"
-    << "cat '" << (bin / (name + ".out")).string() << "'\n"
-    << "cat '" << (bin / (name + ".err")).string() << "' >&2\n"
-    << "exit " << status << "\n";
-  write_text(bin / name, s.str());
-  fs::permissions(bin / name, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
+namespace {
+
+void put_first_on_path(const fs::path& bin) {
   const char* p = std::getenv("PATH");
   const std::string path = p ? p : "";
   if (path.rfind(bin.string() + ":", 0) != 0) setenv("PATH", (bin.string() + ":" + path).c_str(), 1);
+}
+
+}  // namespace
+
+fs::path install_fake_tool(const std::string& name, const std::string& out, const std::string& err, int status) {
+  return install_fake_tool_sequence(name, {FakeReply{out, err, status}});
+}
+
+fs::path install_fake_tool_sequence(const std::string& name, const std::vector<FakeReply>& replies) {
+  const fs::path bin = fake_bin_dir();
+  fs::create_directories(bin);
+  const fs::path calls = bin / (name + ".calls");
+  const fs::path answers = bin / (name + ".answers");
+  fs::remove_all(answers);
+  fs::create_directories(answers);
+  std::vector<FakeReply> list = replies.empty() ? std::vector<FakeReply>{FakeReply{}} : replies;
+  for (size_t i = 0; i < list.size(); ++i) {
+    const std::string n = std::to_string(i + 1);
+    write_text(answers / (n + ".out"), list[i].out);
+    write_text(answers / (n + ".err"), list[i].err);
+    write_text(answers / (n + ".status"), std::to_string(list[i].status));
+  }
+  const std::string last = std::to_string(list.size());
+  // Calls recorded before this install do not count towards the sequence.
+  const std::string offset = std::to_string(fake_tool_calls(name).size());
+  // The recorder writes each argument as a JSON string; python3 keeps arbitrary bytes intact.
+  // The call's number is the count of lines recorded since the install, this call included.
+  std::ostringstream s;
+  s << "#!/bin/sh\n"
+    << "python3 -c 'import json,sys; print(json.dumps([a for a in sys.argv[1:]]))' \"$@\" >> '" << calls.string() << "'\n"
+    << "n=$(( $(wc -l < '" << calls.string() << "') - " << offset << " ))\n"
+    << "a='" << answers.string() << "'\n"
+    << "[ -f \"$a/$n.status\" ] || n=" << last << "\n"
+    << "cat \"$a/$n.out\"\n"
+    << "cat \"$a/$n.err\" >&2\n"
+    << "exit $(cat \"$a/$n.status\")\n";
+  write_text(bin / name, s.str());
+  fs::permissions(bin / name, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
+  put_first_on_path(bin);
   return calls;
 }
 

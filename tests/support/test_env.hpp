@@ -27,6 +27,15 @@ ProcessOutcome run_vornix(const std::vector<std::string>& args);
 // stderr, and exits with `status`. Returns the calls file.
 fs::path install_fake_tool(const std::string& name, const std::string& out = "", const std::string& err = "",
                            int status = 0);
+// One scripted answer of a fake tool.
+struct FakeReply {
+  std::string out;
+  std::string err;
+  int status = 0;
+};
+// A fake tool that answers its n-th call (from 1) with replies[n-1], and every call past the
+// end with the last reply. Records calls like install_fake_tool. Returns the calls file.
+fs::path install_fake_tool_sequence(const std::string& name, const std::vector<FakeReply>& replies);
 // Every recorded call of a fake tool, each an argument vector without the tool name.
 std::vector<std::vector<std::string>> fake_tool_calls(const std::string& name);
 // The folder of fake tools (first on PATH once a tool is installed).

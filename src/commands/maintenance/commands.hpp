@@ -1,0 +1,11 @@
+#pragma once
+#include "lib/command.hpp"
+
+namespace vornix {
+
+Result<Json> purge_ram_command(const Args& args, const AppHandle& app);
+Result<Json> reclaim_memory_command(const Args& args, const AppHandle& app);
+Result<Json> flush_dns_command(const Args& args, const AppHandle& app);
+Result<Json> reindex_spotlight_command(const Args& args, const AppHandle& app);
+
+}  // namespace vornix

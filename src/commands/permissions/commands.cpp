@@ -1,0 +1,22 @@
+#include "commands/permissions/commands.hpp"
+
+#include "commands/permissions/app_permissions.hpp"
+#include "commands/permissions/system_seams.hpp"
+
+namespace vornix {
+
+Result<Json> list_app_permissions_command(const Args&, const AppHandle&) {
+  auto apps = collect_permissions(permissions_fda_probe(), default_tcc_sources(), permissions_bundle_lookup);
+  if (!apps) return Err{apps.error()};
+  Json out = Json::array();
+  for (const auto& a : *apps) out.push_back(to_json(a));
+  return out;
+}
+
+Result<Json> reset_permission_command(const Args& args, const AppHandle&) {
+  auto s = reset_sync(args.str("category"), args.str("client"), default_tcc_sources());
+  if (!s) return Err{s.error()};
+  return Json(nullptr);
+}
+
+}  // namespace vornix

@@ -1,0 +1,18 @@
+#include "commands/privacy/commands.hpp"
+
+#include "commands/privacy/browser_data.hpp"
+#include "platform/process_names.hpp"
+#include "safety/home_dir.hpp"
+
+namespace vornix {
+
+Result<Json> list_browser_data_command(const Args&, const AppHandle&) {
+  auto home = home_dir();
+  if (!home) return Err{home.error()};
+  Json out = Json::array();
+  for (const auto& b : collect_browser_data(*home / "Library" / "Application Support", running_process_names()))
+    out.push_back(to_json(b));
+  return out;
+}
+
+}  // namespace vornix

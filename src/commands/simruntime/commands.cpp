@@ -1,0 +1,21 @@
+#include "commands/simruntime/commands.hpp"
+
+#include "commands/simruntime/sim_runtimes.hpp"
+
+namespace vornix {
+
+Result<Json> list_sim_runtimes_command(const Args&, const AppHandle&) {
+  auto list = list_sim_runtimes();
+  if (!list) return Err{list.error()};
+  Json out = Json::array();
+  for (const auto& r : *list) out.push_back(to_json(r));
+  return out;
+}
+
+Result<Json> delete_sim_runtimes_command(const Args& args, const AppHandle&) {
+  auto deleted = delete_sim_runtimes(args.strings("identifiers"));
+  if (!deleted) return Err{deleted.error()};
+  return Json(*deleted);
+}
+
+}  // namespace vornix

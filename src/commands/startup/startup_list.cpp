@@ -1,0 +1,155 @@
+#include "commands/startup/startup_list.hpp"
+
+#include <plist/plist.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+
+#include "commands/startup/display_names.hpp"
+#include "lib/atomic_file.hpp"
+#include "lib/path_text.hpp"
+#include "lib/process.hpp"
+#include "lib/text_case.hpp"
+
+namespace vornix {
+namespace fs = std::filesystem;
+
+const char* const kLoginItemsScript =
+    "tell application \"System Events\"\n"
+    "    set out to \"\"\n"
+    "    repeat with li in login items\n"
+    "        set out to out & (name of li) & tab & (path of li) & linefeed\n"
+    "    end repeat\n"
+    "    return out\n"
+    "end tell";
+
+fs::path agents_dir(const fs::path& home) { return home / "Library" / "LaunchAgents"; }
+
+fs::path quarantine_dir(const fs::path& home) {
+  return home / "Library" / "Application Support" / "app.vornix" / "quarantine" / "launch-agents";
+}
+
+namespace {
+
+void sort_by_lower_name(std::vector<StartupItem>& items) {
+  std::vector<std::pair<std::string, StartupItem>> keyed;
+  keyed.reserve(items.size());
+  for (auto& it : items) keyed.emplace_back(unicode_lower(it.name), std::move(it));
+  std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  items.clear();
+  for (auto& [key, it] : keyed) items.push_back(std::move(it));
+}
+
+struct PlistFree {
+  void operator()(plist_t p) const { plist_free(p); }
+};
+using PlistPtr = std::unique_ptr<void, PlistFree>;
+
+std::optional<std::string> string_node(plist_t node) {
+  if (node == nullptr || plist_get_node_type(node) != PLIST_STRING) return std::nullopt;
+  char* v = nullptr;
+  plist_get_string_val(node, &v);
+  if (v == nullptr) return std::nullopt;
+  std::string s = utf8_lossy(v);
+  std::free(v);
+  return s;
+}
+
+}  // namespace
+
+std::vector<StartupItem> parse_login_items(const std::string& output) {
+  std::vector<StartupItem> items;
+  const std::string text = utf8_lossy(output);
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(start, end - start);
+    start = end + 1;
+    while (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.empty()) continue;
+    StartupItem item;
+    const size_t tab = line.find('\t');
+    item.name = tab == std::string::npos ? line : line.substr(0, tab);
+    item.path = tab == std::string::npos ? std::string() : line.substr(tab + 1);
+    item.id = "login:" + item.name;
+    item.kind = "login-item";
+    item.enabled = true;
+    humanized(item);
+    items.push_back(std::move(item));
+  }
+  return items;
+}
+
+std::vector<StartupItem> collect_login_items() {
+  const ProcessOutcome r = run_process({"osascript", "-e", kLoginItemsScript});
+  if (!r.success()) return {};
+  return parse_login_items(r.out);
+}
+
+std::vector<fs::path> list_plists(const fs::path& folder) {
+  std::vector<fs::path> found;
+  std::error_code ec;
+  fs::directory_iterator it(folder, ec), end;
+  if (ec) return found;
+  for (; it != end; it.increment(ec)) {
+    if (ec) break;
+    std::error_code fec;
+    if (!fs::is_regular_file(it->path(), fec)) continue;
+    const std::string ext = utf8_lossy(it->path().extension().native());
+    if (ext.size() != 6) continue;
+    std::string lower;
+    for (char c : ext.substr(1)) lower += static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+    if (lower == "plist") found.push_back(it->path());
+  }
+  std::sort(found.begin(), found.end());
+  return found;
+}
+
+StartupItem build_agent_item(const fs::path& path, bool enabled) {
+  StartupItem item;
+  const std::string file_name = path_text(path.filename());
+  std::optional<std::string> label, program;
+  if (auto data = read_file(path); data && !data->empty() && data->size() <= UINT32_MAX) {
+    plist_t raw = nullptr;
+    plist_from_memory(data->data(), static_cast<uint32_t>(data->size()), &raw);
+    PlistPtr root(raw);
+    if (root && plist_get_node_type(root.get()) == PLIST_DICT) {
+      label = string_node(plist_dict_get_item(root.get(), "Label"));
+      program = string_node(plist_dict_get_item(root.get(), "Program"));
+      if (!program) {
+        plist_t args = plist_dict_get_item(root.get(), "ProgramArguments");
+        if (args && plist_get_node_type(args) == PLIST_ARRAY && plist_array_get_size(args) > 0)
+          program = string_node(plist_array_get_item(args, 0));
+      }
+    }
+  }
+  item.id = "agent:" + file_name;
+  item.name = label ? *label : file_name;
+  item.kind = "launch-agent";
+  item.path = path_text(path);
+  item.enabled = enabled;
+  item.detail = program;
+  humanized(item);
+  return item;
+}
+
+std::vector<StartupItem> collect_agents(const fs::path& home) {
+  std::vector<StartupItem> items;
+  for (const auto& p : list_plists(agents_dir(home))) items.push_back(build_agent_item(p, true));
+  for (const auto& p : list_plists(quarantine_dir(home))) items.push_back(build_agent_item(p, false));
+  return items;
+}
+
+std::vector<StartupItem> list_startup_items(const fs::path& home) {
+  std::vector<StartupItem> logins = collect_login_items();
+  sort_by_lower_name(logins);
+  std::vector<StartupItem> agents = collect_agents(home);
+  sort_by_lower_name(agents);
+  logins.insert(logins.end(), std::make_move_iterator(agents.begin()), std::make_move_iterator(agents.end()));
+  return logins;
+}
+
+}  // namespace vornix

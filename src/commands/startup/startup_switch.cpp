@@ -1,0 +1,101 @@
+#include "commands/startup/startup_switch.hpp"
+
+#include "commands/startup/display_names.hpp"
+#include "commands/startup/startup_list.hpp"
+#include "lib/path_text.hpp"
+#include "lib/process.hpp"
+#include "lib/text_case.hpp"
+#include "platform/rename_noreplace.hpp"
+
+namespace vornix {
+namespace fs = std::filesystem;
+
+Status validate_plist_filename(const std::string& name) {
+  if (name.empty()) return Err{"Empty filename."};
+  if (name.find('/') != std::string::npos || name.find('\\') != std::string::npos ||
+      name.find("..") != std::string::npos)
+    return Err{"Filename refused: " + name};
+  const std::string ext = ".plist";
+  if (name.size() < ext.size() || name.compare(name.size() - ext.size(), ext.size(), ext) != 0)
+    return Err{"Non-.plist filename refused: " + name};
+  if (fs::path(name).filename().native() != name) return Err{"Filename refused: " + name};
+  return ok_status();
+}
+
+Result<fs::path> quarantine_toggle(const std::string& name, const fs::path& from_dir, const fs::path& to_dir) {
+  if (auto v = validate_plist_filename(name); !v) return Err{v.error()};
+  const fs::path source = from_dir / name;
+  const fs::path destination = to_dir / name;
+  std::error_code ec;
+  if (!fs::is_regular_file(source, ec)) return Err{"File not found: " + path_text(source)};
+  // Anything at all, a dangling link included, counts as occupying the destination.
+  if (fs::symlink_status(destination, ec).type() != fs::file_type::not_found)
+    return Err{"A file already exists at the destination (" + path_text(destination) +
+               ") — cancelled to avoid overwriting it."};
+  ec.clear();
+  fs::create_directories(to_dir, ec);
+  if (ec) return Err{"Couldn't create the quarantine folder: " + os_error_text(ec.value())};
+  // The check above is advisory; the rename itself refuses to replace a file that appeared since.
+  if (const int err = rename_noreplace(source, destination); err != 0) {
+    if (err == EEXIST)
+      return Err{"A file already exists at the destination (" + path_text(destination) +
+                 ") — cancelled to avoid overwriting it."};
+    return Err{"Move failed (" + path_text(source) + " → " + path_text(destination) + "): " + os_error_text(err)};
+  }
+  return destination;
+}
+
+std::string delete_login_item_script(const std::string& name) {
+  return "tell application \"System Events\" to delete login item \"" + name + "\"";
+}
+
+Status delete_login_item(const std::string& name) {
+  if (name.find('"') != std::string::npos || name.find('\\') != std::string::npos)
+    return Err{"Unsupported name (special characters): " + name};
+  const ProcessOutcome r = run_process({"osascript", "-e", delete_login_item_script(name)});
+  if (!r.started) return Err{"Couldn't launch osascript: " + r.start_error};
+  if (!r.success()) {
+    const std::string err = utf8_lossy(r.err);
+    if (err.find("-128") != std::string::npos) return Err{"Action annulée."};
+    const std::string_view trimmed = trim_unicode_space(err);
+    if (!trimmed.empty()) return Err{std::string(trimmed)};
+    return Err{"Couldn't remove the login item."};
+  }
+  return ok_status();
+}
+
+void launchctl(const std::string& verb, const std::string& path) {
+  ProcessOptions opts;
+  opts.capture_output = false;
+  (void)run_process({"launchctl", verb, path}, opts);
+}
+
+Result<StartupItem> set_startup_enabled(const fs::path& home, const std::string& id, bool enabled) {
+  const bool agent = id.rfind("agent:", 0) == 0;
+  const bool login = id.rfind("login:", 0) == 0;
+  if (id.size() < 6 || (!agent && !login)) return Err{"Unknown startup item id: " + id};
+  const std::string rest = id.substr(6);
+  if (agent) {
+    if (auto v = validate_plist_filename(rest); !v) return Err{v.error()};
+    const fs::path agents = agents_dir(home);
+    const fs::path quarantine = quarantine_dir(home);
+    if (!enabled) launchctl("unload", path_text(agents / rest));
+    auto moved = enabled ? quarantine_toggle(rest, quarantine, agents) : quarantine_toggle(rest, agents, quarantine);
+    if (!moved) return Err{moved.error()};
+    if (enabled) launchctl("load", path_text(*moved));
+    return build_agent_item(*moved, enabled);
+  }
+  if (enabled)
+    return Err{"Réactivation impossible automatiquement : rajoutez l'app dans Réglages Système › Général › Ouverture."};
+  if (auto d = delete_login_item(rest); !d) return Err{d.error()};
+  StartupItem item;
+  item.id = "login:" + rest;
+  item.name = rest;
+  item.kind = "login-item";
+  item.path = "";
+  item.enabled = false;
+  humanized(item);
+  return item;
+}
+
+}  // namespace vornix

@@ -1,0 +1,9 @@
+#pragma once
+#include "lib/command.hpp"
+
+namespace vornix {
+
+Result<Json> list_tweaks_command(const Args& args, const AppHandle& app);
+Result<Json> set_tweak_command(const Args& args, const AppHandle& app);
+
+}  // namespace vornix

@@ -1,0 +1,150 @@
+#include "commands/tweaks/tweak_state.hpp"
+
+#include <charconv>
+#include <cmath>
+
+#include "lib/path_text.hpp"
+#include "lib/process.hpp"
+#include "lib/text_case.hpp"
+#include "platform/file_flags.hpp"
+#include "safety/home_dir.hpp"
+
+namespace vornix {
+
+Json to_json(const TweakState& s) {
+  Json j = Json::object();
+  j["id"] = s.id;
+  j["group"] = s.group;
+  j["enabled"] = s.enabled;
+  return j;
+}
+
+std::optional<std::string> read_raw(const std::string& domain, const std::string& key) {
+  const ProcessOutcome r = run_process({"defaults", "read", domain, key});
+  if (!r.success()) return std::nullopt;
+  return std::string(trim_unicode_space(utf8_lossy(r.out)));
+}
+
+std::optional<bool> parse_defaults_bool(const std::string& text) {
+  const std::string v = unicode_lower(trim_unicode_space(text));
+  if (v == "1" || v == "yes" || v == "true") return true;
+  if (v == "0" || v == "no" || v == "false") return false;
+  return std::nullopt;
+}
+
+std::optional<double> parse_defaults_number(const std::string& text) {
+  std::string_view s = text;
+  // from_chars takes no leading "+", which is still a plain number.
+  if (!s.empty() && s.front() == '+') {
+    s.remove_prefix(1);
+    if (!s.empty() && (s.front() == '+' || s.front() == '-')) return std::nullopt;
+  }
+  if (s.empty()) return std::nullopt;
+  double v = 0;
+  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v, std::chars_format::general);
+  if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
+  return v;
+}
+
+namespace {
+
+bool ascii_iequal(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+    if (lower(a[i]) != lower(b[i])) return false;
+  }
+  return true;
+}
+
+std::string shortest_decimal(double v) {
+  char buf[64];
+  const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+  return ec == std::errc() ? std::string(buf, end) : std::string("0");
+}
+
+Status defaults_write(const std::vector<std::string>& argv) {
+  const ProcessOutcome r = run_process(argv);
+  if (!r.started) return Err{"`defaults` a échoué : " + r.start_error};
+  if (!r.success()) return Err{"`defaults` returned an error"};
+  return ok_status();
+}
+
+}  // namespace
+
+bool value_is_on(const TweakDef& def, const std::optional<std::string>& raw) {
+  if (!raw) return false;
+  switch (def.kind) {
+    case TweakKind::Bool: {
+      const auto v = parse_defaults_bool(*raw);
+      return v && *v == def.on_bool;
+    }
+    case TweakKind::String:
+      return ascii_iequal(*raw, def.on_text);
+    case TweakKind::Float: {
+      const auto v = parse_defaults_number(*raw);
+      return v && std::fabs(*v - def.on_number) < 1e-9;
+    }
+    case TweakKind::HiddenFlag:
+      return false;
+  }
+  return false;
+}
+
+bool is_enabled(const TweakDef& def) {
+  if (def.kind != TweakKind::HiddenFlag) return value_is_on(def, read_raw(def.domain, def.key));
+  auto home = home_dir();
+  if (!home) return false;
+  const auto flags = file_flags(*home / def.home_relative);
+  return flags && (*flags & kHiddenFileFlag) == 0;
+}
+
+Status apply_tweak(const TweakDef& def, bool enabled) {
+  Status written = ok_status();
+  switch (def.kind) {
+    case TweakKind::Bool:
+      written = defaults_write(
+          {"defaults", "write", def.domain, def.key, "-bool", enabled == def.on_bool ? "true" : "false"});
+      break;
+    case TweakKind::String:
+      written = defaults_write({"defaults", "write", def.domain, def.key, enabled ? def.on_text : def.off_text});
+      break;
+    case TweakKind::Float:
+      if (enabled) {
+        written = defaults_write({"defaults", "write", def.domain, def.key, "-float", shortest_decimal(def.on_number)});
+      } else {
+        (void)run_process({"defaults", "delete", def.domain, def.key});
+      }
+      break;
+    case TweakKind::HiddenFlag: {
+      auto home = home_dir();
+      if (!home) return Err{"Could not resolve $HOME"};
+      const ProcessOutcome r =
+          run_process({"chflags", enabled ? "nohidden" : "hidden", path_text(*home / def.home_relative)});
+      if (!r.started) return Err{"`chflags` a échoué : " + r.start_error};
+      break;
+    }
+  }
+  if (!written) return written;
+  if (def.restart) {
+    ProcessOptions quiet;
+    quiet.capture_output = false;
+    (void)run_process({"killall", *def.restart}, quiet);
+  }
+  return ok_status();
+}
+
+std::vector<TweakState> list_tweaks() {
+  std::vector<TweakState> out;
+  for (const auto& def : tweak_table()) out.push_back({def.id, def.group, is_enabled(def)});
+  return out;
+}
+
+Result<TweakState> set_tweak(const std::string& id, bool enabled) {
+  const TweakDef* def = find_tweak(id);
+  if (def == nullptr) return Err{"Ajustement inconnu : " + id};
+  if (auto s = apply_tweak(*def, enabled); !s) return Err{s.error()};
+  return TweakState{def->id, def->group, is_enabled(*def)};
+}
+
+}  // namespace vornix

@@ -1,0 +1,58 @@
+#include "lib/text_case.hpp"
+
+#include <unicode/locid.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+#include <unicode/utf8.h>
+
+#include "lib/path_text.hpp"
+
+namespace vornix {
+
+std::string unicode_lower(std::string_view text) {
+  const std::string valid = utf8_lossy(text);
+  icu::UnicodeString u = icu::UnicodeString::fromUTF8(icu::StringPiece(valid.data(), static_cast<int32_t>(valid.size())));
+  u.toLower(icu::Locale::getRoot());
+  std::string out;
+  u.toUTF8String(out);
+  return out;
+}
+
+std::string title_case_first(std::string_view text) {
+  if (text.empty()) return {};
+  const std::string valid = utf8_lossy(text);
+  int32_t i = 0;
+  UChar32 c = 0;
+  U8_NEXT(reinterpret_cast<const uint8_t*>(valid.data()), i, static_cast<int32_t>(valid.size()), c);
+  icu::UnicodeString first(c);
+  first.toUpper(icu::Locale::getRoot());
+  std::string out;
+  first.toUTF8String(out);
+  out.append(valid, static_cast<size_t>(i), std::string::npos);
+  return out;
+}
+
+std::string_view trim_unicode_space(std::string_view text) {
+  // Walks code points from each end; invalid bytes are not white space and stop the trim.
+  const auto* s = reinterpret_cast<const uint8_t*>(text.data());
+  const auto n = static_cast<int32_t>(text.size());
+  int32_t start = 0;
+  while (start < n) {
+    int32_t next = start;
+    UChar32 c = 0;
+    U8_NEXT(s, next, n, c);
+    if (c < 0 || !u_isUWhiteSpace(c)) break;
+    start = next;
+  }
+  int32_t end = n;
+  while (end > start) {
+    int32_t prev = end;
+    UChar32 c = 0;
+    U8_PREV(s, start, prev, c);
+    if (c < 0 || !u_isUWhiteSpace(c)) break;
+    end = prev;
+  }
+  return text.substr(static_cast<size_t>(start), static_cast<size_t>(end - start));
+}
+
+}  // namespace vornix

@@ -1,0 +1,17 @@
+#pragma once
+// A snapshot of the names of every running process (names decoded as UTF-8, invalid bytes
+// replaced). Processes that vanish or cannot be read while the snapshot is taken are left out.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace vornix {
+
+std::vector<std::string> running_process_names();
+
+#ifdef __linux__
+// The same over a process table rooted elsewhere (a recorded /proc), for tests.
+std::vector<std::string> process_names_in(const std::filesystem::path& proc_root);
+#endif
+
+}  // namespace vornix

@@ -1,0 +1,50 @@
+#include "platform/process_names.hpp"
+
+#include "lib/atomic_file.hpp"
+#include "lib/path_text.hpp"
+
+namespace vornix {
+namespace fs = std::filesystem;
+
+namespace {
+
+// The kernel keeps at most 15 bytes of a command name.
+constexpr size_t kCommLimit = 15;
+
+bool all_digits(const std::string& s) {
+  if (s.empty()) return false;
+  for (char c : s)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
+}  // namespace
+
+std::vector<std::string> process_names_in(const fs::path& proc_root) {
+  std::vector<std::string> names;
+  std::error_code ec;
+  fs::directory_iterator it(proc_root, ec), end;
+  if (ec) return names;
+  for (; it != end; it.increment(ec)) {
+    if (ec) break;
+    if (!all_digits(it->path().filename().string())) continue;
+    auto comm = read_file(it->path() / "comm");
+    if (!comm) continue;
+    if (!comm->empty() && comm->back() == '\n') comm->pop_back();
+    std::string name = *comm;
+    // A name cut at the kernel's limit is completed from the program path it was started with.
+    if (name.size() == kCommLimit) {
+      if (auto cmdline = read_file(it->path() / "cmdline"); cmdline && !cmdline->empty()) {
+        const std::string argv0 = cmdline->substr(0, cmdline->find('\0'));
+        const std::string base = argv0.substr(argv0.find_last_of('/') == std::string::npos ? 0 : argv0.find_last_of('/') + 1);
+        if (base.size() > name.size() && base.compare(0, name.size(), name) == 0) name = base;
+      }
+    }
+    names.push_back(utf8_lossy(name));
+  }
+  return names;
+}
+
+std::vector<std::string> running_process_names() { return process_names_in("/proc"); }
+
+}  // namespace vornix
