@@ -1,16 +1,15 @@
 #include "commands/breakdown/assemble.hpp"
 
-#include <sys/statvfs.h>
-
 #include "lib/saturating.hpp"
+#include "platform/system_info.hpp"
 
 namespace vornix {
 
 VolumeSpace root_volume_space() {
-  struct statvfs v;
-  if (statvfs("/", &v) != 0) return {};
-  const std::uint64_t unit = v.f_frsize ? v.f_frsize : v.f_bsize;
-  return {sat_mul(v.f_blocks, unit), sat_mul(v.f_bavail, unit)};
+  // A fresh reading of the mounted volumes; the first mounted at "/" counts.
+  for (const DiskInfo& d : list_disks())
+    if (d.mount_point == "/") return {d.total_bytes, d.available_bytes};
+  return {};
 }
 
 Json assemble(const BreakdownCache& cache) { return assemble_with(cache, root_volume_space()); }

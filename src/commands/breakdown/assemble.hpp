@@ -3,7 +3,8 @@
 
 namespace vornix {
 
-// The volume mounted at "/": capacity and available bytes, read now; zeros when unknown.
+// The volume mounted at "/": capacity and available bytes, read now; zeros when no mounted volume
+// has that mount point.
 struct VolumeSpace {
   std::uint64_t total = 0;
   std::uint64_t available = 0;

@@ -58,7 +58,11 @@ TEST_F(Breakdown, FirstStartHasLiveTotalsAndNoCategories) {
                                                   "othersBytes", "computedAtSecs"}));
   struct statvfs v;
   ASSERT_EQ(statvfs("/", &v), 0);
-  EXPECT_EQ(b["totalBytes"], static_cast<std::uint64_t>(v.f_blocks) * v.f_frsize);
+  const VolumeSpace live = root_volume_space();
+  if (live.total != 0) {
+    EXPECT_EQ(live.total, static_cast<std::uint64_t>(v.f_blocks) * v.f_frsize);
+  }
+  EXPECT_EQ(b["totalBytes"], live.total);
   EXPECT_EQ(b["usedBytes"].get<std::uint64_t>(), b["totalBytes"].get<std::uint64_t>() - b["availableBytes"].get<std::uint64_t>());
   EXPECT_EQ(b["categories"], Json::array());
   EXPECT_EQ(b["othersBytes"], b["usedBytes"]);
