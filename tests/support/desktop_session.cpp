@@ -379,6 +379,24 @@ void DesktopSession::send_close_request(unsigned long window) const {
   XFlush(d);
 }
 
+unsigned long DesktopSession::focused_toplevel() const {
+  Display* d = impl_->x;
+  Window w = 0;
+  int revert = 0;
+  XGetInputFocus(d, &w, &revert);
+  const Window root = DefaultRootWindow(d);
+  if (w == None || w == PointerRoot || w == root) return 0;
+  // Climb to the child of the root: that is the top-level window.
+  for (;;) {
+    Window r = 0, parent = 0, *children = nullptr;
+    unsigned int n = 0;
+    if (!XQueryTree(d, w, &r, &parent, &children, &n)) return 0;
+    if (children) XFree(children);
+    if (parent == root || parent == 0) return w;
+    w = parent;
+  }
+}
+
 void DesktopSession::focus(unsigned long window) const {
   XSetInputFocus(impl_->x, window, RevertToParent, CurrentTime);
   XFlush(impl_->x);

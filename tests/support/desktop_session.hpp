@@ -45,6 +45,8 @@ class DesktopSession {
   // Top-level windows by their role ("main", "tray").
   std::optional<WindowInfo> window(const std::string& role) const;
   void send_close_request(unsigned long window) const;
+  // The top-level window that holds the keyboard focus, or 0.
+  unsigned long focused_toplevel() const;
   void focus(unsigned long window) const;
   void warp_pointer(int x, int y) const;
   // Luminance range over the window's area below `top` pixels: 0 for a uniform (blank) view.

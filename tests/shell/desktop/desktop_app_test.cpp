@@ -35,7 +35,15 @@ class DesktopApp : public ::testing::Test {
         << "the main window did not appear";
     EXPECT_TRUE(DesktopSession::wait_until([&] { return session->registered_item().has_value(); }, kStepTimeout))
         << "the menu-bar item did not register";
+    // The main window opens focused; later focus moves in the tests start from there.
+    EXPECT_TRUE(DesktopSession::wait_until([&] { return has_focus("main"); }, kStepTimeout))
+        << "the main window did not take the focus";
     return pid;
+  }
+
+  bool has_focus(const std::string& role) {
+    auto w = session->window(role);
+    return w && w->viewable && session->focused_toplevel() == w->id;
   }
 
   int menu_id(const std::string& label) {
@@ -166,7 +174,7 @@ TEST_F(DesktopApp, PanelOpensUnderTheClickHidesOnTheNextAndOnFocusLoss) {
   EXPECT_EQ(session->window("tray")->x, 8);
 
   // Turning to another window hides the panel.
-  std::this_thread::sleep_for(500ms);
+  ASSERT_TRUE(DesktopSession::wait_until([&] { return has_focus("tray"); }, kStepTimeout)) << "the panel took no focus";
   session->focus(session->window("main")->id);
   EXPECT_TRUE(DesktopSession::wait_until([&] { return !viewable(*session, "tray"); }, kStepTimeout))
       << "the panel stayed after losing the focus";
@@ -180,6 +188,7 @@ TEST_F(DesktopApp, PanelOpensUnderTheClickHidesOnTheNextAndOnFocusLoss) {
   EXPECT_EQ(panel->y, H - 600 - 8);  // kept 8 px above the bottom edge
 
   // Other buttons and the context-menu request do nothing to the panel.
+  ASSERT_TRUE(DesktopSession::wait_until([&] { return has_focus("tray"); }, kStepTimeout));
   EXPECT_TRUE(session->call_item("SecondaryActivate", 100, 10));
   EXPECT_TRUE(session->call_item("ContextMenu", 100, 10));
   std::this_thread::sleep_for(500ms);
