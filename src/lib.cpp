@@ -5,8 +5,8 @@
 #include <string>
 
 #include "lib/context.hpp"
-#include "platform/desktop_open.hpp"
 #include "shell/cli.hpp"
+#include "shell/desktop/desktop_app.hpp"
 #include "shell/serve.hpp"
 
 namespace vornix {
@@ -46,14 +46,7 @@ int run(int argc, char** argv) {
   }
   if (!first.empty()) return usage();
 
-  // The desktop application: until native windows exist, serve the page and open it in the
-  // desktop's browser.
-  build_context_or_exit();
-  return run_serve(0, [](const std::string& url) {
-    std::printf("Vornix is serving on %s\n", url.c_str());
-    std::fflush(stdout);
-    desktop_open(url);
-  });
+  return run_desktop();
 }
 
 }  // namespace vornix

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -29,6 +30,16 @@ class WindowHost {
   virtual void request_exit(int code, bool restart) = 0;
   // A native folder chooser; nullopt when the user cancels or there is none.
   virtual std::optional<std::string> pick_folder(const std::string& title) = 0;
+
+  // Runs `fn` on the interface thread (in place where there is no such thread), and returns
+  // once it has run.
+  virtual void run_on_interface_thread(const std::function<void()>& fn) { fn(); }
+  // The menu-bar panel: shown under the pointer (physical pixels), or hidden when visible.
+  virtual void toggle_panel(double pointer_x, double pointer_y) { (void)pointer_x, (void)pointer_y; }
+  // The pointer's place on screen in physical pixels, when known.
+  virtual std::optional<std::pair<double, double>> pointer_position() { return std::nullopt; }
+  // Hides the window with this label, if there is one.
+  virtual void hide_window(const std::string& label) { (void)label; }
 };
 
 // The application handle handed to every command body.

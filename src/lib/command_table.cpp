@@ -1,12 +1,18 @@
 // The table of every command: name, execution class, worker-failure prefix, arguments, body.
 // Commands join the table when they work.
+#include "commands/breakdown/commands.hpp"
+#include "commands/duplicates/commands.hpp"
+#include "commands/lens/commands.hpp"
 #include "commands/maintenance/commands.hpp"
 #include "commands/permissions/commands.hpp"
 #include "commands/privacy/commands.hpp"
+#include "commands/reclaimed/commands.hpp"
+#include "commands/scan/run_scan.hpp"
 #include "commands/scan/trash_commands.hpp"
 #include "commands/simruntime/commands.hpp"
 #include "commands/startup/commands.hpp"
 #include "commands/stats/system_stats.hpp"
+#include "commands/support/commands.hpp"
 #include "commands/tweaks/commands.hpp"
 #include "commands/uninstall/commands.hpp"
 #include "lib/command.hpp"
@@ -18,9 +24,14 @@ const std::vector<CommandSpec>& command_table() {
   using A = ArgType;
   static const std::vector<CommandSpec> table = {
       {"get_system_stats", Exec::Async, "", {}, get_system_stats_command},
+      {"get_disk_breakdown", Exec::Async, "", {}, get_disk_breakdown_command},
+      {"refresh_disk_breakdown", Exec::AsyncWorker, "Analyse interrompue : ", {}, refresh_disk_breakdown_command},
       {"open_main", Exec::Ui, "", {{"view", A::OptString}}, open_main_command},
       {"list_tweaks", Exec::AsyncWorker, "Task interrupted: ", {}, list_tweaks_command},
       {"set_tweak", Exec::AsyncWorker, "Task interrupted: ", {{"id", A::String}, {"enabled", A::Bool}}, set_tweak_command},
+      {"get_cleaned_stats", Exec::Async, "", {}, get_cleaned_stats_command},
+      {"record_cleaned", Exec::Async, "", {{"bytes", A::U64}, {"items", A::U64}}, record_cleaned_command},
+      {"run_smart_scan", Exec::AsyncWorker, "Scan task failed: ", {}, run_smart_scan_command},
       {"trash_paths", Exec::Async, "", {{"paths", A::Strings}}, trash_paths_command},
       {"get_trash_size", Exec::Async, "", {}, get_trash_size_command},
       {"empty_trash", Exec::Async, "", {}, empty_trash_command},
@@ -31,14 +42,27 @@ const std::vector<CommandSpec>& command_table() {
       {"find_residues", Exec::AsyncWorker, "Failed to find residues: ",
        {{"bundleId", A::String}, {"appName", A::String}, {"appPath", A::String}}, find_residues_command},
       {"uninstall_app", Exec::Async, "", {{"appPath", A::String}, {"residuePaths", A::Strings}}, uninstall_app_command},
+      {"scan_disk_usage", Exec::AsyncWorker, "Disk scan task failed: ", {{"root", A::OptString}},
+       scan_disk_usage_command},
+      {"cancel_disk_scan", Exec::Async, "", {}, cancel_disk_scan_command},
+      {"trash_lens_paths", Exec::Async, "", {{"paths", A::Strings}}, trash_lens_paths_command},
+      {"reveal_in_finder", Exec::Async, "", {{"path", A::String}}, reveal_in_finder_command},
       {"purge_ram", Exec::AsyncWorker, "Task interrupted: ", {}, purge_ram_command},
       {"reclaim_memory", Exec::AsyncWorker, "Task failed: ", {}, reclaim_memory_command},
       {"flush_dns", Exec::AsyncWorker, "Task interrupted: ", {}, flush_dns_command},
       {"reindex_spotlight", Exec::AsyncWorker, "Task interrupted: ", {}, reindex_spotlight_command},
       {"list_browser_data", Exec::AsyncWorker, "privacy scan task panicked: ", {}, list_browser_data_command},
+      {"scan_duplicates", Exec::AsyncWorker, "The duplicate scan was interrupted: ",
+       {{"root", A::OptString}, {"minBytes", A::OptU64}, {"excludes", A::OptStrings}}, scan_duplicates_command},
+      {"trash_selected", Exec::Async, "", {{"paths", A::Strings}}, trash_selected_command},
       {"list_startup_items", Exec::AsyncWorker, "Task interrupted: ", {}, list_startup_items_command},
       {"set_startup_enabled", Exec::AsyncWorker, "Task interrupted: ", {{"id", A::String}, {"enabled", A::Bool}},
        set_startup_enabled_command},
+      {"get_diagnostics", Exec::Async, "", {}, get_diagnostics_command},
+      {"open_external", Exec::Async, "", {{"url", A::String}}, open_external_command},
+      {"has_full_disk_access", Exec::Async, "", {}, has_full_disk_access_command},
+      {"open_fda_settings", Exec::Async, "", {}, open_fda_settings_command},
+      {"open_settings_pane", Exec::Async, "", {{"pane", A::String}}, open_settings_pane_command},
       {"list_app_permissions", Exec::AsyncWorker, "permissions scan task panicked: ", {}, list_app_permissions_command},
       {"reset_permission", Exec::AsyncWorker, "revoke task panicked: ", {{"category", A::String}, {"client", A::String}},
        reset_permission_command},

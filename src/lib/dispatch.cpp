@@ -194,6 +194,19 @@ bool dispatch_in(const std::vector<CommandSpec>& table, const AppHandle& app, st
     if (c.name == name) spec = &c;
   if (spec == nullptr) return false;
 
+  if (spec->exec == Exec::Ui && app.windows != nullptr) {
+    // Interface commands run on the interface thread; the caller waits for the answer there.
+    app.windows->run_on_interface_thread([&] {
+      auto decoded = decode_args(*spec, args);
+      if (!decoded) return respond(failure(decoded.error()));
+      try {
+        respond(to_outcome(spec->handler(*decoded, app)));
+      } catch (...) {
+        respond(failure(spec->worker_prefix + exception_text(std::current_exception())));
+      }
+    });
+    return true;
+  }
   if (spec->exec == Exec::Ui || app.runtime == nullptr) {
     // No runtime (a bare handle in tests) runs everything in place, with the same outcomes.
     auto decoded = decode_args(*spec, args);

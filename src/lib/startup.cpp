@@ -1,7 +1,9 @@
 #include "lib/startup.hpp"
 
+#include "commands/breakdown/commands.hpp"
+
 namespace vornix {
 
-void start_background_work(const AppHandle& app) { (void)app; }
+void start_background_work(const AppHandle& app) { refresh_in_background(app); }
 
 }  // namespace vornix

@@ -2,6 +2,7 @@
 
 #include "lib/config.hpp"
 #include "platform/autostart.hpp"
+#include "platform/desktop_open.hpp"
 
 namespace vornix {
 namespace {
@@ -11,7 +12,19 @@ Outcome from_status(const Status& s) {
   return Outcome{false, Json(s.error())};
 }
 
+// A string argument, or empty when it is absent or not a string.
+std::string string_arg(const Json& args, const char* key) {
+  if (!args.is_object()) return {};
+  auto it = args.find(key);
+  return it != args.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
 }  // namespace
+
+const std::vector<std::string>& plugin_order() {
+  static const std::vector<std::string> order = {"opener", "updater", "process", "dialog", "autostart"};
+  return order;
+}
 
 std::optional<Outcome> call_plugin(const AppHandle& app, std::string_view name, const Json& args) {
   (void)args;
@@ -33,8 +46,20 @@ std::optional<Outcome> call_plugin(const AppHandle& app, std::string_view name, 
   }
   if (name == "plugin:dialog|open") {
     if (app.windows == nullptr) return Outcome{true, Json(nullptr)};
-    auto picked = app.windows->pick_folder(args.value("title", std::string()));
+    auto picked = app.windows->pick_folder(string_arg(args, "title"));
     return Outcome{true, picked ? Json(*picked) : Json(nullptr)};
+  }
+  if (name == "plugin:opener|open_url") {
+    // The page may open web pages only, as its permissions say ("https://*").
+    const std::string url = string_arg(args, "url");
+    if (url.rfind("https://", 0) != 0) return Outcome{false, Json("Refused: only https:// addresses open: " + url)};
+    const ProcessOutcome r = desktop_open(url);
+    if (!r.started) return Outcome{false, Json(r.start_error)};
+    return Outcome{true, Json(nullptr)};
+  }
+  if (name == "plugin:window|hide") {
+    if (app.windows) app.windows->hide_window(string_arg(args, "label"));
+    return Outcome{true, Json(nullptr)};
   }
   if (name == "plugin:updater|check") {
     // The update manifest is on the network; a machine that cannot reach it has no update.

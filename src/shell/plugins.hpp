@@ -2,11 +2,16 @@
 // The window shell's own plug-in calls ("plugin:app|version", "plugin:autostart|enable", ...),
 // reached through the same bridge as the program's commands.
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "lib/dispatch.hpp"
 
 namespace vornix {
+
+// The shell's plug-ins in the order the application registers them.
+const std::vector<std::string>& plugin_order();
 
 // nullopt when the plug-in call is unknown.
 std::optional<Outcome> call_plugin(const AppHandle& app, std::string_view name, const Json& args);

@@ -1,9 +1,11 @@
 #include "shell/serve.hpp"
 
-#include <pthread.h>
+#include <fcntl.h>
+#include <unistd.h>
 #include <signal.h>
 
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <thread>
 
@@ -27,15 +29,32 @@ class HeadlessHost : public WindowHost {
   std::function<void(int)> exit_;
 };
 
+// Where the signal handler writes; a handler can reach nothing else.
+int g_stop_pipe_write = -1;
+
+void on_stop_signal(int) {
+  const char c = 1;
+  if (g_stop_pipe_write >= 0) (void)!::write(g_stop_pipe_write, &c, 1);
+}
+
 }  // namespace
 
 int run_serve(int port, std::function<void(const std::string& url)> on_ready) {
-  // Signals are taken by one waiting thread; every other thread inherits the blocked mask.
-  sigset_t set;
-  sigemptyset(&set);
-  sigaddset(&set, SIGINT);
-  sigaddset(&set, SIGTERM);
-  pthread_sigmask(SIG_BLOCK, &set, nullptr);
+  // SIGINT and SIGTERM reach a waiting thread through a pipe. A blocked signal mask would not
+  // do: libraries start threads of their own before main (WebKit's allocator does), and any
+  // thread with the signal unblocked would take the default action and end the process.
+  int stop_pipe[2];
+  if (::pipe2(stop_pipe, O_CLOEXEC) != 0) {
+    std::fprintf(stderr, "vornix: cannot create a pipe\n");
+    return 1;
+  }
+  g_stop_pipe_write = stop_pipe[1];
+  struct sigaction sa {};
+  sa.sa_handler = on_stop_signal;
+  sigemptyset(&sa.sa_mask);
+  sa.sa_flags = SA_RESTART;
+  sigaction(SIGINT, &sa, nullptr);
+  sigaction(SIGTERM, &sa, nullptr);
   signal(SIGPIPE, SIG_IGN);
 
   std::atomic<int> exit_code{0};
@@ -59,8 +78,9 @@ int run_serve(int port, std::function<void(const std::string& url)> on_ready) {
     return 1;
   }
   std::thread sig([&] {
-    int got = 0;
-    sigwait(&set, &got);
+    char c = 0;
+    while (::read(stop_pipe[0], &c, 1) < 0 && errno == EINTR) {
+    }
     bridge.stop();
   });
   start_background_work(app);
@@ -73,8 +93,12 @@ int run_serve(int port, std::function<void(const std::string& url)> on_ready) {
   }
   bridge.serve();
   // Wake the signal thread if the loop ended for another reason.
-  pthread_kill(sig.native_handle(), SIGTERM);
+  const char wake = 0;
+  (void)!::write(stop_pipe[1], &wake, 1);
   sig.join();
+  g_stop_pipe_write = -1;
+  ::close(stop_pipe[0]);
+  ::close(stop_pipe[1]);
   return exit_code;
 }
 

@@ -1,0 +1,75 @@
+#include "commands/breakdown/cache.hpp"
+
+#include "lib/atomic_file.hpp"
+#include "platform/app_data.hpp"
+#include "safety/home_dir.hpp"
+
+namespace vornix {
+namespace {
+
+std::optional<BreakdownCache> parse_cache(const std::string& text) {
+  const Json j = Json::parse(text, nullptr, false);
+  if (j.is_discarded() || !j.is_object()) return std::nullopt;
+  const auto cats = j.find("categories");
+  if (cats == j.end() || !cats->is_array()) return std::nullopt;
+  BreakdownCache cache;
+  for (const auto& c : *cats) {
+    if (!c.is_object()) return std::nullopt;
+    const auto key = c.find("key");
+    const auto bytes = c.find("bytes");
+    if (key == c.end() || !key->is_string() || bytes == c.end() || !bytes->is_number_unsigned()) return std::nullopt;
+    cache.categories.push_back({key->get<std::string>(), bytes->get<std::uint64_t>()});
+  }
+  const auto at = j.find("computedAtSecs");
+  if (at != j.end() && !at->is_null()) {
+    if (!at->is_number_unsigned()) return std::nullopt;
+    cache.computed_at_secs = at->get<std::uint64_t>();
+  }
+  return cache;
+}
+
+}  // namespace
+
+Result<std::filesystem::path> cache_path(const AppHandle&) {
+  auto dir = app_data_dir();
+  if (!dir) return Err{"Data directory not found: " + dir.error()};
+  return *dir / "disk_breakdown.json";
+}
+
+BreakdownCache load_cache(const std::filesystem::path& path) {
+  auto text = read_file(path);
+  if (!text) return {};
+  return parse_cache(*text).value_or(BreakdownCache{});
+}
+
+Status save_cache(const std::filesystem::path& path, const BreakdownCache& cache) {
+  std::error_code ec;
+  std::filesystem::create_directories(path.parent_path(), ec);
+  return write_file_atomic(path, to_json(cache).dump());
+}
+
+std::vector<std::pair<std::string, std::filesystem::path>> category_roots() {
+  std::filesystem::path home;
+  if (auto h = home_dir()) home = *h;
+  return {{"documents", home / "Documents"}, {"desktop", home / "Desktop"},   {"downloads", home / "Downloads"},
+          {"movies", home / "Movies"},       {"music", home / "Music"},       {"pictures", home / "Pictures"},
+          {"applications", "/Applications"}};
+}
+
+Json to_json(const CategorySize& c) {
+  Json j;
+  j["key"] = c.key;
+  j["bytes"] = c.bytes;
+  return j;
+}
+
+Json to_json(const BreakdownCache& c) {
+  Json cats = Json::array();
+  for (const auto& x : c.categories) cats.push_back(to_json(x));
+  Json j;
+  j["categories"] = std::move(cats);
+  j["computedAtSecs"] = c.computed_at_secs ? Json(*c.computed_at_secs) : Json(nullptr);
+  return j;
+}
+
+}  // namespace vornix

@@ -1,0 +1,54 @@
+#include "commands/breakdown/commands.hpp"
+
+#include <chrono>
+
+#include "commands/breakdown/assemble.hpp"
+#include "commands/breakdown/cache.hpp"
+#include "fs_walk/fs_walk.hpp"
+#include "shell/runtime.hpp"
+
+namespace vornix {
+namespace {
+
+std::uint64_t now_secs() {
+  const auto since = std::chrono::system_clock::now().time_since_epoch();
+  const auto secs = std::chrono::duration_cast<std::chrono::seconds>(since).count();
+  return secs > 0 ? static_cast<std::uint64_t>(secs) : 0;
+}
+
+}  // namespace
+
+Result<Json> get_disk_breakdown_command(const Args&, const AppHandle& app) {
+  auto path = cache_path(app);
+  if (!path) return Err{path.error()};
+  return assemble(load_cache(*path));
+}
+
+Result<Json> refresh_disk_breakdown(const AppHandle& app) {
+  auto path = cache_path(app);
+  if (!path) return Err{path.error()};
+  BreakdownCache cache;
+  for (const auto& [key, folder] : category_roots()) cache.categories.push_back({key, dir_size(folder).bytes});
+  cache.computed_at_secs = now_secs();
+  (void)save_cache(*path, cache);  // the new figures are returned and announced all the same
+  Json breakdown = assemble(cache);
+  app.emit("disk-breakdown://updated", breakdown);
+  return breakdown;
+}
+
+Result<Json> refresh_disk_breakdown_command(const Args&, const AppHandle& app) { return refresh_disk_breakdown(app); }
+
+void refresh_in_background(const AppHandle& app) {
+  const auto run = [app] {
+    try {
+      (void)refresh_disk_breakdown(app);
+    } catch (...) {
+      // Dropped like any other outcome of the background refresh.
+    }
+  };
+  if (app.runtime == nullptr) return run();
+  Runtime* rt = app.runtime;
+  rt->spawn([rt, run] { rt->spawn_blocking(run); });
+}
+
+}  // namespace vornix

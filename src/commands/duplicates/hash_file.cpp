@@ -1,0 +1,45 @@
+#include "commands/duplicates/hash_file.hpp"
+
+#include <blake3.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <memory>
+
+namespace vornix {
+
+std::optional<std::string> hash_file(const std::filesystem::path& path) {
+  // O_NONBLOCK: a file swapped for a pipe since the walk must not hang the scan; it does
+  // nothing to regular files.
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return std::nullopt;
+  posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
+  constexpr std::size_t kChunk = 65536;
+  thread_local std::unique_ptr<unsigned char[]> buf(new unsigned char[kChunk]);
+  blake3_hasher hasher;
+  blake3_hasher_init(&hasher);
+  for (;;) {
+    const ssize_t n = read(fd, buf.get(), kChunk);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      close(fd);
+      return std::nullopt;
+    }
+    blake3_hasher_update(&hasher, buf.get(), static_cast<std::size_t>(n));
+  }
+  close(fd);
+  std::array<unsigned char, BLAKE3_OUT_LEN> out;
+  blake3_hasher_finalize(&hasher, out.data(), out.size());
+  static const char* hex = "0123456789abcdef";
+  std::string text(2 * out.size(), '0');
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    text[2 * i] = hex[out[i] >> 4];
+    text[2 * i + 1] = hex[out[i] & 15];
+  }
+  return text;
+}
+
+}  // namespace vornix

@@ -1,0 +1,12 @@
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace vornix {
+
+// The BLAKE3 digest of a file's whole content as 64 lowercase hex digits, read start to end in
+// chunks of 64 KiB; nothing when the file cannot be opened or read.
+std::optional<std::string> hash_file(const std::filesystem::path& path);
+
+}  // namespace vornix

@@ -1,0 +1,48 @@
+#include "commands/duplicates/records.hpp"
+
+#include <sys/stat.h>
+
+#include "lib/last_component.hpp"
+#include "lib/path_text.hpp"
+
+namespace vornix {
+
+DupFile to_dup_file(const std::filesystem::path& path) {
+  DupFile f;
+  f.path = path_text(path);
+  auto last = last_component(path.native());
+  if (last) f.name = utf8_lossy(*last);
+  struct stat st;
+  if (lstat(path.c_str(), &st) == 0 && st.st_mtim.tv_sec >= 0)
+    f.modified_secs = static_cast<std::uint64_t>(st.st_mtim.tv_sec);
+  return f;
+}
+
+Json to_json(const DupFile& f) {
+  Json j;
+  j["path"] = f.path;
+  j["name"] = f.name;
+  j["modifiedSecs"] = f.modified_secs ? Json(*f.modified_secs) : Json(nullptr);
+  return j;
+}
+
+Json to_json(const DuplicateGroup& g) {
+  Json files = Json::array();
+  for (const auto& f : g.files) files.push_back(to_json(f));
+  Json j;
+  j["hash"] = g.hash;
+  j["sizeBytes"] = g.size_bytes;
+  j["files"] = std::move(files);
+  return j;
+}
+
+Json to_json(const DuplicateScan& s) {
+  Json groups = Json::array();
+  for (const auto& g : s.groups) groups.push_back(to_json(g));
+  Json j;
+  j["groups"] = std::move(groups);
+  j["totalWastedBytes"] = s.total_wasted_bytes;
+  return j;
+}
+
+}  // namespace vornix

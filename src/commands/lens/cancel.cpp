@@ -1,0 +1,7 @@
+#include "commands/lens/cancel.hpp"
+
+namespace vornix {
+
+std::atomic<bool> CANCEL{false};
+
+}  // namespace vornix

@@ -1,0 +1,47 @@
+#include "commands/lens/commands.hpp"
+
+#include "commands/lens/cancel.hpp"
+#include "commands/lens/tree.hpp"
+#include "platform/reveal.hpp"
+#include "safety/home_dir.hpp"
+#include "safety/trash.hpp"
+
+namespace vornix {
+
+Result<Json> scan_disk_usage_command(const Args& args, const AppHandle&) {
+  std::filesystem::path root;
+  if (auto given = args.opt_str("root")) {
+    root = *given;  // as sent: scanning only reads
+  } else {
+    auto home = home_dir();
+    if (!home) return Err{home.error()};
+    root = *home;
+  }
+  CANCEL.store(false, std::memory_order_relaxed);
+  // The body already runs on a blocking worker; the walk is single-threaded and keeps its own
+  // stack, so any depth the file system allows fits.
+  auto tree = build_tree(root, kLensFloor, CANCEL);
+  if (!tree) return Err{tree.error()};
+  return to_json(*tree);
+}
+
+Result<Json> cancel_disk_scan_command(const Args&, const AppHandle&) {
+  CANCEL.store(true, std::memory_order_relaxed);
+  return Json(nullptr);
+}
+
+Result<Json> reveal_in_finder_command(const Args& args, const AppHandle&) {
+  const std::string& path = args.str("path");
+  const ProcessOutcome out = reveal_in_file_manager(path);
+  if (!out.started) return Err{"Couldn't launch 'open': " + out.start_error};
+  if (!out.success()) return Err{"Finder n'a pas pu révéler " + path};
+  return Json(nullptr);
+}
+
+Result<Json> trash_lens_paths_command(const Args& args, const AppHandle&) {
+  auto moved = move_lens_to_trash(to_paths(args.strings("paths")));
+  if (!moved) return Err{moved.error()};
+  return Json(*moved);
+}
+
+}  // namespace vornix

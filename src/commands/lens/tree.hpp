@@ -1,0 +1,47 @@
+#pragma once
+// The disk map: one pass over a folder tree that sizes every directory by the allocated bytes
+// below it but keeps as nodes only the entries of at least `floor` bytes.
+#include <atomic>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "lib/json.hpp"
+#include "lib/result.hpp"
+
+namespace vornix {
+
+struct LensNode {
+  std::string name;
+  std::string path;
+  std::uint64_t size_bytes = 0;
+  bool is_dir = false;
+  std::uint64_t children_count = 0;
+  std::vector<LensNode> children;  // kept entries, largest first
+};
+
+struct DirSummary {
+  std::uint64_t total = 0;  // allocated bytes below the directory, saturating
+  std::uint64_t count = 0;  // direct entries whose metadata could be read
+  std::vector<LensNode> children;
+};
+
+// Size floor of the disk map: 50 MiB.
+inline constexpr std::uint64_t kLensFloor = 52'428'800;
+
+// The node's display name: the last component, or the whole path when there is none.
+std::string node_name(const std::filesystem::path& path);
+
+// Sizes one directory. Fails only with "Scan annulé" when `cancel` is found set before an entry.
+// The walk keeps its own stack of open directories, so its depth is not bound by the thread's.
+Result<DirSummary> measure_dir(const std::filesystem::path& dir, std::uint64_t floor,
+                               const std::atomic<bool>& cancel);
+
+// The root node of `root`, or one of the root's error texts.
+Result<LensNode> build_tree(const std::filesystem::path& root, std::uint64_t floor,
+                            const std::atomic<bool>& cancel);
+
+Json to_json(const LensNode& node);
+
+}  // namespace vornix

@@ -1,0 +1,65 @@
+#include "commands/scan/listing.hpp"
+
+#include <dirent.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "lib/path_text.hpp"
+
+namespace vornix {
+
+Listing list_children(const std::filesystem::path& folder) {
+  Listing out;
+  DIR* d = ::opendir(folder.c_str());
+  if (d == nullptr) {
+    out.error = errno;
+    return out;
+  }
+  for (;;) {
+    errno = 0;
+    const dirent* e = ::readdir(d);
+    if (e == nullptr) break;  // end, or a read error: what was listed stands
+    if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0) continue;
+    out.children.push_back({folder / e->d_name, utf8_lossy(e->d_name)});
+  }
+  ::closedir(d);
+  return out;
+}
+
+std::optional<struct stat> lstat_of(const std::filesystem::path& p) {
+  struct stat st {};
+  if (::lstat(p.c_str(), &st) != 0) return std::nullopt;
+  return st;
+}
+
+bool exists_following(const std::filesystem::path& p) {
+  struct stat st {};
+  return ::stat(p.c_str(), &st) == 0;
+}
+
+bool is_real_dir(const std::filesystem::path& p) {
+  const auto st = lstat_of(p);
+  return st && S_ISDIR(st->st_mode);
+}
+
+std::string first_chars(const std::string& text, std::size_t n) {
+  std::size_t i = 0;
+  for (std::size_t count = 0; i < text.size() && count < n; ++count) {
+    ++i;
+    while (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) ++i;  // continuation bytes
+  }
+  return text.substr(0, i);
+}
+
+SysTime mtime_of(const struct stat& st) {
+  const auto since = std::chrono::seconds(st.st_mtim.tv_sec) + std::chrono::nanoseconds(st.st_mtim.tv_nsec);
+  return SysTime(std::chrono::duration_cast<SysTime::duration>(since));
+}
+
+std::optional<std::uint64_t> elapsed_secs(SysTime then, SysTime now) {
+  if (then > now) return std::nullopt;
+  return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::seconds>(now - then).count());
+}
+
+}  // namespace vornix

@@ -1,0 +1,114 @@
+// app-leftovers: preferences, saved states and containers of applications that are no longer
+// installed.
+#include <algorithm>
+
+#include "commands/scan/category_rules.hpp"
+#include "commands/scan/plist_string.hpp"
+#include "fs_walk/fs_walk.hpp"
+#include "lib/path_text.hpp"
+#include "lib/process.hpp"
+
+namespace vornix {
+namespace fs = std::filesystem;
+
+namespace {
+
+bool ends_with(const std::string& s, std::string_view suffix) {
+  return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+bool starts_with(const std::string& s, std::string_view prefix) { return s.rfind(prefix, 0) == 0; }
+
+// Whether the last component of a path has the extension "app", in any letter case.
+bool has_app_extension(std::string p) {
+  while (p.size() > 1 && p.back() == '/') p.pop_back();
+  const std::string name = p.substr(p.rfind('/') == std::string::npos ? 0 : p.rfind('/') + 1);
+  if (name == "..") return false;
+  const auto dot = name.rfind('.');
+  if (dot == std::string::npos || dot == 0) return false;
+  std::string ext = name.substr(dot + 1);
+  for (char& c : ext)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return ext == "app";
+}
+
+std::string trim(const std::string& s) {
+  const char* ws = " \t\n\r\f\v";
+  const auto b = s.find_first_not_of(ws);
+  if (b == std::string::npos) return "";
+  return s.substr(b, s.find_last_not_of(ws) - b + 1);
+}
+
+void add_bundle_id(const fs::path& app, std::set<std::string>& ids) {
+  if (auto id = plist_string(app / "Contents/Info.plist", "CFBundleIdentifier")) ids.insert(*id);
+}
+
+}  // namespace
+
+std::set<std::string> installed_bundle_ids(const fs::path& home, const ScanSources& sources) {
+  std::set<std::string> ids;
+  // Spotlight's list of application bundles; only its output lines matter, not its status.
+  const ProcessOutcome found = run_process({"mdfind", "kMDItemContentType == 'com.apple.application-bundle'"});
+  if (found.started) {
+    const std::string out = utf8_lossy(found.out);
+    std::size_t start = 0;
+    while (start < out.size()) {
+      auto end = out.find('\n', start);
+      if (end == std::string::npos) end = out.size();
+      const std::string line = trim(out.substr(start, end - start));
+      start = end + 1;
+      if (has_app_extension(line)) add_bundle_id(line, ids);
+    }
+  }
+  std::vector<fs::path> folders = sources.app_folders;
+  folders.push_back(home / "Applications");
+  for (const auto& folder : folders)
+    for (const auto& c : list_children(folder).children)
+      if (has_app_extension(c.name)) add_bundle_id(c.path, ids);
+  return ids;
+}
+
+std::string vendor_prefix(const std::string& bundle_id) {
+  const auto first = bundle_id.find('.');
+  if (first == std::string::npos) return bundle_id;
+  const auto second = bundle_id.find('.', first + 1);
+  return second == std::string::npos ? bundle_id : bundle_id.substr(0, second);
+}
+
+std::optional<std::string> leftover_stem(const std::string& name) {
+  std::string stem = name;
+  if (ends_with(stem, ".plist")) {
+    stem.resize(stem.size() - 6);
+  } else if (ends_with(stem, ".savedState")) {
+    stem.resize(stem.size() - 11);
+  }
+  if (std::count(stem.begin(), stem.end(), '.') < 2) return std::nullopt;
+  const bool plain = std::all_of(stem.begin(), stem.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '-' ||
+           c == '_';
+  });
+  if (!plain) return std::nullopt;
+  for (std::string_view system : {"com.apple.", "group.com.apple.", "systemgroup."})
+    if (starts_with(stem, system)) return std::nullopt;
+  return stem;
+}
+
+void scan_app_leftovers(const fs::path& home, const ScanSources& sources, CategoryRun& run) {
+  const std::set<std::string> installed = installed_bundle_ids(home, sources);
+  std::set<std::string> vendors;
+  for (const auto& id : installed) vendors.insert(vendor_prefix(id));
+
+  for (const char* folder : {"Library/Preferences", "Library/Saved Application State", "Library/Containers"}) {
+    for (const auto& c : list_children(home / folder).children) {
+      const auto stem = leftover_stem(c.name);
+      if (!stem || installed.count(*stem) || vendors.count(vendor_prefix(*stem))) continue;
+      const auto st = lstat_of(c.path);
+      if (!st || S_ISLNK(st->st_mode)) continue;
+      const auto bytes = dir_size(c.path).bytes;
+      if (bytes == 0) continue;
+      run.add({path_text(c.path), *stem, bytes, std::nullopt});
+    }
+  }
+}
+
+}  // namespace vornix

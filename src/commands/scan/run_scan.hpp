@@ -1,0 +1,20 @@
+#pragma once
+// The smart scan: ten categories of reclaimable space under the home folder, scanned one after
+// another on the calling thread, each item announced on "scan://progress".
+#include <filesystem>
+
+#include "commands/scan/category_rules.hpp"
+#include "commands/scan/scan_types.hpp"
+#include "lib/command.hpp"
+
+namespace vornix {
+
+// Fails only with "Could not resolve $HOME: {error}" (and then sends no event).
+Result<ScanResult> run_scan_sync(const AppHandle& app);
+// The same scan over a given home folder and outside sources.
+ScanResult run_scan_in(const AppHandle& app, const std::filesystem::path& home, const ScanSources& sources);
+
+// The command: the scan's result as JSON.
+Result<Json> run_smart_scan_command(const Args& args, const AppHandle& app);
+
+}  // namespace vornix

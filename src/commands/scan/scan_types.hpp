@@ -1,0 +1,56 @@
+#pragma once
+// The records of the smart scan: the ten category definitions, the items found and the result.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "lib/json.hpp"
+
+namespace vornix {
+
+struct CategoryDef {
+  const char* id;
+  const char* label;        // French, shown or translated by the page
+  const char* description;  // French
+  const char* kind;         // "cleanable", "list-only" or "trash"
+  bool preselectable;
+};
+
+// The ten categories in scan order, which is also the order of the result.
+const std::vector<CategoryDef>& category_defs();
+const CategoryDef& category_def(const std::string& id);
+
+struct ScanItem {
+  std::string path;  // text, invalid bytes replaced
+  std::string name;
+  std::uint64_t bytes = 0;
+  std::optional<std::uint32_t> age_days;  // only installers and old downloads
+};
+
+struct ScanCategoryResult {
+  std::string id, label, description;
+  std::uint64_t total_bytes = 0;  // over every item found, also those cut from `items`
+  std::uint64_t item_count = 0;   // likewise
+  std::string kind;
+  bool preselectable = false;
+  std::vector<ScanItem> items;  // at most 200, largest first
+  bool access_denied = false;   // only the Trash, when ~/.Trash could not be listed
+};
+
+struct ScanResult {
+  std::vector<ScanCategoryResult> categories;
+  bool full_disk_access = false;
+};
+
+inline constexpr std::size_t kMaxItemsPerCategory = 200;
+
+// Counts and sums every item, then keeps the 200 largest (stable: equal sizes keep their
+// discovery order).
+ScanCategoryResult finalize(const CategoryDef& def, std::vector<ScanItem> items);
+
+Json to_json(const ScanItem& item);
+Json to_json(const ScanCategoryResult& category);
+Json to_json(const ScanResult& result);
+
+}  // namespace vornix

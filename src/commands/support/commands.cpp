@@ -1,0 +1,31 @@
+#include "commands/support/commands.hpp"
+
+#include "commands/support/diagnostics.hpp"
+#include "commands/support/full_disk_access.hpp"
+#include "commands/support/settings_links.hpp"
+
+namespace vornix {
+namespace {
+
+Result<Json> null_or_error(const Status& s) {
+  if (!s) return Err{s.error()};
+  return Json(nullptr);
+}
+
+}  // namespace
+
+Result<Json> get_diagnostics_command(const Args&, const AppHandle&) { return to_json(get_diagnostics()); }
+
+Result<Json> open_external_command(const Args& args, const AppHandle&) {
+  return null_or_error(open_external(args.str("url")));
+}
+
+Result<Json> has_full_disk_access_command(const Args&, const AppHandle&) { return Json(full_disk_access_granted()); }
+
+Result<Json> open_fda_settings_command(const Args&, const AppHandle&) { return null_or_error(open_fda_settings()); }
+
+Result<Json> open_settings_pane_command(const Args& args, const AppHandle&) {
+  return null_or_error(open_settings_pane(args.str("pane")));
+}
+
+}  // namespace vornix

@@ -1,0 +1,45 @@
+#include "commands/support/full_disk_access.hpp"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "safety/home_dir.hpp"
+
+namespace vornix {
+namespace {
+
+bool can_open_file(const std::filesystem::path& p) {
+  const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  ::close(fd);
+  return true;
+}
+
+bool can_list_folder(const std::filesystem::path& p) {
+  DIR* d = ::opendir(p.c_str());
+  if (d == nullptr) return false;
+  ::closedir(d);
+  return true;
+}
+
+}  // namespace
+
+bool full_disk_access_granted_in(const std::filesystem::path& home) {
+  const char* files[] = {"Library/Safari/Bookmarks.plist", "Library/Safari/CloudTabs.db", "Library/Messages/chat.db",
+                         "Library/Application Support/com.apple.TCC/TCC.db"};
+  for (const char* f : files)
+    if (can_open_file(home / f)) return true;
+  const char* folders[] = {"Library/Mail", "Library/Messages", "Library/Safari"};
+  for (const char* d : folders)
+    if (can_list_folder(home / d)) return true;
+  return false;
+}
+
+bool full_disk_access_granted() {
+  auto home = home_dir();
+  if (!home) return false;
+  return full_disk_access_granted_in(*home);
+}
+
+}  // namespace vornix

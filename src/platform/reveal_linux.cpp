@@ -1,0 +1,55 @@
+#include "platform/reveal.hpp"
+
+#include <sys/stat.h>
+
+#include <filesystem>
+
+namespace vornix {
+namespace {
+
+// A file:// URI of an absolute path: every byte outside the unreserved set and "/" is
+// percent-encoded, so the URI never starts with "-" and holds no quote or backslash.
+std::string file_uri(const std::string& abs) {
+  static const char* hex = "0123456789ABCDEF";
+  std::string out = "file://";
+  for (unsigned char c : abs) {
+    const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+                       c == '.' || c == '_' || c == '~' || c == '/';
+    if (plain) {
+      out.push_back(static_cast<char>(c));
+    } else {
+      out.push_back('%');
+      out.push_back(hex[c >> 4]);
+      out.push_back(hex[c & 15]);
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+ProcessOutcome reveal_in_file_manager(const std::string& path) {
+  // `open -R` fails on an item that does not exist; the file manager would not say so.
+  struct stat st;
+  std::error_code ec;
+  const std::filesystem::path abs = std::filesystem::absolute(path, ec);
+  if (path.empty() || ec || lstat(abs.c_str(), &st) != 0) {
+    ProcessOutcome missing;
+    missing.started = true;
+    missing.exit_code = 1;
+    return missing;
+  }
+  std::filesystem::path norm = abs.lexically_normal();
+  if (!norm.has_filename() && norm != norm.root_path()) norm = norm.parent_path();  // "/a/b/" names b
+  const std::string item = file_uri(norm.native());
+  ProcessOutcome shown = run_process({"gdbus", "call", "--session", "--dest", "org.freedesktop.FileManager1",
+                                      "--object-path", "/org/freedesktop/FileManager1", "--method",
+                                      "org.freedesktop.FileManager1.ShowItems", "['" + item + "']", ""});
+  if (shown.success()) return shown;
+  // No file manager on the bus: open the enclosing folder instead.
+  std::filesystem::path parent = norm.parent_path();
+  if (parent.empty()) parent = "/";
+  return run_process({"xdg-open", file_uri(parent.native())});
+}
+
+}  // namespace vornix

@@ -1,0 +1,13 @@
+#include "platform/system_settings.hpp"
+
+namespace vornix {
+
+ProcessOutcome open_system_settings(const std::string&) {
+  // No desktop here understands these links; xdg-open would only fail or pick a wrong handler.
+  ProcessOutcome out;
+  out.started = true;
+  out.exit_code = 1;
+  return out;
+}
+
+}  // namespace vornix

@@ -1,0 +1,23 @@
+#pragma once
+// A window of the application that shows the page in a web view, built from its definition.
+#include <gtk/gtk.h>
+
+#include <functional>
+#include <string>
+
+#include "lib/config.hpp"
+
+namespace vornix {
+
+struct WebWindowOptions {
+  std::string url;            // the page on the loopback bridge, with its token
+  std::string allowed_origin;  // navigation stays inside this origin
+  GtkWidget* related_window = nullptr;  // share its web process
+  // An outside https:// link the page tried to open; it goes to the desktop's browser.
+  std::function<void(const std::string& url)> open_outside;
+};
+
+// Builds the window, hidden. The caller connects the window's events and shows it.
+GtkWidget* create_web_window(GtkApplication* app, const WindowDefinition& def, const WebWindowOptions& opts);
+
+}  // namespace vornix

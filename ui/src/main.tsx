@@ -1,0 +1,36 @@
+import { StrictMode } from "react";
+import { createRoot } from "react-dom/client";
+import "./index.css";
+import { AppFrame } from "./shell/AppFrame";
+import { captureToken, currentWindowLabel } from "./shell/bridge";
+import { LocaleProvider } from "./shell/LocaleProvider";
+import { PanelPage } from "./shell/PanelPage";
+import { themeStore } from "./shell/theme";
+
+captureToken();
+
+let label = "main";
+try {
+  label = currentWindowLabel();
+} catch {
+  // Without a label this is not the panel.
+}
+const isPanel = label === "tray";
+
+if (isPanel) {
+  // The panel is always dark over a transparent window; the theme store is not consulted.
+  document.documentElement.classList.add("dark");
+  document.documentElement.style.background = "transparent";
+  document.body.style.background = "transparent";
+} else {
+  themeStore.start();
+}
+
+const root = document.getElementById("root");
+if (root) {
+  createRoot(root).render(
+    <StrictMode>
+      <LocaleProvider>{isPanel ? <PanelPage /> : <AppFrame />}</LocaleProvider>
+    </StrictMode>,
+  );
+}

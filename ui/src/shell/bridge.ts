@@ -1,0 +1,150 @@
+// The page's only way to the back end: `invoke` a named command with a JSON object of
+// arguments, `listen` to a named event, `unlisten`. A native window host can inject its own
+// bridge as `window.__VORNIX_IPC__`; otherwise the page talks to the loopback bridge of
+// `vornix --serve` (POST /ipc/<command>, GET /events) with the token it was opened with.
+// A rejection always carries the back end's error value (a string) as it came.
+
+export type UnlistenFn = () => void;
+export type EventHandler<T> = (payload: T) => void;
+
+export interface NativeIpc {
+  invoke(command: string, args: Record<string, unknown>): Promise<unknown>;
+  listen(event: string, handler: (payload: unknown) => void): Promise<UnlistenFn>;
+  windowLabel?: () => string;
+  hideWindow?: () => void;
+}
+
+declare global {
+  interface Window {
+    __VORNIX_IPC__?: NativeIpc;
+  }
+}
+
+const TOKEN_KEY = "vornix.token";
+
+function nativeIpc(): NativeIpc | undefined {
+  return typeof window === "undefined" ? undefined : window.__VORNIX_IPC__;
+}
+
+let token: string | null = null;
+
+/**
+ * Takes the token from the address (`?token=`), keeps it for this tab's session and drops it
+ * from the address bar, so it does not linger in history or screenshots.
+ */
+export function captureToken(): void {
+  const url = new URL(window.location.href);
+  const given = url.searchParams.get("token");
+  if (given) {
+    token = given;
+    try {
+      sessionStorage.setItem(TOKEN_KEY, given);
+    } catch {
+      // Without session storage the token lives in memory only.
+    }
+    url.searchParams.delete("token");
+    window.history.replaceState(window.history.state, "", url.pathname + url.search + url.hash);
+  }
+}
+
+function currentToken(): string {
+  if (token === null) {
+    try {
+      token = sessionStorage.getItem(TOKEN_KEY);
+    } catch {
+      token = null;
+    }
+  }
+  return token ?? "";
+}
+
+async function loopbackInvoke(command: string, args: Record<string, unknown>): Promise<unknown> {
+  let res: Response;
+  try {
+    res = await fetch(`/ipc/${encodeURIComponent(command)}`, {
+      method: "POST",
+      headers: { "Content-Type": "application/json", "X-Vornix-Token": currentToken() },
+      body: JSON.stringify(args),
+    });
+  } catch (e) {
+    throw e instanceof Error ? e.message : String(e);
+  }
+  const body = await res.text();
+  let value: unknown;
+  try {
+    value = body === "" ? null : JSON.parse(body);
+  } catch {
+    value = body;
+  }
+  if (!res.ok) throw typeof value === "string" ? value : `HTTP ${res.status}`;
+  return value;
+}
+
+// One event stream per page, shared by every listener, opened at the first `listen`.
+const handlers = new Map<string, Set<(payload: unknown) => void>>();
+let source: EventSource | null = null;
+let opened: Promise<void> | null = null;
+
+function openStream(): Promise<void> {
+  if (opened) return opened;
+  opened = new Promise<void>((resolve) => {
+    source = new EventSource(`/events?token=${encodeURIComponent(currentToken())}`);
+    source.onopen = () => resolve();
+    source.onmessage = (msg: MessageEvent<string>) => {
+      let parsed: { event?: unknown; payload?: unknown };
+      try {
+        parsed = JSON.parse(msg.data) as typeof parsed;
+      } catch {
+        return;
+      }
+      if (typeof parsed.event !== "string") return;
+      const set = handlers.get(parsed.event);
+      if (!set) return;
+      for (const h of [...set]) h(parsed.payload);
+    };
+    // A stream that cannot open must not hold a scan back forever; EventSource keeps retrying.
+    setTimeout(resolve, 3000);
+  });
+  return opened;
+}
+
+async function loopbackListen(event: string, handler: (payload: unknown) => void): Promise<UnlistenFn> {
+  let set = handlers.get(event);
+  if (!set) {
+    set = new Set();
+    handlers.set(event, set);
+  }
+  const own = (p: unknown) => handler(p);
+  set.add(own);
+  await openStream();
+  return () => {
+    handlers.get(event)?.delete(own);
+  };
+}
+
+export function invoke<T = unknown>(command: string, args: Record<string, unknown> = {}): Promise<T> {
+  const host = nativeIpc();
+  return (host ? host.invoke(command, args) : loopbackInvoke(command, args)) as Promise<T>;
+}
+
+/** Resolves once the listener is live, so a command invoked afterwards cannot outrun it. */
+export function listen<T>(event: string, handler: EventHandler<T>): Promise<UnlistenFn> {
+  const host = nativeIpc();
+  const h = handler as (payload: unknown) => void;
+  return host ? host.listen(event, h) : loopbackListen(event, h);
+}
+
+export function unlisten(stop: UnlistenFn | null | undefined): void {
+  if (stop) stop();
+}
+
+/** The label of this page's window: the native host's, else `?window=` of the address, else "main". */
+export function currentWindowLabel(): string {
+  const host = nativeIpc();
+  if (host?.windowLabel) return host.windowLabel();
+  return new URL(window.location.href).searchParams.get("window") ?? "main";
+}
+
+export function hideCurrentWindow(): void {
+  nativeIpc()?.hideWindow?.();
+}

@@ -1,0 +1,45 @@
+import * as AlertDialog from "@radix-ui/react-alert-dialog";
+import type { ReactNode } from "react";
+import { Button } from "./Button";
+
+type Props = {
+  open: boolean;
+  onOpenChange: (open: boolean) => void;
+  title: ReactNode;
+  description: ReactNode;
+  cancelLabel: string;
+  actionLabel: ReactNode;
+  onAction: () => void;
+  destructive?: boolean;
+  icon?: ReactNode;
+};
+
+/** A modal confirmation that a click outside does not close. */
+export function ConfirmDialog(p: Props) {
+  return (
+    <AlertDialog.Root open={p.open} onOpenChange={p.onOpenChange}>
+      <AlertDialog.Portal>
+        <AlertDialog.Overlay className="fixed inset-0 z-40 bg-black/50 backdrop-blur-[1px]" />
+        <AlertDialog.Content className="fixed top-1/2 left-1/2 z-50 w-[min(440px,calc(100vw-2rem))] -translate-x-1/2 -translate-y-1/2 rounded-xl border border-border bg-popover p-6 shadow-2xl outline-none">
+          <AlertDialog.Title className="flex items-center gap-2 text-[16px] font-semibold tracking-tight">
+            {p.icon}
+            {p.title}
+          </AlertDialog.Title>
+          <AlertDialog.Description asChild>
+            <div className="mt-3 space-y-2.5 text-sm leading-relaxed text-muted-foreground">{p.description}</div>
+          </AlertDialog.Description>
+          <div className="mt-6 flex justify-end gap-2">
+            <AlertDialog.Cancel asChild>
+              <Button variant="outline">{p.cancelLabel}</Button>
+            </AlertDialog.Cancel>
+            <AlertDialog.Action asChild>
+              <Button variant={p.destructive ? "destructive" : "default"} onClick={p.onAction}>
+                {p.actionLabel}
+              </Button>
+            </AlertDialog.Action>
+          </div>
+        </AlertDialog.Content>
+      </AlertDialog.Portal>
+    </AlertDialog.Root>
+  );
+}

@@ -1,0 +1,123 @@
+import type { KeyboardEvent } from "react";
+import { cn } from "../shell/cn";
+import { formatBytes, formatCount } from "../shell/format";
+import { useText } from "../shell/LocaleProvider";
+import type { ScanCategoryResult } from "../shell/types";
+import { BlockCheckbox } from "./BlockCheckbox";
+import { CategoryIcon } from "./CategoryIcon";
+import { categoryText, categoryTint, primaryAlpha, tintBackground } from "./categories";
+import type { BlockBox, Tier } from "./layout";
+import { largestItem, type CheckState } from "./selection";
+import { smartScanText } from "./SmartScanView.text";
+
+type Props = {
+  category: ScanCategoryResult;
+  tier: Tier;
+  box: BlockBox;
+  check: CheckState;
+  expanded: boolean;
+  cleaned: boolean;
+  checkboxDisabled: boolean;
+  onExpand: () => void;
+  onToggle: () => void;
+};
+
+/** One category as a block sized by its bytes; a click or Enter/Space opens its detail panel. */
+export function CategoryBlock(p: Props) {
+  const t = useText(smartScanText);
+  const { label, description } = categoryText(t, p.category);
+  const checked = p.check !== "none";
+  const top = largestItem(p.category.items);
+  const compact = p.box.height < 150;
+
+  let borderColor = "var(--border)";
+  if (p.expanded) borderColor = primaryAlpha(62);
+  else if (checked) borderColor = primaryAlpha(40);
+  else if (p.cleaned) borderColor = primaryAlpha(16);
+  let background = "var(--card)";
+  if (checked) background = tintBackground(categoryTint(p.category.id));
+  else if (p.cleaned) background = tintBackground(4);
+
+  const onKeyDown = (e: KeyboardEvent<HTMLDivElement>) => {
+    if (e.target !== e.currentTarget) return;
+    if (e.key === "Enter" || e.key === " ") {
+      e.preventDefault();
+      p.onExpand();
+    }
+  };
+
+  return (
+    <div
+      role="button"
+      tabIndex={0}
+      aria-expanded={p.expanded}
+      aria-label={label}
+      data-category={p.category.id}
+      data-check={p.check}
+      onClick={p.onExpand}
+      onKeyDown={onKeyDown}
+      className={cn(
+        "@container relative flex min-w-[112px] cursor-pointer flex-col overflow-hidden rounded-xl border p-3.5 text-left outline-none focus-visible:ring-2 focus-visible:ring-ring focus-visible:ring-offset-2 focus-visible:ring-offset-background",
+        p.expanded ? "border-2" : "border",
+      )}
+      style={{
+        flexGrow: p.box.share,
+        flexShrink: 1,
+        flexBasis: 0,
+        height: p.box.height,
+        opacity: p.box.opacity,
+        borderColor,
+        background,
+        transition: "flex-grow 0.35s ease, height 0.35s ease, opacity 0.35s ease, background-color 0.2s",
+      }}
+    >
+      <div className="flex flex-wrap items-start gap-x-2 gap-y-1.5">
+        <CategoryIcon
+          id={p.category.id}
+          on="block"
+          size={15}
+          className={cn("mt-0.5 shrink-0", checked ? "text-primary" : "text-muted-foreground")}
+        />
+        <span
+          className={cn(
+            "line-clamp-2 min-w-0 flex-1 text-[13px] leading-[19px] font-medium break-words @max-[129px]:order-last @max-[129px]:basis-full",
+            checked ? "text-foreground" : "text-muted-foreground",
+          )}
+        >
+          {label}{" "}
+          <span className="num inline-block rounded-full bg-foreground/8 px-1.5 align-[1px] text-[10.5px] leading-[16px] font-normal text-muted-foreground">
+            {formatCount(p.category.itemCount)}
+          </span>
+        </span>
+        <span className="ml-auto flex">
+          <BlockCheckbox state={p.check} disabled={p.checkboxDisabled} label={label} onToggle={p.onToggle} />
+        </span>
+      </div>
+      {!compact || p.box.height >= 130 ? (
+        <div className="hidden @min-[130px]:block">
+          <p className="mt-1 line-clamp-2 text-[12px] leading-snug text-muted-foreground">{description}</p>
+        </div>
+      ) : null}
+      <div className="mt-auto min-w-0">
+        {top && !compact ? (
+          <div className="num hidden truncate text-[11px] text-muted-foreground @min-[130px]:block">
+            {p.category.kind === "list-only"
+              ? t.topBiggest(top.name, formatBytes(top.bytes))
+              : t.topMostly(top.name, formatBytes(top.bytes))}
+          </div>
+        ) : null}
+        <div
+          className={cn(
+            "num mt-0.5 truncate leading-tight font-semibold tracking-tight",
+            p.tier === 1 ? "text-[21px]" : "text-[19px]",
+            "@max-[129px]:text-[16px]",
+            p.cleaned ? "text-primary" : checked ? "text-foreground" : "text-muted-foreground",
+          )}
+          data-testid="block-size"
+        >
+          {p.cleaned ? t.inTrashLabel : formatBytes(p.category.totalBytes)}
+        </div>
+      </div>
+    </div>
+  );
+}

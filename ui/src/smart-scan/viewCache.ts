@@ -1,0 +1,16 @@
+// What the view keeps while the page lives, so leaving Smart Clean and coming back shows the
+// same results, selection and cleaned state.
+import type { ScanResult } from "../shell/types";
+
+export interface SmartScanCache {
+  result: ScanResult;
+  selection: ReadonlySet<string>;
+  expandedId: string | null;
+  trashSize: number;
+  emptied: boolean;
+  cleaned: boolean;
+  cleanedTotal: number;
+  cleanedIds: ReadonlySet<string>;
+}
+
+export const viewCache: { current: SmartScanCache | null } = { current: null };
