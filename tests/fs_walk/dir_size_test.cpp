@@ -100,10 +100,13 @@ TEST(DirSize, MatchesFindOnGeneratedTrees) {
 }
 
 TEST(DirSize, MatchesFindOnTheRepository) {
-  const fs::path repo = VORNIX_SOURCE_DIR;
-  const Measure m = dir_size(repo);
-  EXPECT_EQ(m.bytes, find_allocated_bytes(repo));
-  EXPECT_EQ(m.files, find_file_count(repo));
+  // The source folders only: build folders inside the checkout change while other tests run.
+  for (const char* sub : {"src", "tests"}) {
+    const fs::path dir = fs::path(VORNIX_SOURCE_DIR) / sub;
+    const Measure m = dir_size(dir);
+    EXPECT_EQ(m.bytes, find_allocated_bytes(dir)) << sub;
+    EXPECT_EQ(m.files, find_file_count(dir)) << sub;
+  }
 }
 
 TEST(DirSize, DeepAndWideTreesAndConcurrentCallers) {
