@@ -1,13 +1,13 @@
 #include "commands/permissions/commands.hpp"
 
 #include "commands/permissions/app_permissions.hpp"
-#include "commands/permissions/system_seams.hpp"
+#include "commands/support/full_disk_access.hpp"
 #include "platform/workspace.hpp"
 
 namespace vornix {
 
 Result<Json> list_app_permissions_command(const Args&, const AppHandle&) {
-  auto apps = collect_permissions(permissions_fda_probe(), default_tcc_sources(), path_for_bundle_id);
+  auto apps = collect_permissions(full_disk_access_granted(), default_tcc_sources(), path_for_bundle_id);
   if (!apps) return Err{apps.error()};
   Json out = Json::array();
   for (const auto& a : *apps) out.push_back(to_json(a));
