@@ -127,7 +127,9 @@ inline TreeStats ensure_tree(const std::filesystem::path& root, std::uint64_t ta
   {
     std::ifstream in(marker);
     std::uint64_t t = 0, sd = 0;
-    if (in >> t >> sd >> s.dirs >> s.files >> s.hard_links >> s.symlinks && t == target && sd == seed) return s;
+    if (in >> t >> sd >> s.dirs >> s.files >> s.hard_links >> s.symlinks && t == target && sd == seed &&
+        std::filesystem::is_directory(root))
+      return s;
   }
   std::error_code ec;
   std::filesystem::remove_all(root, ec);
