@@ -6,7 +6,7 @@
 
 #include "lib/context.hpp"
 #include "shell/cli.hpp"
-#include "shell/desktop/desktop_app.hpp"
+#include "shell/desktop_launch.hpp"
 #include "shell/serve.hpp"
 
 namespace vornix {
@@ -46,7 +46,7 @@ int run(int argc, char** argv) {
   }
   if (!first.empty()) return usage();
 
-  return run_desktop();
+  return launch_desktop();
 }
 
 }  // namespace vornix
