@@ -1,6 +1,7 @@
 #include "lib/path_text.hpp"
 
-#include <vector>
+#include <optional>
+#include <string_view>
 
 namespace vornix {
 namespace {
@@ -42,15 +43,40 @@ int next_sequence(std::string_view s, size_t i) {
   return need + 1;
 }
 
-void split_components(const std::filesystem::path& p, std::vector<std::string>& out) {
-  for (const auto& c : p) {
-    const std::string& s = c.native();
-    // "a//b" and "a/b/" are the same path; a trailing separator yields an empty component.
-    if (s.empty()) continue;
-    if (s == "." && !out.empty()) continue;
-    out.push_back(s);
+// Walks the components of a path as std::filesystem would list them, without allocating:
+// a leading "/" is one component, "a//b" and "a/b/" are the same path, and "." is dropped
+// unless it is the first component.
+class Components {
+ public:
+  explicit Components(std::string_view s) : s_(s) {}
+  // For a part that continues an earlier one: its "." and leading "/" are no longer the first.
+  void not_first() { first_ = false; }
+
+  // The next component, or nothing at the end.
+  std::optional<std::string_view> next() {
+    if (pos_ == 0 && first_ && !s_.empty() && s_[0] == '/') {
+      while (pos_ < s_.size() && s_[pos_] == '/') ++pos_;
+      first_ = false;
+      return std::string_view("/");
+    }
+    for (;;) {
+      while (pos_ < s_.size() && s_[pos_] == '/') ++pos_;
+      if (pos_ >= s_.size()) return std::nullopt;
+      const size_t begin = pos_;
+      while (pos_ < s_.size() && s_[pos_] != '/') ++pos_;
+      const std::string_view c = s_.substr(begin, pos_ - begin);
+      const bool was_first = first_;
+      first_ = false;
+      if (c == "." && !was_first) continue;
+      return c;
+    }
   }
-}
+
+ private:
+  std::string_view s_;
+  size_t pos_ = 0;
+  bool first_ = true;
+};
 
 }  // namespace
 
@@ -82,20 +108,32 @@ bool is_valid_utf8(std::string_view s) {
 }
 
 bool path_starts_with(const std::filesystem::path& path, const std::filesystem::path& base) {
-  std::vector<std::string> a, b;
-  split_components(path, a);
-  split_components(base, b);
-  if (b.size() > a.size()) return false;
-  for (size_t i = 0; i < b.size(); ++i)
-    if (a[i] != b[i]) return false;
+  return path_starts_with_parts(path.native(), {base.native()});
+}
+
+bool path_starts_with_parts(std::string_view path, std::initializer_list<std::string_view> base) {
+  Components a(path);
+  bool first_part = true;
+  for (std::string_view part : base) {
+    Components b(part);
+    if (!first_part) b.not_first();
+    first_part = false;
+    for (auto cb = b.next(); cb; cb = b.next()) {
+      const auto ca = a.next();
+      if (!ca || *ca != *cb) return false;
+    }
+  }
   return true;
 }
 
 bool path_equal(const std::filesystem::path& x, const std::filesystem::path& y) {
-  std::vector<std::string> a, b;
-  split_components(x, a);
-  split_components(y, b);
-  return a == b;
+  Components a(x.native()), b(y.native());
+  for (;;) {
+    const auto ca = a.next();
+    const auto cb = b.next();
+    if (!ca || !cb) return !ca && !cb;
+    if (*ca != *cb) return false;
+  }
 }
 
 }  // namespace vornix

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "lib/result.hpp"
@@ -15,6 +16,10 @@ namespace vornix {
 std::optional<std::string> blocklist_check(const std::filesystem::path& path, const std::filesystem::path& home);
 // True when blocklist_check refuses the path (home from HOME, "/dev/null" when unset).
 bool is_blocked(const std::filesystem::path& path);
+// The home folder is_blocked measures against, and the same test on raw path bytes with that
+// home given, for walks that test many paths.
+std::string blocklist_home();
+bool is_blocked_in(std::string_view path, std::string_view home);
 // The cleanup rule's judgement of a resolved path: nullopt admits, otherwise the refusal.
 std::optional<std::string> is_path_allowed(const std::filesystem::path& path, const std::filesystem::path& home);
 

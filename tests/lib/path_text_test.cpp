@@ -51,7 +51,9 @@ TEST(PathCompare, IsComponentWise) {
       {"/a/b/c", "/a/b", true, false},  {"/a/bc", "/a/b", false, false}, {"/a/b", "/a/b", true, true},
       {"/a/b/", "/a/b", true, true},    {"/a//b", "/a/b", true, true},   {"/a", "/a/b", false, false},
       {"a/b", "/a/b", false, false},    {"/", "/", true, true},          {"/x", "/", true, false},
-      {"/a/./b", "/a/b", true, true},   {"/a/../b", "/b", false, false},
+      {"/a/./b", "/a/b", true, true},   {"/a/../b", "/b", false, false}, {"//a", "/a", true, true},
+      {"./a", "a", false, false},       {"a/.", "a", true, true},        {".", ".", true, true},
+      {"", "", true, true},             {"/a", "", true, false},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(path_starts_with(c.path, c.base), c.starts) << c.path << " vs " << c.base;

@@ -1,10 +1,14 @@
 #include "commands/duplicates/build_groups.hpp"
 
+#include <fcntl.h>
+#include <oneapi/tbb/enumerable_thread_specific.h>
 #include <oneapi/tbb/parallel_for.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <optional>
+#include <string_view>
 #include <unordered_map>
 
 #include "commands/duplicates/hash_file.hpp"
@@ -28,6 +32,26 @@ std::vector<std::vector<std::size_t>> group_in_order(std::size_t n, const std::f
   return groups;
 }
 
+// The folder of the file a worker hashed last, kept open: the list holds each folder's files
+// together, so most files are opened relative to it instead of by their whole path.
+struct OpenFolder {
+  std::string path;
+  int fd = -1;
+};
+
+std::optional<std::string> hash_in_folder(OpenFolder& folder, const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return hash_file_at(AT_FDCWD, path.c_str());
+  const std::string_view dir(path.data(), slash == 0 ? 1 : slash);
+  if (folder.fd < 0 || folder.path != dir) {
+    if (folder.fd >= 0) close(folder.fd);
+    folder.path.assign(dir);
+    folder.fd = open(folder.path.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (folder.fd < 0) return hash_file_at(AT_FDCWD, path.c_str());
+  }
+  return hash_file_at(folder.fd, path.c_str() + slash + 1);
+}
+
 struct LengthDigestHash {
   std::size_t operator()(const std::pair<std::uint64_t, std::string>& k) const {
     return std::hash<std::string>()(k.second) ^ (std::hash<std::uint64_t>()(k.first) * 0x9e3779b97f4a7c15ULL);
@@ -39,13 +63,21 @@ struct LengthDigestHash {
 DuplicateScan build_groups(std::vector<Candidate> candidates, const DupProgress& progress) {
   // 1. Length buckets; only lengths shared by two files or more are read.
   std::vector<Candidate> list;
+  std::vector<std::size_t> walk_index;  // where each listed file was met in the walk
   for (const auto& bucket : group_in_order<std::uint64_t>(
            candidates.size(), [&](std::size_t i) { return candidates[i].length; })) {
     if (bucket.size() < 2) continue;
-    for (std::size_t i : bucket) list.push_back(std::move(candidates[i]));
+    for (std::size_t i : bucket) {
+      list.push_back(std::move(candidates[i]));
+      walk_index.push_back(i);
+    }
   }
   candidates.clear();
   candidates.shrink_to_fit();
+  // Files are hashed in walk order, so that a worker meets each folder's files together.
+  std::vector<std::size_t> order(list.size());
+  for (std::size_t k = 0; k < order.size(); ++k) order[k] = k;
+  std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return walk_index[a] < walk_index[b]; });
 
   // 2–3. Hash, one file per task, on the walker's pool; the results keep the list's order.
   const std::uint64_t total = list.size();
@@ -53,18 +85,22 @@ DuplicateScan build_groups(std::vector<Candidate> candidates, const DupProgress&
   if (step < 2) step = 1;
   std::vector<std::optional<std::string>> digests(list.size());
   std::atomic<std::uint64_t> done{0};
+  oneapi::tbb::enumerable_thread_specific<OpenFolder> folders;
   walk_pool().execute([&] {
     oneapi::tbb::parallel_for(
         oneapi::tbb::blocked_range<std::size_t>(0, list.size(), 1),
         [&](const oneapi::tbb::blocked_range<std::size_t>& r) {
-          for (std::size_t i = r.begin(); i != r.end(); ++i) {
-            digests[i] = hash_file(list[i].path);
+          for (std::size_t k = r.begin(); k != r.end(); ++k) {
+            const std::size_t i = order[k];
+            digests[i] = hash_in_folder(folders.local(), list[i].path);
             const std::uint64_t d = done.fetch_add(1, std::memory_order_relaxed) + 1;
             if ((d % step == 0 || d == total) && progress) progress("hashing", path_text(list[i].path), d, total);
           }
         },
         oneapi::tbb::simple_partitioner());
   });
+  for (const OpenFolder& f : folders)
+    if (f.fd >= 0) close(f.fd);
 
   // 4. Groups of equal (length, digest), files in list order; failed files drop out.
   std::vector<std::size_t> hashed;

@@ -41,6 +41,7 @@ struct Walk {
   std::uint64_t min_bytes;
   const std::vector<std::filesystem::path>& excludes;
   const DupProgress& progress;
+  const std::string home = blocklist_home();
   std::atomic<std::uint64_t> entries{0};
 
   void count(const std::string& path) {
@@ -49,7 +50,7 @@ struct Walk {
   }
 
   bool pruned_dir(const char* name, const std::string& path) const {
-    return is_noise_dir(name) || is_blocked(path) || is_excluded(path, excludes);
+    return is_noise_dir(name) || is_blocked_in(path, home) || (!excludes.empty() && is_excluded(path, excludes));
   }
 
   void list(const Job& job, oneapi::tbb::feeder<Job>& feed) {
@@ -83,7 +84,7 @@ struct Walk {
       if (type != DT_REG) continue;  // links and special files are never candidates
       if (!have_stat && fstatat(fd, name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
       if (!S_ISREG(st.st_mode) || static_cast<std::uint64_t>(st.st_size) < min_bytes) continue;
-      if (is_blocked(child) || is_excluded(child, excludes)) continue;
+      if (is_blocked_in(child, home) || (!excludes.empty() && is_excluded(child, excludes))) continue;
       job.node->items.push_back(Item{nullptr, Candidate{std::move(child), static_cast<std::uint64_t>(st.st_size)}});
     }
     closedir(d);

@@ -10,12 +10,13 @@
 
 namespace vornix {
 
-std::optional<std::string> hash_file(const std::filesystem::path& path) {
+std::optional<std::string> hash_file(const std::filesystem::path& path) { return hash_file_at(AT_FDCWD, path.c_str()); }
+
+std::optional<std::string> hash_file_at(int dir_fd, const char* name) {
   // O_NONBLOCK: a file swapped for a pipe since the walk must not hang the scan; it does
   // nothing to regular files.
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  const int fd = openat(dir_fd, name, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return std::nullopt;
-  posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
   constexpr std::size_t kChunk = 65536;
   thread_local std::unique_ptr<unsigned char[]> buf(new unsigned char[kChunk]);
   blake3_hasher hasher;
