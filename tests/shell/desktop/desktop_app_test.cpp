@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <cstdlib>
 #include <regex>
 
 #include "support/desktop_session.hpp"
@@ -76,6 +77,10 @@ TEST_F(DesktopApp, MainWindowShowsThePageHidesOnCloseAndComesBackOnASecondLaunch
   // The page is drawn: the web view below the menu bar is no longer one flat colour.
   EXPECT_TRUE(DesktopSession::wait_until([&] { return session->contrast_below(main->id, 40) > 100; }, kStartTimeout))
       << "the page did not render";
+  // For a look at the window: VORNIX_DESKTOP_SCREENSHOT=/path/to/main.png saves it (ImageMagick).
+  if (const char* shot = std::getenv("VORNIX_DESKTOP_SCREENSHOT"))
+    [[maybe_unused]] const int rc =
+        std::system(("import -window " + std::to_string(main->id) + " '" + std::string(shot) + "'").c_str());
 
   // Closing hides the window; the process and its menu-bar item stay.
   session->send_close_request(main->id);
