@@ -3,16 +3,9 @@
 #include <charconv>
 
 #include "lib/atomic_file.hpp"
+#include "lib/text_case.hpp"
 
 namespace vornix {
-
-std::string_view trim_space(std::string_view s) {
-  constexpr std::string_view ws = " \t\r\n\v\f";
-  const auto b = s.find_first_not_of(ws);
-  if (b == std::string_view::npos) return {};
-  const auto e = s.find_last_not_of(ws);
-  return s.substr(b, e - b + 1);
-}
 
 namespace {
 

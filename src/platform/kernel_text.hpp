@@ -9,9 +9,6 @@
 
 namespace vornix {
 
-// Without leading and trailing spaces, tabs and line ends.
-std::string_view trim_space(std::string_view s);
-
 // Whole decimal numbers, optionally surrounded by white space; nothing else.
 std::optional<std::uint64_t> parse_u64(std::string_view s);
 std::optional<std::int64_t> parse_i64(std::string_view s);

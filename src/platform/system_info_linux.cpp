@@ -11,6 +11,7 @@
 
 #include "lib/atomic_file.hpp"
 #include "lib/saturating.hpp"
+#include "lib/text_case.hpp"
 #include "platform/kernel_text.hpp"
 #include "platform/system_info.hpp"
 

@@ -1,8 +1,7 @@
 #include "commands/maintenance/admin_script.hpp"
 
-#include "lib/path_text.hpp"
+#include "lib/osascript_error.hpp"
 #include "lib/process.hpp"
-#include "lib/text_case.hpp"
 
 namespace vornix {
 
@@ -12,16 +11,8 @@ const char* const kFlushDnsScript =
 const char* const kReindexSpotlightScript = "do shell script \"mdutil -E /\" with administrator privileges";
 
 Result<std::string> run_admin_script(const std::string& script, const std::string& success) {
-  const ProcessOutcome r = run_process({"osascript", "-e", script});
-  if (!r.started) return Err{"Couldn't launch osascript: " + r.start_error};
-  if (!r.success()) {
-    const std::string err = utf8_lossy(r.err);
-    // -128 is the scripting system's code for a cancelled authentication prompt.
-    if (err.find("-128") != std::string::npos) return Err{"Action annulée."};
-    const std::string_view trimmed = trim_unicode_space(err);
-    if (!trimmed.empty()) return Err{std::string(trimmed)};
-    return Err{"The maintenance action failed."};
-  }
+  if (auto err = osascript_error(run_process({"osascript", "-e", script}), "The maintenance action failed."))
+    return Err{*err};
   return success;
 }
 

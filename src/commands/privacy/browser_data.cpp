@@ -5,6 +5,7 @@
 #include "fs_walk/fs_walk.hpp"
 #include "lib/path_text.hpp"
 #include "lib/saturating.hpp"
+#include "lib/text_case.hpp"
 
 namespace vornix {
 namespace fs = std::filesystem;
@@ -44,15 +45,6 @@ namespace {
 bool lexists(const fs::path& p) {
   std::error_code ec;
   return fs::symlink_status(p, ec).type() != fs::file_type::not_found && !ec;
-}
-
-bool ascii_iequal(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
-    if (lower(a[i]) != lower(b[i])) return false;
-  }
-  return true;
 }
 
 bool is_chromium_profile_name(const std::string& name) {

@@ -1,15 +1,12 @@
 #include "commands/scan/installer_file.hpp"
 
-#include <string>
+#include "lib/text_case.hpp"
 
 namespace vornix {
 
 bool is_installer_file(std::string_view name) {
-  std::string lower(name);
-  for (char& c : lower)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   for (std::string_view ext : {".dmg", ".pkg", ".iso", ".img"})
-    if (lower.size() >= ext.size() && lower.compare(lower.size() - ext.size(), ext.size(), ext) == 0) return true;
+    if (name.size() >= ext.size() && ascii_iequal(name.substr(name.size() - ext.size()), ext)) return true;
   return false;
 }
 

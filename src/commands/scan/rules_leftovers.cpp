@@ -7,6 +7,7 @@
 #include "fs_walk/fs_walk.hpp"
 #include "lib/path_text.hpp"
 #include "lib/process.hpp"
+#include "lib/text_case.hpp"
 
 namespace vornix {
 namespace fs = std::filesystem;
@@ -26,17 +27,7 @@ bool has_app_extension(std::string p) {
   if (name == "..") return false;
   const auto dot = name.rfind('.');
   if (dot == std::string::npos || dot == 0) return false;
-  std::string ext = name.substr(dot + 1);
-  for (char& c : ext)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return ext == "app";
-}
-
-std::string trim(const std::string& s) {
-  const char* ws = " \t\n\r\f\v";
-  const auto b = s.find_first_not_of(ws);
-  if (b == std::string::npos) return "";
-  return s.substr(b, s.find_last_not_of(ws) - b + 1);
+  return ascii_iequal(std::string_view(name).substr(dot + 1), "app");
 }
 
 void add_bundle_id(const fs::path& app, std::set<std::string>& ids) {
@@ -55,7 +46,7 @@ std::set<std::string> installed_bundle_ids(const fs::path& home, const ScanSourc
     while (start < out.size()) {
       auto end = out.find('\n', start);
       if (end == std::string::npos) end = out.size();
-      const std::string line = trim(out.substr(start, end - start));
+      const std::string line(trim_space(std::string_view(out).substr(start, end - start)));
       start = end + 1;
       if (has_app_extension(line)) add_bundle_id(line, ids);
     }

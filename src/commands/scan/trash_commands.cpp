@@ -7,21 +7,11 @@
 #include "lib/path_text.hpp"
 #include "lib/process.hpp"
 #include "lib/saturating.hpp"
+#include "lib/text_case.hpp"
 #include "safety/home_dir.hpp"
 #include "safety/trash.hpp"
 
 namespace vornix {
-namespace {
-
-std::string_view trim(std::string_view s) {
-  constexpr std::string_view ws = " \t\n\r\f\v";
-  const auto b = s.find_first_not_of(ws);
-  if (b == std::string_view::npos) return {};
-  const auto e = s.find_last_not_of(ws);
-  return s.substr(b, e - b + 1);
-}
-
-}  // namespace
 
 Result<std::uint64_t> trash_size(const std::filesystem::path& volumes_root) {
   Result<std::filesystem::path> home = home_dir();
@@ -34,7 +24,7 @@ Result<std::uint64_t> trash_size(const std::filesystem::path& volumes_root) {
 Status empty_trash() {
   ProcessOutcome r = run_process({"osascript", "-e", "tell application \"Finder\" to empty trash"});
   if (!r.started) return Err{"Failed to run osascript: " + r.start_error};
-  if (!r.success()) return Err{"Finder could not empty the Trash: " + std::string(trim(utf8_lossy(r.err)))};
+  if (!r.success()) return Err{"Finder could not empty the Trash: " + std::string(trim_space(utf8_lossy(r.err)))};
   return ok_status();
 }
 

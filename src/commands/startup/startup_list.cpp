@@ -99,10 +99,7 @@ std::vector<fs::path> list_plists(const fs::path& folder) {
     std::error_code fec;
     if (!fs::is_regular_file(it->path(), fec)) continue;
     const std::string ext = utf8_lossy(it->path().extension().native());
-    if (ext.size() != 6) continue;
-    std::string lower;
-    for (char c : ext.substr(1)) lower += static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
-    if (lower == "plist") found.push_back(it->path());
+    if (ascii_iequal(ext, ".plist")) found.push_back(it->path());
   }
   std::sort(found.begin(), found.end());
   return found;

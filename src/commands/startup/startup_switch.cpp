@@ -2,9 +2,9 @@
 
 #include "commands/startup/display_names.hpp"
 #include "commands/startup/startup_list.hpp"
+#include "lib/osascript_error.hpp"
 #include "lib/path_text.hpp"
 #include "lib/process.hpp"
-#include "lib/text_case.hpp"
 #include "platform/rename_noreplace.hpp"
 
 namespace vornix {
@@ -52,15 +52,9 @@ std::string delete_login_item_script(const std::string& name) {
 Status delete_login_item(const std::string& name) {
   if (name.find('"') != std::string::npos || name.find('\\') != std::string::npos)
     return Err{"Unsupported name (special characters): " + name};
-  const ProcessOutcome r = run_process({"osascript", "-e", delete_login_item_script(name)});
-  if (!r.started) return Err{"Couldn't launch osascript: " + r.start_error};
-  if (!r.success()) {
-    const std::string err = utf8_lossy(r.err);
-    if (err.find("-128") != std::string::npos) return Err{"Action annulée."};
-    const std::string_view trimmed = trim_unicode_space(err);
-    if (!trimmed.empty()) return Err{std::string(trimmed)};
-    return Err{"Couldn't remove the login item."};
-  }
+  if (auto err = osascript_error(run_process({"osascript", "-e", delete_login_item_script(name)}),
+                                 "Couldn't remove the login item."))
+    return Err{*err};
   return ok_status();
 }
 

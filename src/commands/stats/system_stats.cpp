@@ -8,6 +8,7 @@
 #include "lib/json_number.hpp"
 #include "lib/path_text.hpp"
 #include "lib/saturating.hpp"
+#include "lib/text_case.hpp"
 #include "platform/kernel_text.hpp"
 
 namespace vornix {

@@ -11,6 +11,7 @@
 #include "commands/uninstall/siphash.hpp"
 #include "lib/atomic_file.hpp"
 #include "lib/path_text.hpp"
+#include "lib/text_case.hpp"
 #include "platform/icon_convert.hpp"
 #include "platform/temp_dir.hpp"
 #include "platform/workspace.hpp"
@@ -18,15 +19,6 @@
 namespace vornix {
 namespace fs = std::filesystem;
 namespace {
-
-bool ascii_iequals(const std::string& a, const char* b) {
-  std::size_t i = 0;
-  for (; i < a.size() && b[i]; ++i) {
-    const char c = (a[i] >= 'A' && a[i] <= 'Z') ? static_cast<char>(a[i] - 'A' + 'a') : a[i];
-    if (c != b[i]) return false;
-  }
-  return i == a.size() && b[i] == '\0';
-}
 
 // A name from the bundle's own property list must stay inside its Resources folder: an
 // absolute name would replace the folder and ".." would climb out of it.
@@ -97,7 +89,7 @@ std::optional<fs::path> find_icon_file(const fs::path& bundle) {
   fs::directory_iterator it(resources, ec);
   for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
     const std::string ext = it->path().extension().string();
-    if (ext.size() == 5 && ascii_iequals(ext.substr(1), "icns")) found.push_back(it->path());
+    if (ext.size() == 5 && ascii_iequal(ext.substr(1), "icns")) found.push_back(it->path());
   }
   if (found.empty()) return std::nullopt;
   return *std::min_element(found.begin(), found.end());

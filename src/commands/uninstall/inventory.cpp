@@ -4,10 +4,10 @@
 
 #include "commands/uninstall/info_plist.hpp"
 #include "commands/uninstall/steam.hpp"
-#include "commands/uninstall/text_fold.hpp"
 #include "fs_walk/fs_walk.hpp"
 #include "lib/path_text.hpp"
 #include "lib/saturating.hpp"
+#include "lib/text_case.hpp"
 
 namespace vornix {
 namespace fs = std::filesystem;
@@ -27,9 +27,7 @@ Json to_json(const AppEntry& app) {
 
 bool has_app_extension(const fs::path& entry) {
   const std::string ext = entry.extension().string();  // ".app" or ""
-  if (ext.size() != 4) return false;
-  auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
-  return lower(ext[1]) == 'a' && lower(ext[2]) == 'p' && lower(ext[3]) == 'p';
+  return ascii_iequal(ext, ".app");
 }
 
 bool is_system_app(const std::string& bundle_id, const fs::path& resolved) {
@@ -80,7 +78,7 @@ void collect_apps(const fs::path& folder, const std::string& location, const fs:
 void sort_apps(std::vector<AppEntry>& apps) {
   std::vector<std::pair<std::string, AppEntry>> keyed;
   keyed.reserve(apps.size());
-  for (auto& a : apps) keyed.emplace_back(lower_full(a.name), std::move(a));
+  for (auto& a : apps) keyed.emplace_back(unicode_lower(a.name), std::move(a));
   std::stable_sort(keyed.begin(), keyed.end(), [](const auto& x, const auto& y) {
     if (x.second.footprint_bytes != y.second.footprint_bytes)
       return x.second.footprint_bytes > y.second.footprint_bytes;

@@ -3,10 +3,10 @@
 #include <sys/stat.h>
 
 #include "commands/uninstall/info_plist.hpp"
-#include "commands/uninstall/text_fold.hpp"
 #include "fs_walk/fs_walk.hpp"
 #include "lib/atomic_file.hpp"
 #include "lib/path_text.hpp"
+#include "lib/text_case.hpp"
 
 namespace vornix {
 namespace fs = std::filesystem;
@@ -113,9 +113,9 @@ std::optional<SteamGame> steam_game_info(const fs::path& bundle, const fs::path&
 
   SteamGame game;
   game.app_id = *id;
-  if (const auto size = acf_value(*manifest, "SizeOnDisk")) game.size_on_disk = parse_u64(trim_white(*size));
+  if (const auto size = acf_value(*manifest, "SizeOnDisk")) game.size_on_disk = parse_u64(trim_unicode_space(*size));
   if (const auto dir = acf_value(*manifest, "installdir")) {
-    std::string name = trim_white(*dir);
+    std::string name(trim_unicode_space(*dir));
     if (is_safe_folder_name(name)) game.install_dir = std::move(name);
   }
   return game;

@@ -19,12 +19,6 @@ std::string to_utf8(const icu::UnicodeString& s) {
 
 }  // namespace
 
-std::string lower_full(std::string_view text) {
-  icu::UnicodeString s = from_utf8(text);
-  s.toLower(icu::Locale::getRoot());
-  return to_utf8(s);
-}
-
 std::string normalize(std::string_view text) {
   const icu::UnicodeString s = from_utf8(text);
   icu::UnicodeString kept;
@@ -36,18 +30,6 @@ std::string normalize(std::string_view text) {
   // Lower-casing after the removal, so that a final sigma is judged in the joined text.
   kept.toLower(icu::Locale::getRoot());
   return to_utf8(kept);
-}
-
-std::string trim_white(std::string_view text) {
-  const icu::UnicodeString s = from_utf8(text);
-  int32_t begin = 0, end = s.length();
-  while (begin < end && u_isUWhiteSpace(s.char32At(begin))) begin += U16_LENGTH(s.char32At(begin));
-  while (end > begin) {
-    const int32_t last = s.moveIndex32(end, -1);
-    if (!u_isUWhiteSpace(s.char32At(last))) break;
-    end = last;
-  }
-  return to_utf8(s.tempSubStringBetween(begin, end));
 }
 
 }  // namespace vornix

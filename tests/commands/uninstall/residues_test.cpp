@@ -5,6 +5,7 @@
 #include "commands/uninstall/bundle_fixture.hpp"
 #include "commands/uninstall/steam.hpp"
 #include "commands/uninstall/text_fold.hpp"
+#include "lib/text_case.hpp"
 #include "lib/dispatch.hpp"
 #include "support/test_env.hpp"
 
@@ -29,8 +30,8 @@ TEST(Normalize, RemovesUnicodeWhiteSpaceAndLowerCasesFully) {
       {"", ""},
   };
   for (const auto& c : cases) EXPECT_EQ(normalize(c.in), c.out) << c.in;
-  EXPECT_EQ(lower_full("ÉCLAIR Été"), "éclair été");
-  EXPECT_EQ(trim_white("\u3000 12 \t"), "12");
+  EXPECT_EQ(unicode_lower("ÉCLAIR Été"), "éclair été");
+  EXPECT_EQ(trim_unicode_space("\u3000 12 \t"), "12");
 }
 
 struct Home : ::testing::Test {
