@@ -1,4 +1,4 @@
-import type { KeyboardEvent } from "react";
+import { activateOnKey } from "../shell/activateOnKey";
 import { cn } from "../shell/cn";
 import { formatBytes, formatCount } from "../shell/format";
 import { useText } from "../shell/LocaleProvider";
@@ -38,13 +38,6 @@ export function CategoryBlock(p: Props) {
   if (checked) background = tintBackground(categoryTint(p.category.id));
   else if (p.cleaned) background = tintBackground(4);
 
-  const onKeyDown = (e: KeyboardEvent<HTMLDivElement>) => {
-    if (e.target !== e.currentTarget) return;
-    if (e.key === "Enter" || e.key === " ") {
-      e.preventDefault();
-      p.onExpand();
-    }
-  };
 
   return (
     <div
@@ -55,7 +48,7 @@ export function CategoryBlock(p: Props) {
       data-category={p.category.id}
       data-check={p.check}
       onClick={p.onExpand}
-      onKeyDown={onKeyDown}
+      onKeyDown={activateOnKey(p.onExpand)}
       className={cn(
         "@container relative flex min-w-[112px] cursor-pointer flex-col overflow-hidden rounded-xl border p-3.5 text-left outline-none focus-visible:ring-2 focus-visible:ring-ring focus-visible:ring-offset-2 focus-visible:ring-offset-background",
         p.expanded ? "border-2" : "border",

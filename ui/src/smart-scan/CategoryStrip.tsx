@@ -1,4 +1,4 @@
-import type { KeyboardEvent } from "react";
+import { activateOnKey } from "../shell/activateOnKey";
 import { cn } from "../shell/cn";
 import { formatBytes } from "../shell/format";
 import { useText } from "../shell/LocaleProvider";
@@ -29,13 +29,6 @@ export function CategoryStrip(p: Props) {
   const t = useText(smartScanText);
   const { label, description } = categoryText(t, p.category);
   const checked = p.check !== "none";
-  const onKeyDown = (e: KeyboardEvent<HTMLDivElement>) => {
-    if (e.target !== e.currentTarget) return;
-    if (e.key === "Enter" || e.key === " ") {
-      e.preventDefault();
-      p.onExpand();
-    }
-  };
   return (
     <div
       role="button"
@@ -46,7 +39,7 @@ export function CategoryStrip(p: Props) {
       data-strip
       data-check={p.check}
       onClick={p.onExpand}
-      onKeyDown={onKeyDown}
+      onKeyDown={activateOnKey(p.onExpand)}
       className="flex h-[34px] cursor-pointer items-center gap-2.5 rounded-lg border px-3 text-[12.5px] outline-none focus-visible:ring-2 focus-visible:ring-ring"
       style={{
         background: checked ? tintBackground(10) : "var(--card)",
