@@ -50,7 +50,7 @@ struct Walk {
   }
 
   bool pruned_dir(const char* name, const std::string& path) const {
-    return is_noise_dir(name) || is_blocked_in(path, home) || (!excludes.empty() && is_excluded(path, excludes));
+    return is_noise_dir(name) || is_blocked_in(path, home) || is_excluded(path, excludes);
   }
 
   void list(const Job& job, oneapi::tbb::feeder<Job>& feed) {
@@ -84,7 +84,7 @@ struct Walk {
       if (type != DT_REG) continue;  // links and special files are never candidates
       if (!have_stat && fstatat(fd, name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
       if (!S_ISREG(st.st_mode) || static_cast<std::uint64_t>(st.st_size) < min_bytes) continue;
-      if (is_blocked_in(child, home) || (!excludes.empty() && is_excluded(child, excludes))) continue;
+      if (is_blocked_in(child, home) || is_excluded(child, excludes)) continue;
       job.node->items.push_back(Item{nullptr, Candidate{std::move(child), static_cast<std::uint64_t>(st.st_size)}});
     }
     closedir(d);
@@ -132,9 +132,9 @@ bool is_noise_dir(std::string_view name) {
   return false;
 }
 
-bool is_excluded(const std::filesystem::path& path, const std::vector<std::filesystem::path>& excludes) {
+bool is_excluded(std::string_view path, const std::vector<std::filesystem::path>& excludes) {
   for (const auto& ex : excludes)
-    if (path_starts_with(path, ex)) return true;
+    if (path_starts_with_parts(path, {ex.native()})) return true;
   return false;
 }
 

@@ -24,7 +24,7 @@ using DupProgress = std::function<void(const char* phase, const std::string& cur
 bool is_noise_dir(std::string_view name);
 
 // True when `path` is one of `excludes` or lies below one, by whole components.
-bool is_excluded(const std::filesystem::path& path, const std::vector<std::filesystem::path>& excludes);
+bool is_excluded(std::string_view path, const std::vector<std::filesystem::path>& excludes);
 
 // Reports ("walking", path, entries so far, 0) every 256 entries, one counter over all roots.
 std::vector<Candidate> collect_candidates(const std::vector<std::filesystem::path>& roots, std::uint64_t min_bytes,
