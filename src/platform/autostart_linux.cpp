@@ -7,6 +7,7 @@
 #include "lib/atomic_file.hpp"
 #include "lib/config.hpp"
 #include "platform/autostart.hpp"
+#include "platform/own_executable.hpp"
 #include "safety/home_dir.hpp"
 
 namespace vornix {
@@ -16,12 +17,6 @@ Result<std::filesystem::path> entry_path() {
   auto home = home_dir();
   if (!home) return Err{home.error()};
   return *home / ".config" / "autostart" / (std::string(kIdentifier) + ".desktop");
-}
-
-std::string own_executable() {
-  std::error_code ec;
-  auto p = std::filesystem::read_symlink("/proc/self/exe", ec);
-  return ec ? std::string("vornix") : p.string();
 }
 
 // Desktop-entry Exec values quote arguments with double quotes and escape a few characters.

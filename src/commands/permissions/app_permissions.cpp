@@ -5,6 +5,7 @@
 #include <set>
 
 #include "commands/permissions/categories.hpp"
+#include "lib/last_component.hpp"
 #include "lib/path_text.hpp"
 #include "lib/process.hpp"
 #include "lib/text_case.hpp"
@@ -34,22 +35,6 @@ Json to_json(const AppPermissions& app) {
 namespace {
 
 bool is_path_client(const std::string& client) { return !client.empty() && client.front() == '/'; }
-
-// The last component of a path the way the path library names it: trailing separators and "."
-// components ignored, nothing for a root or a final "..".
-std::optional<std::string> last_component(const std::string& path) {
-  std::vector<std::string> parts;
-  size_t start = 0;
-  while (start <= path.size()) {
-    size_t end = path.find('/', start);
-    if (end == std::string::npos) end = path.size();
-    std::string part = path.substr(start, end - start);
-    if (!part.empty() && !(part == "." && !parts.empty())) parts.push_back(part);
-    start = end + 1;
-  }
-  if (parts.empty() || parts.back() == ".." || parts.back() == ".") return std::nullopt;
-  return parts.back();
-}
 
 }  // namespace
 

@@ -14,6 +14,7 @@
 #include "lib/context.hpp"
 #include "lib/process.hpp"
 #include "lib/startup.hpp"
+#include "platform/own_executable.hpp"
 #include "platform/single_instance.hpp"
 #include "shell/bridge.hpp"
 #include "shell/desktop/desktop_host.hpp"
@@ -38,12 +39,6 @@ struct Desktop {
   std::filesystem::path instance_path;
   int exit_code = 0;
 };
-
-std::string own_executable() {
-  std::error_code ec;
-  auto p = std::filesystem::read_symlink("/proc/self/exe", ec);
-  return ec ? std::string("vornix") : p.string();
-}
 
 void end_application(Desktop& d, int code, bool restart) {
   d.exit_code = code;
