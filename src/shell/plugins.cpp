@@ -47,7 +47,7 @@ std::optional<Outcome> call_plugin(const AppHandle& app, std::string_view name, 
   if (name == "plugin:dialog|open") {
     if (app.windows == nullptr) return Outcome{true, Json(nullptr)};
     auto picked = app.windows->pick_folder(string_arg(args, "title"));
-    return Outcome{true, picked ? Json(*picked) : Json(nullptr)};
+    return Outcome{true, json_or_null(picked)};
   }
   if (name == "plugin:opener|open_url") {
     // The page may open web pages only, as its permissions say ("https://*").

@@ -26,7 +26,7 @@ Json assemble_with(const BreakdownCache& cache, VolumeSpace space) {
   j["usedBytes"] = used;
   j["categories"] = std::move(cats);
   j["othersBytes"] = sat_sub(used, measured);
-  j["computedAtSecs"] = cache.computed_at_secs ? Json(*cache.computed_at_secs) : Json(nullptr);
+  j["computedAtSecs"] = json_or_null(cache.computed_at_secs);
   return j;
 }
 

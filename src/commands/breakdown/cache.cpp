@@ -68,7 +68,7 @@ Json to_json(const BreakdownCache& c) {
   for (const auto& x : c.categories) cats.push_back(to_json(x));
   Json j;
   j["categories"] = std::move(cats);
-  j["computedAtSecs"] = c.computed_at_secs ? Json(*c.computed_at_secs) : Json(nullptr);
+  j["computedAtSecs"] = json_or_null(c.computed_at_secs);
   return j;
 }
 

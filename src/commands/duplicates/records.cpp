@@ -22,7 +22,7 @@ Json to_json(const DupFile& f) {
   Json j;
   j["path"] = f.path;
   j["name"] = f.name;
-  j["modifiedSecs"] = f.modified_secs ? Json(*f.modified_secs) : Json(nullptr);
+  j["modifiedSecs"] = json_or_null(f.modified_secs);
   return j;
 }
 

@@ -19,7 +19,7 @@ Json to_json(const CleanedStats& s) {
   Json j = Json::object();
   j["totalBytes"] = s.total_bytes;
   j["totalItems"] = s.total_items;
-  j["sinceEpochSecs"] = s.since_epoch_secs ? Json(*s.since_epoch_secs) : Json(nullptr);
+  j["sinceEpochSecs"] = json_or_null(s.since_epoch_secs);
   return j;
 }
 

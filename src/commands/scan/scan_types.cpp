@@ -53,7 +53,7 @@ Json to_json(const ScanItem& item) {
   j["path"] = item.path;
   j["name"] = item.name;
   j["bytes"] = item.bytes;
-  j["ageDays"] = item.age_days ? Json(*item.age_days) : Json(nullptr);
+  j["ageDays"] = json_or_null(item.age_days);
   return j;
 }
 

@@ -14,7 +14,7 @@ Json to_json(const SimRuntime& r) {
   j["name"] = r.name;
   j["sizeBytes"] = r.size_bytes;
   j["state"] = r.state;
-  j["lastUsed"] = r.last_used ? Json(*r.last_used) : Json(nullptr);
+  j["lastUsed"] = json_or_null(r.last_used);
   j["deletable"] = r.deletable;
   return j;
 }

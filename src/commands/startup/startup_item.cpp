@@ -9,9 +9,9 @@ Json to_json(const StartupItem& item) {
   j["kind"] = item.kind;
   j["path"] = item.path;
   j["enabled"] = item.enabled;
-  j["detail"] = item.detail ? Json(*item.detail) : Json(nullptr);
+  j["detail"] = json_or_null(item.detail);
   j["displayName"] = item.display_name;
-  j["appPath"] = item.app_path ? Json(*item.app_path) : Json(nullptr);
+  j["appPath"] = json_or_null(item.app_path);
   return j;
 }
 

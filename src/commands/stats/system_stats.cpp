@@ -55,7 +55,7 @@ Json battery_stat_from(const Result<std::vector<Result<BatteryInfo>>>& batteries
   return Json{
       {"chargePercent", json_f32(static_cast<float>(b.state_of_charge * 100.0))},
       {"state", battery_state_name(b.state)},
-      {"cycleCount", b.cycle_count ? Json(*b.cycle_count) : Json(nullptr)},
+      {"cycleCount", json_or_null(b.cycle_count)},
       {"healthPercent", json_f32(static_cast<float>(b.state_of_health * 100.0))},
   };
 }

@@ -9,11 +9,6 @@
 #include "safety/home_dir.hpp"
 
 namespace vornix {
-namespace {
-
-Json icon_json(const std::optional<std::string>& url) { return url ? Json(*url) : Json(nullptr); }
-
-}  // namespace
 
 Result<Json> list_applications_command(const Args&, const AppHandle&) {
   const auto home = home_dir();
@@ -24,15 +19,15 @@ Result<Json> list_applications_command(const Args&, const AppHandle&) {
 }
 
 Result<Json> get_app_icon_command(const Args& args, const AppHandle& app) {
-  return icon_json(extract_icon(app, args.str("appPath")));
+  return json_or_null(extract_icon(app, args.str("appPath")));
 }
 
 Result<Json> get_app_icon_for_client_command(const Args& args, const AppHandle& app) {
   const std::string& client = args.str("client");
-  if (args.boolean("isPath")) return icon_json(extract_icon(app, client));
+  if (args.boolean("isPath")) return json_or_null(extract_icon(app, client));
   const auto bundle = path_for_bundle_id(client);
   if (!bundle) return Json(nullptr);
-  return icon_json(extract_icon(app, path_text(*bundle)));
+  return json_or_null(extract_icon(app, path_text(*bundle)));
 }
 
 Result<Json> find_residues_command(const Args& args, const AppHandle&) {

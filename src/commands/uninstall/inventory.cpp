@@ -19,8 +19,8 @@ Json to_json(const AppEntry& app) {
               {"sizeBytes", app.size_bytes},
               {"bundleBytes", app.bundle_bytes},
               {"footprintBytes", app.footprint_bytes},
-              {"steamAppId", app.steam_app_id ? Json(*app.steam_app_id) : Json(nullptr)},
-              {"version", app.version ? Json(*app.version) : Json(nullptr)},
+              {"steamAppId", json_or_null(app.steam_app_id)},
+              {"version", json_or_null(app.version)},
               {"isSystem", app.is_system},
               {"location", app.location}};
 }
