@@ -93,7 +93,9 @@ TEST_F(DesktopApp, MainWindowShowsThePageHidesOnCloseAndComesBackOnASecondLaunch
   EXPECT_EQ(session->run_vornix_and_wait(), 0);
   ASSERT_TRUE(DesktopSession::wait_until([&] { return viewable(*session, "main"); }, kStepTimeout));
   EXPECT_EQ(session->window("main")->id, main->id);
-  EXPECT_GT(session->contrast_below(main->id, 40), 100);
+  // The shown window is painted again a moment after it is mapped, later on a loaded machine.
+  EXPECT_TRUE(DesktopSession::wait_until([&] { return session->contrast_below(main->id, 40) > 100; }, kStepTimeout))
+      << "the page was not drawn again";
 
   // The application menu's Quit (Ctrl+Q) ends the program.
   session->focus(main->id);
