@@ -16,7 +16,7 @@ export default tseslint.config(
     },
   },
   {
-    files: ["e2e/**/*.ts", "*.config.{ts,js}", "bench/*.{mjs,ts}"],
+    files: ["e2e/**/*.ts", "scripts/**/*.mjs", "bench/*.{mjs,ts}", "*.config.{ts,js}"],
     languageOptions: { globals: globals.node },
   },
 );

@@ -29,8 +29,8 @@ export const CopyRow = memo(function CopyRow({ file, sizeBytes, keep, checked, d
           <Checkbox
             checked={checked}
             disabled={disabled}
-            aria-label={t.selectCopy(file.name, folder)}
-            onCheckedChange={() => onToggle(file.path)}
+            label={t.selectCopy(file.name, folder)}
+            onChange={() => onToggle(file.path)}
           />
         )}
       </span>

@@ -1,4 +1,7 @@
-// The excluded folders as a list: parsing what was stored, adding, removing, and chip labels.
+// The duplicate scan's excluded folders, kept under "vornix.dup.excludes" as a JSON array of
+// absolute paths, read once at page load. Both editors (this view's and Settings') and the scan
+// share the one store, so they always see the same list.
+import { STORAGE_KEYS, readStored, writeStored } from "../shell/storage";
 
 /** A JSON array of strings; non-string members are dropped, anything else reads as empty. */
 export function parseExcludes(raw: string | null): string[] {
@@ -26,3 +29,31 @@ export function chipLabel(path: string): string {
   const parts = path.split("/").filter((s) => s !== "");
   return parts[parts.length - 1] ?? path;
 }
+
+type Listener = (list: readonly string[]) => void;
+
+let list: readonly string[] = parseExcludes(readStored(STORAGE_KEYS.dupExcludes));
+const listeners = new Set<Listener>();
+
+function set(next: readonly string[]): void {
+  if (next === list) return;
+  list = next;
+  writeStored(STORAGE_KEYS.dupExcludes, JSON.stringify(next));
+  for (const l of listeners) l(list);
+}
+
+export const exclusionStore = {
+  get(): readonly string[] {
+    return list;
+  },
+  add(path: string): void {
+    set(withAdded(list, path));
+  },
+  remove(path: string): void {
+    set(withRemoved(list, path));
+  },
+  subscribe(l: Listener): () => void {
+    listeners.add(l);
+    return () => listeners.delete(l);
+  },
+};

@@ -1,5 +1,4 @@
-// The duplicate finder's records, with the keys `scan_duplicates` and "dup://progress" carry.
-// Sizes are logical lengths in bytes; times whole seconds since 1970.
+// The records of the back end that only this view reads, with the keys it writes.
 
 export interface DupFile {
   path: string;
@@ -9,7 +8,6 @@ export interface DupFile {
 
 export interface DuplicateGroup {
   hash: string;
-  /** The length of one copy. */
   sizeBytes: number;
   files: DupFile[];
 }

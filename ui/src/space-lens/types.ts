@@ -1,4 +1,4 @@
-// The disk map's record, with the keys `scan_disk_usage` writes. Sizes are allocated bytes.
+// The records of the back end that only this view reads, with the keys it writes.
 
 export interface LensNode {
   name: string;
