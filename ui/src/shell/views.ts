@@ -73,4 +73,6 @@ type ViewLoader = () => Promise<ComponentType<ViewProps>>;
 export const VIEW_LOADERS: Partial<Record<ViewId, ViewLoader>> = {
   "smart-scan": () => import("../smart-scan/SmartScanView").then((m) => m.SmartScanView),
   settings: () => import("../settings/SettingsView").then((m) => m.SettingsView),
+  duplicates: () => import("../duplicates/DuplicatesView").then((m) => m.DuplicatesView),
+  "space-lens": () => import("../space-lens/SpaceLensView").then((m) => m.SpaceLensView),
 };
