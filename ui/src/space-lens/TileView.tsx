@@ -62,7 +62,11 @@ export const TileView = memo(function TileView({ tile, index, selected, hovered,
           <div className="num mt-0.5 truncate text-[11px]" style={{ color: colours.size }}>
             {sizeText}
           </div>
-          {show.count ? <div className="num mt-auto truncate text-[10.5px] text-muted-foreground">{countText}</div> : null}
+          {show.count ? (
+            <div className="num mt-auto truncate text-[10.5px]" style={{ color: colours.size }}>
+              {countText}
+            </div>
+          ) : null}
         </div>
       ) : null}
     </div>
