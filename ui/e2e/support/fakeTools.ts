@@ -114,3 +114,14 @@ export function installFakeTools(root: string, tccDb: string): FakeTools {
     },
   };
 }
+
+/** Runs `start` with `bin` first on PATH, so the server it starts finds the stand-ins first. */
+export async function withToolsOnPath<T>(bin: string, start: () => Promise<T>): Promise<T> {
+  const saved = process.env.PATH;
+  process.env.PATH = `${bin}:${saved ?? "/usr/bin:/bin"}`;
+  try {
+    return await start();
+  } finally {
+    process.env.PATH = saved;
+  }
+}

@@ -1,0 +1,69 @@
+// Loading the grants and taking them back, with the System Settings pane as the way out when
+// macOS refuses.
+import { useCallback, useEffect, useRef, useState } from "react";
+import { openSettingsPane } from "../shell/commands";
+import { useText } from "../shell/LocaleProvider";
+import { useMounted } from "../shell/useMounted";
+import { listAppPermissions, resetPermission } from "./api";
+import { needsFullDiskAccess } from "./apps";
+import { permissionsText } from "./PermissionsView.text";
+import { revoke, type PendingRevocation } from "./revoke";
+import type { AppPermissions } from "./types";
+
+export type PermissionsState =
+  | { kind: "loading" }
+  | { kind: "ready"; apps: AppPermissions[] }
+  | { kind: "fda" }
+  | { kind: "error"; message: string };
+
+export function usePermissions() {
+  const t = useText(permissionsText);
+  const mounted = useMounted();
+  const [state, setState] = useState<PermissionsState>({ kind: "loading" });
+  const [filter, setFilter] = useState("");
+  const [pending, setPending] = useState<PendingRevocation | null>(null);
+  const [notice, setNotice] = useState<string | null>(null);
+  const [busy, setBusy] = useState(false);
+  // Read synchronously by the dialog's close request, which comes in the same click.
+  const busyRef = useRef(false);
+
+  const load = useCallback(async () => {
+    setState({ kind: "loading" });
+    try {
+      const apps = await listAppPermissions();
+      if (mounted.current) setState({ kind: "ready", apps: Array.isArray(apps) ? apps : [] });
+    } catch (e) {
+      if (!mounted.current) return;
+      setState(needsFullDiskAccess(e) ? { kind: "fda" } : { kind: "error", message: String(e) });
+    }
+  }, [mounted]);
+
+  useEffect(() => {
+    void load();
+  }, [load]);
+
+  const confirm = useCallback(async () => {
+    if (!pending || busyRef.current) return;
+    busyRef.current = true;
+    setBusy(true);
+    const { app, permission } = pending;
+    const outcome = await revoke(pending, resetPermission);
+    if (!mounted.current) return;
+    if (outcome.ok) {
+      setNotice(permission ? t.revoked(permission.label, app.name) : t.revokedAll(app.name));
+    } else {
+      setNotice(t.revokeFallback(outcome.failed.label, app.name));
+      void openSettingsPane(outcome.failed.category).catch(() => undefined);
+    }
+    busyRef.current = false;
+    setBusy(false);
+    setPending(null);
+    void load();
+  }, [load, mounted, pending, t]);
+
+  const closeDialog = useCallback((open: boolean) => {
+    if (!open && !busyRef.current) setPending(null);
+  }, []);
+
+  return { state, filter, setFilter, pending, ask: setPending, closeDialog, confirm, notice, busy, load };
+}
