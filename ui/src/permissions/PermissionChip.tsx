@@ -1,3 +1,4 @@
+import { createElement } from "react";
 import { X } from "lucide-react";
 import { Tooltip } from "../shell/components/Tooltip";
 import { cn } from "../shell/cn";
@@ -6,12 +7,15 @@ import { categoryFamily, categoryIcon, CHIP_CLASSES } from "./categories";
 import { permissionsText } from "./PermissionsView.text";
 import type { Permission } from "./types";
 
+function CategoryIcon({ category }: { category: string }) {
+  return createElement(categoryIcon(category), { size: 13, "aria-hidden": true });
+}
+
 type Props = { permission: Permission; onReveal: () => void; onRevoke: (() => void) | null };
 
 /** A pill in its category's colours that opens the System Settings pane; a cross when revocable. */
 export function PermissionChip({ permission: p, onReveal, onRevoke }: Props) {
   const t = useText(permissionsText);
-  const Icon = categoryIcon(p.category);
   return (
     <span
       data-chip={p.category}
@@ -23,7 +27,7 @@ export function PermissionChip({ permission: p, onReveal, onRevoke }: Props) {
           onClick={onReveal}
           className="no-drag inline-flex items-center gap-1.5 rounded-full py-1 pr-1.5 pl-2.5 outline-none hover:underline focus-visible:ring-2 focus-visible:ring-ring"
         >
-          <Icon size={13} aria-hidden />
+          <CategoryIcon category={p.category} />
           <span>
             {p.label}
             {p.limited ? ` · ${t.limited}` : ""}

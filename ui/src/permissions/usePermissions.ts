@@ -16,6 +16,16 @@ export type PermissionsState =
   | { kind: "fda" }
   | { kind: "error"; message: string };
 
+/** The listing as the view's state: ready, the access card, or the error. */
+async function fetchState(): Promise<PermissionsState> {
+  try {
+    const apps = await listAppPermissions();
+    return { kind: "ready", apps: Array.isArray(apps) ? apps : [] };
+  } catch (e) {
+    return needsFullDiskAccess(e) ? { kind: "fda" } : { kind: "error", message: String(e) };
+  }
+}
+
 export function usePermissions() {
   const t = useText(permissionsText);
   const mounted = useMounted();
@@ -27,22 +37,16 @@ export function usePermissions() {
   // Read synchronously by the dialog's close request, which comes in the same click.
   const busyRef = useRef(false);
 
-  const load = useCallback(async () => {
-    setState({ kind: "loading" });
-    try {
-      const apps = await listAppPermissions();
-      if (mounted.current) setState({ kind: "ready", apps: Array.isArray(apps) ? apps : [] });
-    } catch (e) {
-      if (!mounted.current) return;
-      setState(needsFullDiskAccess(e) ? { kind: "fda" } : { kind: "error", message: String(e) });
-    }
+  useEffect(() => {
+    void fetchState().then((st) => mounted.current && setState(st));
   }, [mounted]);
 
-  useEffect(() => {
-    void load();
-  }, [load]);
+  const load = () => {
+    setState({ kind: "loading" });
+    void fetchState().then((st) => mounted.current && setState(st));
+  };
 
-  const confirm = useCallback(async () => {
+  const confirm = async () => {
     if (!pending || busyRef.current) return;
     busyRef.current = true;
     setBusy(true);
@@ -58,8 +62,8 @@ export function usePermissions() {
     busyRef.current = false;
     setBusy(false);
     setPending(null);
-    void load();
-  }, [load, mounted, pending, t]);
+    load();
+  };
 
   const closeDialog = useCallback((open: boolean) => {
     if (!open && !busyRef.current) setPending(null);

@@ -1,5 +1,5 @@
 // Loading the browsers, ticking their data and moving it to the Trash.
-import { useCallback, useEffect, useMemo, useState } from "react";
+import { useEffect, useMemo, useState } from "react";
 import { recordCleaned, trashPaths } from "../shell/commands";
 import { formatBytes } from "../shell/format";
 import { useText } from "../shell/LocaleProvider";
@@ -11,6 +11,17 @@ import { availableItems, canClean, keepAvailable, pathsToMove, selectedBytes, to
 import type { BrowserPrivacy } from "./types";
 
 export type PrivacyStatus = "loading" | "ready" | "error";
+
+type Fetched = { list: BrowserPrivacy[] } | { error: string };
+
+async function fetchBrowsers(): Promise<Fetched> {
+  try {
+    const list = await listBrowserData();
+    return { list: Array.isArray(list) ? list : [] };
+  } catch (e) {
+    return { error: String(e) };
+  }
+}
 
 export function usePrivacy() {
   const t = useText(privacyText);
@@ -24,35 +35,42 @@ export function usePrivacy() {
   const [successNotice, showSuccess] = useTimedNotice();
   const [errorNotice, setErrorNotice] = useState<string | null>(null);
 
-  /** A first load and "Try again" show the loading layout; a refresh keeps the page on screen. */
-  const load = useCallback(
-    async (quiet: boolean) => {
-      if (!quiet) setStatus("loading");
-      setErrorNotice(null);
-      try {
-        const list = await listBrowserData();
-        if (!mounted.current) return;
-        const next = Array.isArray(list) ? list : [];
-        setBrowsers(next);
-        setSelection((sel) => keepAvailable(sel, next));
-        setStatus("ready");
-      } catch (e) {
-        if (!mounted.current) return;
-        setLoadError(String(e));
-        setStatus("error");
-      }
-    },
-    [mounted],
-  );
+  const take = (r: Fetched) => {
+    if (!mounted.current) return;
+    if ("error" in r) {
+      setLoadError(r.error);
+      setStatus("error");
+      return;
+    }
+    setBrowsers(r.list);
+    setSelection((sel) => keepAvailable(sel, r.list));
+    setStatus("ready");
+  };
 
   useEffect(() => {
-    void load(false);
-  }, [load]);
+    void fetchBrowsers().then((r) => {
+      if (!mounted.current) return;
+      if ("error" in r) {
+        setLoadError(r.error);
+        setStatus("error");
+      } else {
+        setBrowsers(r.list);
+        setStatus("ready");
+      }
+    });
+  }, [mounted]);
+
+  /** A first load and "Try again" show the loading layout; a refresh keeps the page on screen. */
+  const load = async (quiet: boolean) => {
+    if (!quiet) setStatus("loading");
+    setErrorNotice(null);
+    take(await fetchBrowsers());
+  };
 
   const avail = useMemo(() => availableItems(browsers), [browsers]);
   const bytes = selectedBytes(selection, avail);
 
-  const clean = useCallback(async () => {
+  const clean = async () => {
     setConfirmOpen(false);
     const paths = pathsToMove(selection, avail);
     if (paths.length === 0) return;
@@ -72,7 +90,7 @@ export function usePrivacy() {
     } finally {
       if (mounted.current) setBusy(false);
     }
-  }, [avail, load, mounted, selection, showSuccess, t]);
+  };
 
   return {
     status,

@@ -6,6 +6,12 @@ import { listTweaks, setTweak } from "./api";
 import { replaceState, showWanted } from "./groups";
 import type { TweakState } from "./types";
 
+function withoutKey(errs: Readonly<Record<string, string>>, id: string): Record<string, string> {
+  const next = { ...errs };
+  delete next[id];
+  return next;
+}
+
 export type TweaksStatus = "loading" | "ready" | "error";
 
 export function useTweaks() {
@@ -37,7 +43,7 @@ export function useTweaks() {
   const toggle = useCallback(
     async (tweak: TweakState) => {
       const wanted = !tweak.enabled;
-      setErrors(({ [tweak.id]: _cleared, ...rest }) => rest);
+      setErrors((errs) => withoutKey(errs, tweak.id));
       setBusy((b) => new Set(b).add(tweak.id));
       setStates((s) => showWanted(s, tweak.id, wanted));
       try {
