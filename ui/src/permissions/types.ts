@@ -1,4 +1,4 @@
-// The records the permissions listing answers, with the keys the back end writes.
+// The records of the back end that only this view reads, with the keys it writes.
 
 export interface Permission {
   label: string;

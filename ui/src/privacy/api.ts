@@ -1,4 +1,4 @@
-// The command only Privacy calls; the removal and the reclaimed total are shared ones.
+// The commands only Privacy calls.
 import { invoke } from "../shell/bridge";
 import type { BrowserPrivacy } from "./types";
 

@@ -1,4 +1,4 @@
-// The record the tweak commands answer, with the keys the back end writes.
+// The records of the back end that only this view reads, with the keys it writes.
 
 export interface TweakState {
   id: string;
