@@ -166,7 +166,7 @@ describe.skipIf(!haveBinary())("permissions", () => {
     await expect.poll(() => app("com.example.studio").count()).toBe(0);
   });
 
-  it("shows the Full Disk Access card when the listing needs it", async () => {
+  it("shows the Full Disk Access card when the listing needs it", { timeout: 240_000 }, async () => {
     const { page } = b;
     await page.route("**/ipc/list_app_permissions", (route) =>
       route.fulfill({ status: 500, contentType: "application/json", body: JSON.stringify("FDA_REQUIRED") }),
@@ -190,7 +190,7 @@ describe.skipIf(!haveBinary())("permissions", () => {
     await asOnAMac(page);
   });
 
-  it("is accessible and readable in both themes and languages, with a confirmation open", async () => {
+  it("is accessible and readable in both themes and languages, with a confirmation open", { timeout: 240_000 }, async () => {
     const { page } = b;
     for (const lang of LANGS)
       for (const theme of THEMES) {

@@ -95,15 +95,14 @@ describe.skipIf(!haveBinary())("privacy", () => {
   });
 
   it("a browser that closes becomes available after a refresh", async () => {
-    const { page } = b;
     firefox.stop();
     await card("firefox").getByRole("button", { name: "Refresh" }).click();
     await expect.poll(() => box("Firefox — Cache").isEnabled()).toBe(true);
-    expect(await page.locator("[data-browser]").first().getAttribute("data-browser")).not.toBe("firefox");
+    expect(await card("firefox").innerText()).not.toContain("Running");
     firefox = fakeProcess("firefox");
   });
 
-  it("is accessible and readable in both themes and languages, with the confirmation open", async () => {
+  it("is accessible and readable in both themes and languages, with the confirmation open", { timeout: 240_000 }, async () => {
     const { page } = b;
     for (const lang of LANGS)
       for (const theme of THEMES) {

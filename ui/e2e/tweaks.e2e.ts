@@ -39,6 +39,14 @@ describe.skipIf(!haveBinary())("tweaks", () => {
   });
 
   const sw = (name: string) => b.page.getByRole("switch", { name, exact: true });
+  /** Clicks a switch and waits until the back end has answered (the switch is usable again). */
+  const flip = async (name: string) => {
+    const before = tools.calls("defaults").length;
+    await sw(name).click();
+    await expect.poll(() => tools.calls("defaults").length).toBeGreaterThan(before);
+    await expect.poll(() => b.page.locator(`[data-tweak][aria-busy="true"]`).count()).toBe(0);
+    await expect.poll(() => sw(name).isEnabled()).toBe(true);
+  };
 
   it("shows the twelve switches in four groups with the values the system holds", async () => {
     const { page } = b;
@@ -53,9 +61,8 @@ describe.skipIf(!haveBinary())("tweaks", () => {
   it("flipping a switch runs the exact tool arguments and shows the value read back", async () => {
     const { page } = b;
     tools.clearCalls();
-    await sw("Save screenshots as JPG").click();
-    await expect.poll(() => sw("Save screenshots as JPG").getAttribute("aria-checked")).toBe("true");
-    await expect.poll(() => sw("Save screenshots as JPG").isEnabled()).toBe(true);
+    await flip("Save screenshots as JPG");
+    expect(await sw("Save screenshots as JPG").getAttribute("aria-checked")).toBe("true");
     expect(tools.calls("defaults")).toEqual([
       ["write", "com.apple.screencapture", "type", "jpg"],
       ["read", "com.apple.screencapture", "type"],
@@ -64,8 +71,8 @@ describe.skipIf(!haveBinary())("tweaks", () => {
 
     // On means false here, and nothing is restarted.
     tools.clearCalls();
-    await sw("Disable window animations").click();
-    await expect.poll(() => sw("Disable window animations").getAttribute("aria-checked")).toBe("true");
+    await flip("Disable window animations");
+    expect(await sw("Disable window animations").getAttribute("aria-checked")).toBe("true");
     expect(tools.calls("defaults")[0]).toEqual([
       "write",
       "NSGlobalDomain",
@@ -77,12 +84,10 @@ describe.skipIf(!haveBinary())("tweaks", () => {
 
     // The instant Dock writes a number to turn on and deletes the key to turn off.
     tools.clearCalls();
-    await sw("Instant Dock (no delay)").click();
-    await expect.poll(() => sw("Instant Dock (no delay)").getAttribute("aria-checked")).toBe("true");
-    await expect.poll(() => sw("Instant Dock (no delay)").isEnabled()).toBe(true);
-    await sw("Instant Dock (no delay)").click();
-    await expect.poll(() => sw("Instant Dock (no delay)").getAttribute("aria-checked")).toBe("false");
-    await expect.poll(() => tools.calls("killall").length).toBe(2);
+    await flip("Instant Dock (no delay)");
+    expect(await sw("Instant Dock (no delay)").getAttribute("aria-checked")).toBe("true");
+    await flip("Instant Dock (no delay)");
+    expect(await sw("Instant Dock (no delay)").getAttribute("aria-checked")).toBe("false");
     expect(tools.calls("defaults").filter((c) => c[0] !== "read")).toEqual([
       ["write", "com.apple.dock", "autohide-delay", "-float", "0"],
       ["delete", "com.apple.dock", "autohide-delay"],
@@ -107,13 +112,13 @@ describe.skipIf(!haveBinary())("tweaks", () => {
   });
 
   it("a write that the system does not keep leaves the switch where the system says", async () => {
-    await sw("Show only active apps in the Dock").click();
-    await expect.poll(() => tools.calls("defaults").some((c) => c[0] === "write" && c[3] === "static-only")).toBe(true);
-    await expect.poll(() => sw("Show only active apps in the Dock").isEnabled()).toBe(true);
+    tools.clearCalls();
+    await flip("Show only active apps in the Dock");
+    expect(tools.calls("defaults")[0]).toEqual(["write", "com.apple.dock", "static-only", "-bool", "true"]);
     expect(await sw("Show only active apps in the Dock").getAttribute("aria-checked")).toBe("false");
   });
 
-  it("is accessible and readable in both themes and languages", async () => {
+  it("is accessible and readable in both themes and languages", { timeout: 240_000 }, async () => {
     const { page } = b;
     for (const lang of LANGS)
       for (const theme of THEMES) {

@@ -24,7 +24,11 @@ export function AppCard({ app, dimmed, onAsk }: Props) {
         <AppAvatar app={app} />
         <div className="min-w-0 flex-1">
           <div className="truncate text-[13.5px] font-semibold">{app.name}</div>
-          <div className="num truncate text-[11px] text-muted-foreground" title={app.client}>
+          {/* Dimmed cards keep the client readable at their lower opacity. */}
+          <div
+            className={cn("num truncate text-[11px]", dimmed ? "text-foreground/75" : "text-muted-foreground")}
+            title={app.client}
+          >
             {app.client}
           </div>
         </div>

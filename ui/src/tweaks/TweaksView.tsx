@@ -25,7 +25,7 @@ function TweakRow({
   const { label, desc } = tweakCopy(t.tweaks, tweak.id);
   const id = `tweak-${tweak.id}`;
   return (
-    <div className="px-4 py-3" data-tweak={tweak.id}>
+    <div className="px-4 py-3" data-tweak={tweak.id} aria-busy={busy}>
       <div className="flex items-center justify-between gap-6">
         <div className="min-w-0">
           <label htmlFor={id} className="text-[13.5px] font-medium">
