@@ -11,6 +11,7 @@ import { useMounted } from "../shell/useMounted";
 import { useTheme } from "../shell/useTheme";
 import { ExclusionList } from "../duplicates/ExclusionList";
 import { settingsText } from "./SettingsView.text";
+import { SystemShortcuts } from "./SystemShortcuts";
 
 const LANGUAGES = [
   { value: "en", label: "English" },
@@ -129,6 +130,9 @@ export function SettingsView() {
               <p className="mt-0.5 mb-3 text-[12px] text-muted-foreground">{t.dupHelp}</p>
               <ExclusionList />
             </div>
+          </Section>
+          <Section title={t.secSystem}>
+            <SystemShortcuts />
           </Section>
           <Section title={t.secAbout}>
             <div className="flex items-center justify-between gap-6 px-4 py-3.5">

@@ -75,4 +75,7 @@ export const VIEW_LOADERS: Partial<Record<ViewId, ViewLoader>> = {
   settings: () => import("../settings/SettingsView").then((m) => m.SettingsView),
   duplicates: () => import("../duplicates/DuplicatesView").then((m) => m.DuplicatesView),
   "space-lens": () => import("../space-lens/SpaceLensView").then((m) => m.SpaceLensView),
+  tweaks: () => import("../tweaks/TweaksView").then((m) => m.TweaksView),
+  privacy: () => import("../privacy/PrivacyView").then((m) => m.PrivacyView),
+  permissions: () => import("../permissions/PermissionsView").then((m) => m.PermissionsView),
 };
