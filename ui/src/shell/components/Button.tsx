@@ -10,7 +10,7 @@ const VARIANTS: Record<ButtonVariant, string> = {
   subtle: "border border-border bg-transparent text-foreground hover:bg-accent",
   secondary: "bg-secondary text-foreground hover:bg-accent",
   ghost: "bg-transparent text-foreground hover:bg-accent",
-  destructive: "bg-destructive text-white hover:opacity-90",
+  destructive: "bg-destructive text-destructive-foreground hover:opacity-90",
   link: "bg-transparent text-foreground underline-offset-4 hover:underline px-0",
 };
 
