@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "lib/dispatch.hpp"
+#include "lib/json_parse.hpp"
 #include "shell/cli_help.hpp"
 #include "shell/events.hpp"
 #include "shell/plugins.hpp"
@@ -69,11 +70,12 @@ int run_call(int argc, char** argv) {
   }
   Json args = Json::object();
   if (pos.size() == 2) {
-    args = Json::parse(pos[1], nullptr, false);
-    if (args.is_discarded() || !args.is_object()) {
-      std::fprintf(stderr, "vornix: the arguments must be one JSON object\n");
+    auto parsed = parse_arguments(pos[1]);
+    if (!parsed) {
+      std::fprintf(stderr, "vornix: the arguments must be one JSON object: %s\n", parsed.error().c_str());
       return 2;
     }
+    args = std::move(*parsed);
   }
 
   EventBus bus;

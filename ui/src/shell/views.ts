@@ -71,6 +71,7 @@ type ViewLoader = () => Promise<ComponentType<ViewProps>>;
  * "Not available yet". Adding a view is one line here.
  */
 export const VIEW_LOADERS: Partial<Record<ViewId, ViewLoader>> = {
+  dashboard: () => import("../dashboard/DashboardView").then((m) => m.DashboardView),
   "smart-scan": () => import("../smart-scan/SmartScanView").then((m) => m.SmartScanView),
   settings: () => import("../settings/SettingsView").then((m) => m.SettingsView),
   duplicates: () => import("../duplicates/DuplicatesView").then((m) => m.DuplicatesView),
