@@ -291,9 +291,12 @@ TEST_F(Permissions, ResetRefusals) {
   auto missing = reset_sync("camera", "com.example.foo", sources, (testing::fake_bin_dir() / "absent").string());
   ASSERT_FALSE(missing);
   EXPECT_EQ(missing.error(), "Could not run tccutil: No such file or directory (os error 2)");
-  // The command runs the system's own tool by its absolute path, which does not exist here.
-  auto cmd = testing::call_command("reset_permission", {{"category", "camera"}, {"client", "com.example.foo"}});
-  EXPECT_EQ(cmd.value, "Could not run tccutil: No such file or directory (os error 2)");
+  // The command runs the platform's tool: on Linux by name from the search path, where the
+  // stand-in answers.
+  testing::call_command("reset_permission", {{"category", "camera"}, {"client", "com.example.foo"}});
+  const auto calls = fake_tool_calls("tccutil");
+  ASSERT_FALSE(calls.empty());
+  EXPECT_EQ(calls.back(), (Argv{"reset", "Camera", "com.example.foo"}));
 }
 
 TEST(PermissionCategories, TableShape) {
