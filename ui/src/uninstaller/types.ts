@@ -1,0 +1,24 @@
+// The records the Applications view reads, as the back end sends them.
+
+export interface AppEntry {
+  name: string;
+  bundleId: string;
+  path: string;
+  sizeBytes: number;
+  bundleBytes: number;
+  footprintBytes: number;
+  steamAppId: string | null;
+  version: string | null;
+  isSystem: boolean;
+  location: "system" | "user" | string;
+}
+
+export interface Residue {
+  path: string;
+  name: string;
+  sizeBytes: number;
+  matchType: "bundle-id" | "name" | string;
+  container: string;
+}
+
+export type SortOrder = "size" | "name";
