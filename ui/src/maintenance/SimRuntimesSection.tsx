@@ -45,8 +45,8 @@ export function SimRuntimesSection() {
                 <Checkbox
                   checked={s.selected.has(rt.identifier)}
                   disabled={!canTick(rt, s.busy)}
-                  onCheckedChange={() => s.toggle(rt)}
-                  aria-label={rt.name}
+                  onChange={() => s.toggle(rt)}
+                  label={rt.name}
                 />
                 <HardDrive size={16} className="shrink-0 text-muted-foreground" aria-hidden />
                 <div className="min-w-0 flex-1">

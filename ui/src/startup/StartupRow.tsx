@@ -39,8 +39,8 @@ export function StartupRow({ item, icon, busy, error, onToggle }: Props) {
         {control === "switch" ? (
           <Switch
             checked={item.enabled}
-            onCheckedChange={onToggle}
-            aria-label={item.enabled ? t.toggleOff(name) : t.toggleOn(name)}
+            onChange={onToggle}
+            ariaLabel={item.enabled ? t.toggleOff(name) : t.toggleOn(name)}
           />
         ) : control === "remove" ? (
           <Button variant="outline" size="sm" onClick={onToggle} disabled={busy} aria-label={t.removeLabel(name)}>

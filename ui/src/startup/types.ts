@@ -1,4 +1,4 @@
-// The record the Startup view reads, as the back end sends it.
+// The records of the back end that only this view reads, with the keys it writes.
 
 export interface StartupItem {
   id: string;

@@ -3,7 +3,8 @@
 import { useEffect, useRef, useState } from "react";
 import { errorText } from "../shell/describeError";
 import { useMounted } from "../shell/useMounted";
-import { getAppIcon, listStartupItems, setStartupEnabled } from "./api";
+import { getAppIcon } from "../shell/commands";
+import { listStartupItems, setStartupEnabled } from "./api";
 import { iconPathsToRequest, withItem } from "./items";
 import type { StartupItem } from "./types";
 

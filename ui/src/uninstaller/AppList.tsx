@@ -29,7 +29,7 @@ export function AppList({ apps, largest, icons, onOpen, label }: Props) {
     <div
       ref={scroller}
       data-testid="app-list"
-      className="min-h-0 flex-1 overflow-y-auto rounded-xl border border-border bg-card"
+      className="h-full overflow-y-auto rounded-xl border border-border bg-card"
     >
       <div role="list" aria-label={label} className="relative w-full" style={{ height: virtual.getTotalSize() }}>
         {virtual.getVirtualItems().map((row) => {

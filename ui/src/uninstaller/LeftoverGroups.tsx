@@ -27,9 +27,9 @@ export function LeftoverGroups({ residues, ticks, onToggle, disabled }: Props) {
                 >
                   <Checkbox
                     checked={ticks.has(r.path)}
-                    onCheckedChange={() => onToggle(r.path)}
+                    onChange={() => onToggle(r.path)}
                     disabled={disabled}
-                    aria-label={r.name}
+                    label={r.name}
                   />
                   <div className="min-w-0 flex-1">
                     <div className="flex items-center gap-2">

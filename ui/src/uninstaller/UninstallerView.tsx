@@ -4,7 +4,7 @@ import { Button } from "../shell/components/Button";
 import { EmptyState } from "../shell/components/EmptyState";
 import { Notice } from "../shell/components/Notice";
 import { Skeleton } from "../shell/components/Skeleton";
-import { Tabs, TabsContent, TabsList, TabsTrigger } from "../shell/components/Tabs";
+import { Tabs } from "../shell/components/Tabs";
 import { ViewHeader } from "../shell/components/ViewHeader";
 import { formatBytes } from "../shell/format";
 import { useText } from "../shell/LocaleProvider";
@@ -14,8 +14,6 @@ import type { SortOrder } from "./types";
 import { UninstallConfirmDialog } from "./UninstallConfirmDialog";
 import { uninstallerText } from "./UninstallerView.text";
 import { useApplications } from "./useApplications";
-
-const ORDERS: readonly SortOrder[] = ["size", "name"];
 
 export function UninstallerView() {
   const t = useText(uninstallerText);
@@ -105,33 +103,28 @@ export function UninstallerView() {
       <EmptyState icon={PackageX} title={t.noAppsTitle} description={t.noAppsBody} />
     );
   } else {
+    const list = (
+      <AppList apps={s.apps} largest={s.largest} icons={s.icons} onOpen={(a) => void s.open(a)} label={t.eyebrowList} />
+    );
     body = (
-      <Tabs
-        value={s.order}
-        onValueChange={(v) => s.setOrder(v as SortOrder)}
-        className="flex min-h-0 flex-1 flex-col gap-3 px-7 py-5"
-      >
+      <div className="flex min-h-0 flex-1 flex-col gap-3 px-7 py-5">
         {notice}
-        <div className="flex flex-wrap items-center justify-between gap-2">
-          <p className="text-xs text-muted-foreground">{t.listHint(s.apps.length)}</p>
-          <TabsList aria-label={t.sortLabel}>
-            {ORDERS.map((o) => (
-              <TabsTrigger key={o} value={o}>
-                {o === "size" ? t.sortSize : t.sortName}
-              </TabsTrigger>
-            ))}
-          </TabsList>
-        </div>
-        {ORDERS.map((o) => (
-          <TabsContent key={o} value={o} className="flex min-h-0 flex-1 flex-col">
-            <AppList apps={s.apps} largest={s.largest} icons={s.icons} onOpen={(a) => void s.open(a)} label={t.eyebrowList} />
-          </TabsContent>
-        ))}
+        <p className="text-xs text-muted-foreground">{t.listHint(s.apps.length)}</p>
+        <Tabs<SortOrder>
+          value={s.order}
+          onChange={s.setOrder}
+          label={t.sortLabel}
+          className="min-h-0 flex-1 gap-3"
+          tabs={[
+            { value: "size", label: t.sortSize, content: list },
+            { value: "name", label: t.sortName, content: list },
+          ]}
+        />
         <p className="flex items-center gap-1.5 font-mono text-[11px] text-muted-foreground">
           <Check size={12} aria-hidden />
           {t.listNote}
         </p>
-      </Tabs>
+      </div>
     );
   }
 

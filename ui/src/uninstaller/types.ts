@@ -1,4 +1,4 @@
-// The records the Applications view reads, as the back end sends them.
+// The records of the back end that only this view reads, with the keys it writes.
 
 export interface AppEntry {
   name: string;

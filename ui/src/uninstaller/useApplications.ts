@@ -1,13 +1,13 @@
 // The Applications view's state: the list, the open application with its leftovers, and the
 // uninstall.
 import { useEffect, useMemo, useRef, useState } from "react";
-import { recordCleaned } from "../shell/commands";
+import { getAppIcon, recordCleaned } from "../shell/commands";
 import { errorText } from "../shell/describeError";
 import { formatBytes } from "../shell/format";
 import { useLocale, useText } from "../shell/LocaleProvider";
 import { useMounted } from "../shell/useMounted";
 import { useTimedNotice } from "../shell/useTimedNotice";
-import { findResidues, getAppIcon, listApplications, uninstallApp } from "./api";
+import { findResidues, listApplications, uninstallApp } from "./api";
 import { largestFootprint, sortApps, totalFootprint, withoutApp } from "./appList";
 import { createIconCache } from "./iconCache";
 import { initialTicks, tickedPaths, toggled, uninstallPlan } from "./leftovers";

@@ -1,20 +1,28 @@
-import * as SwitchPrimitive from "@radix-ui/react-switch";
-import type { ComponentPropsWithoutRef } from "react";
-import { cn } from "../cn";
+import * as RSwitch from "@radix-ui/react-switch";
 
-type Props = ComponentPropsWithoutRef<typeof SwitchPrimitive.Root>;
+type Props = {
+  id?: string;
+  checked: boolean;
+  onChange: (checked: boolean) => void;
+  disabled?: boolean;
+  /** Names the switch when no <label htmlFor> points at `id`. */
+  ariaLabel?: string;
+  "data-testid"?: string;
+};
 
-/** The one on/off switch of the page (Radix). */
-export function Switch({ className, ...rest }: Props) {
+/** An on/off switch, primary when on. */
+export function Switch({ id, checked, onChange, disabled, ariaLabel, ...rest }: Props) {
   return (
-    <SwitchPrimitive.Root
-      className={cn(
-        "no-drag inline-flex h-5 w-9 shrink-0 cursor-pointer items-center rounded-full border border-transparent bg-input transition-colors outline-none focus-visible:ring-2 focus-visible:ring-ring focus-visible:ring-offset-2 focus-visible:ring-offset-background disabled:cursor-not-allowed disabled:opacity-45 data-[state=checked]:bg-primary",
-        className,
-      )}
-      {...rest}
+    <RSwitch.Root
+      id={id}
+      checked={checked}
+      disabled={disabled}
+      aria-label={ariaLabel}
+      data-testid={rest["data-testid"]}
+      onCheckedChange={onChange}
+      className="no-drag relative h-5 w-9 shrink-0 rounded-full bg-input outline-none focus-visible:ring-2 focus-visible:ring-ring disabled:opacity-50 data-[state=checked]:bg-primary"
     >
-      <SwitchPrimitive.Thumb className="pointer-events-none block h-4 w-4 rounded-full bg-background shadow-sm ring-0 transition-transform data-[state=checked]:translate-x-4 data-[state=unchecked]:translate-x-0.5" />
-    </SwitchPrimitive.Root>
+      <RSwitch.Thumb className="block h-4 w-4 translate-x-0.5 rounded-full bg-white shadow transition-transform data-[state=checked]:translate-x-[18px] dark:data-[state=checked]:bg-primary-foreground" />
+    </RSwitch.Root>
   );
 }

@@ -1,31 +1,37 @@
-import * as TabsPrimitive from "@radix-ui/react-tabs";
-import type { ComponentPropsWithoutRef } from "react";
+import * as RTabs from "@radix-ui/react-tabs";
+import type { ReactNode } from "react";
 import { cn } from "../cn";
 
-/** The one tab set of the page (Radix): a segmented switch over its panels. */
-export const Tabs = TabsPrimitive.Root;
+type Tab<V extends string> = { value: V; label: ReactNode; content: ReactNode };
 
-export function TabsList({ className, ...rest }: ComponentPropsWithoutRef<typeof TabsPrimitive.List>) {
+type Props<V extends string> = {
+  value: V;
+  onChange: (value: V) => void;
+  tabs: readonly Tab<V>[];
+  label: string;
+  className?: string;
+};
+
+/** A row of tabs over their panels; arrows move between tabs, only the current panel is mounted. */
+export function Tabs<V extends string>({ value, onChange, tabs, label, className }: Props<V>) {
   return (
-    <TabsPrimitive.List
-      className={cn("inline-flex items-center gap-0.5 rounded-lg bg-muted p-0.5", className)}
-      {...rest}
-    />
+    <RTabs.Root value={value} onValueChange={(v) => onChange(v as V)} className={cn("flex flex-col", className)}>
+      <RTabs.List aria-label={label} className="flex gap-1 border-b border-border">
+        {tabs.map((t) => (
+          <RTabs.Trigger
+            key={t.value}
+            value={t.value}
+            className="-mb-px border-b-2 border-transparent px-3 py-2 text-[13px] text-muted-foreground outline-none hover:text-foreground focus-visible:ring-2 focus-visible:ring-ring data-[state=active]:border-primary data-[state=active]:font-medium data-[state=active]:text-foreground"
+          >
+            {t.label}
+          </RTabs.Trigger>
+        ))}
+      </RTabs.List>
+      {tabs.map((t) => (
+        <RTabs.Content key={t.value} value={t.value} className="min-h-0 flex-1 outline-none">
+          {t.content}
+        </RTabs.Content>
+      ))}
+    </RTabs.Root>
   );
-}
-
-export function TabsTrigger({ className, ...rest }: ComponentPropsWithoutRef<typeof TabsPrimitive.Trigger>) {
-  return (
-    <TabsPrimitive.Trigger
-      className={cn(
-        "no-drag rounded-md px-2.5 py-1 text-xs font-medium text-muted-foreground outline-none focus-visible:ring-2 focus-visible:ring-ring data-[state=active]:bg-card data-[state=active]:text-foreground data-[state=active]:shadow-sm",
-        className,
-      )}
-      {...rest}
-    />
-  );
-}
-
-export function TabsContent({ className, ...rest }: ComponentPropsWithoutRef<typeof TabsPrimitive.Content>) {
-  return <TabsPrimitive.Content className={cn("outline-none", className)} {...rest} />;
 }
