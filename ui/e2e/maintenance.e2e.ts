@@ -6,7 +6,9 @@ import { afterEach, describe, expect, it } from "vitest";
 import { openBrowser, type Browser } from "./support/browser";
 import { installFakeTools, type FakeTools } from "./support/fakeTools";
 import { emptyHome } from "./support/fixtureHome";
+import { openView, reloadWith } from "./support/prefs";
 import { haveBinary, serve, type Served } from "./support/server";
+import { tour } from "./support/tour";
 
 const RUNTIMES = {
   "1A2B3C4D-0000-4000-8000-00000000000A": {
@@ -55,9 +57,9 @@ async function start(locale: "en" | "fr" = "en"): Promise<{ page: Page; tools: F
   served.push(s);
   browser = await openBrowser();
   const page = browser.page;
-  await page.addInitScript((l) => localStorage.setItem("vornix.locale", l), locale);
   await page.goto(s.url);
-  await page.locator('aside button[data-view="maintenance"]').click();
+  await reloadWith(page, { lang: locale });
+  await openView(page, "maintenance");
   return { page, tools };
 }
 
@@ -133,5 +135,27 @@ describe.skipIf(!haveBinary())("Maintenance", () => {
     ]);
     // The list was asked for again after the removal.
     expect(tools.calls("xcrun").filter((c) => c[2] === "list").length).toBe(2);
+  });
+
+  it("passes axe-core in both themes with status boxes and the runtime confirmation", { timeout: 600_000 }, async () => {
+    const { page } = await start("en");
+    await page.setViewportSize({ width: 1280, height: 800 });
+    await tour(page, "maintenance", async (mark) => {
+      await openView(page, "maintenance");
+      await page.locator("[data-runtime]").first().waitFor();
+      await mark("idle");
+      for (const id of ["ram", "dns", "spotlight"]) {
+        await page.locator(`[data-action="${id}"]`).getByRole("button").click();
+        await page.getByRole("alertdialog").getByRole("button").last().click();
+        await page.locator(`[data-action="${id}"] [data-status]`).waitFor();
+      }
+      await page.locator("[data-runtime] [role='checkbox']:not([disabled])").first().click();
+      await mark("statuses");
+      await page.getByRole("button", { name: /Remove permanently|Supprimer définitivement/u }).click();
+      await page.getByRole("alertdialog").waitFor();
+      await mark("confirm");
+      await page.keyboard.press("Escape");
+      await page.getByRole("alertdialog").waitFor({ state: "detached" });
+    });
   });
 });

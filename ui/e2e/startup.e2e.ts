@@ -8,7 +8,9 @@ import { AGENTS, LOGIN_ITEMS, appsFixture } from "./support/appsFixture";
 import { openBrowser, type Browser } from "./support/browser";
 import { installFakeTools, type FakeTools } from "./support/fakeTools";
 import { emptyHome } from "./support/fixtureHome";
+import { openView } from "./support/prefs";
 import { call, haveBinary, serve, type Served } from "./support/server";
+import { tour } from "./support/tour";
 
 let served: Served[] = [];
 let browser: Browser | null = null;
@@ -124,5 +126,19 @@ describe.skipIf(!haveBinary())("Startup", () => {
     expect(await alert.textContent()).toContain("Action annulée.");
     expect(await alert.textContent()).toContain("Re-enabling a login item may need you to re-add it");
     await bar.getByText("On", { exact: true }).waitFor();
+  });
+
+  it("passes axe-core in both themes, with a row error showing", { timeout: 600_000 }, async () => {
+    const { page } = await start();
+    await page.setViewportSize({ width: 1280, height: 800 });
+    await tour(page, "startup", async (mark) => {
+      await openView(page, "startup");
+      await page.locator("[data-startup-row]").first().waitFor();
+      await mark("list");
+      // The cancelled removal leaves its error under the row.
+      await page.locator('[data-startup-row="login:Bar Helper"]').getByRole("button").click();
+      await page.locator('[data-startup-row="login:Bar Helper"] [role="alert"]').waitFor();
+      await mark("row-error");
+    });
   });
 });

@@ -9,6 +9,8 @@ import { openBrowser, type Browser } from "./support/browser";
 import { installFakeTools } from "./support/fakeTools";
 import { emptyHome } from "./support/fixtureHome";
 import { call, haveBinary, serve, type Served } from "./support/server";
+import { openView } from "./support/prefs";
+import { tour } from "./support/tour";
 import { inTrash } from "./support/trashPlace";
 
 let served: Served[] = [];
@@ -139,6 +141,24 @@ describe.skipIf(!haveBinary())("Applications", () => {
     expect(existsSync(join(home, SKETCHY.target, "drawing.sketch"))).toBe(true);
     // The detail stays open for another try.
     expect(await page.getByRole("heading", { name: "Sketchy" }).count()).toBe(1);
+  });
+
+  it("passes axe-core in both themes on the list, the detail and the confirmation", { timeout: 600_000 }, async () => {
+    const { page, home } = await start({ size: { width: 1280, height: 800 } });
+    await tour(page, "uninstaller", async (mark) => {
+      await openView(page, "uninstaller");
+      await page.getByTestId("app-list").waitFor();
+      await row(page, join(home, NOTELY.bundle)).locator("img").waitFor();
+      await mark("list");
+      await row(page, join(home, NOTELY.bundle)).click();
+      await page.locator("[data-leftover]").first().waitFor();
+      await mark("detail");
+      await page.getByTestId("uninstall-button").click();
+      await page.getByRole("alertdialog").waitFor();
+      await mark("confirm");
+      await page.keyboard.press("Escape");
+      await page.getByRole("alertdialog").waitFor({ state: "detached" });
+    });
   });
 
   it("keeps a list of hundreds virtual and never asks for an icon twice", async () => {

@@ -34,7 +34,7 @@ export function UninstallerView() {
                   {formatBytes(s.plan.totalBytes)}
                 </span>
               </span>
-              <Button disabled={s.busy} onClick={s.askUninstall}>
+              <Button disabled={s.busy} onClick={s.askUninstall} data-testid="uninstall-button">
                 <Trash2 size={15} aria-hidden />
                 {t.uninstall}
               </Button>
