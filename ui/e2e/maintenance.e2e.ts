@@ -4,7 +4,7 @@ import { rmSync } from "node:fs";
 import type { Page } from "playwright-core";
 import { afterEach, describe, expect, it } from "vitest";
 import { openBrowser, type Browser } from "./support/browser";
-import { installFakeTools, type FakeTools } from "./support/fakeTools";
+import { installScriptedTools, type ScriptedTools } from "./support/scriptedTools";
 import { emptyHome } from "./support/fixtureHome";
 import { openView, reloadWith } from "./support/prefs";
 import { haveBinary, serve, type Served } from "./support/server";
@@ -41,8 +41,8 @@ let served: Served[] = [];
 let browser: Browser | null = null;
 let extra: string[] = [];
 
-async function start(locale: "en" | "fr" = "en"): Promise<{ page: Page; tools: FakeTools }> {
-  const tools = installFakeTools();
+async function start(locale: "en" | "fr" = "en"): Promise<{ page: Page; tools: ScriptedTools }> {
+  const tools = installScriptedTools();
   extra.push(tools.bin);
   tools.setRules("osascript", [
     { match: "mdutil -E /", err: "execution error: User canceled. (-128)", status: 1 },

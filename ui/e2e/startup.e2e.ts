@@ -6,7 +6,7 @@ import type { Page } from "playwright-core";
 import { afterEach, describe, expect, it } from "vitest";
 import { AGENTS, LOGIN_ITEMS, appsFixture } from "./support/appsFixture";
 import { openBrowser, type Browser } from "./support/browser";
-import { installFakeTools, type FakeTools } from "./support/fakeTools";
+import { installScriptedTools, type ScriptedTools } from "./support/scriptedTools";
 import { emptyHome } from "./support/fixtureHome";
 import { openView } from "./support/prefs";
 import { call, haveBinary, serve, type Served } from "./support/server";
@@ -18,10 +18,10 @@ let extra: string[] = [];
 
 const LISTING = "repeat with li in login items";
 
-async function start(): Promise<{ s: Served; page: Page; home: string; tools: FakeTools }> {
+async function start(): Promise<{ s: Served; page: Page; home: string; tools: ScriptedTools }> {
   const home = emptyHome();
   extra.push(appsFixture(home));
-  const tools = installFakeTools();
+  const tools = installScriptedTools();
   extra.push(tools.bin);
   tools.setRules("osascript", [
     { match: LISTING, out: LOGIN_ITEMS },

@@ -1,17 +1,17 @@
 // The Applications view against a real `vornix --serve` on a fixture home whose applications
 // folders are fixtures too (`--system-root`), with the macOS tools replaced by recorders.
 import { existsSync, lstatSync, rmSync } from "node:fs";
-import { join } from "node:path";
+import { basename, join } from "node:path";
 import type { Page, Request } from "playwright-core";
 import { afterEach, describe, expect, it } from "vitest";
 import { NOTELY, SKETCHY, appsFixture, manyAppsRoot } from "./support/appsFixture";
 import { openBrowser, type Browser } from "./support/browser";
-import { installFakeTools } from "./support/fakeTools";
+import { installScriptedTools } from "./support/scriptedTools";
 import { emptyHome } from "./support/fixtureHome";
 import { call, haveBinary, serve, type Served } from "./support/server";
 import { openView } from "./support/prefs";
 import { tour } from "./support/tour";
-import { inTrash } from "./support/trashPlace";
+import { trashedNames } from "./support/trashContents";
 
 let served: Served[] = [];
 let browser: Browser | null = null;
@@ -21,7 +21,7 @@ async function start(opts: { many?: number; size?: { width: number; height: numb
   const home = emptyHome();
   const root = opts.many ? manyAppsRoot(opts.many) : appsFixture(home);
   roots.push(root);
-  const tools = installFakeTools();
+  const tools = installScriptedTools();
   roots.push(tools.bin);
   const s = await serve(home, { args: ["--system-root", root], path: tools.path });
   served.push(s);
@@ -34,6 +34,12 @@ async function start(opts: { many?: number; size?: { width: number; height: numb
   await page.goto(s.url);
   await page.locator('aside button[data-view="uninstaller"]').click();
   return { s, page, home, root, iconAsks };
+}
+
+/** Something named like `path` lies in the Trash (a taken name gets a fresh one that starts alike). */
+function inTrash(home: string, path: string): boolean {
+  const name = basename(path);
+  return trashedNames(home).some((n) => n === name || n.startsWith(name.replace(/\.[^.]*$/u, "")));
 }
 
 const row = (page: Page, path: string) => page.locator(`[data-app-row="${path}"]`);

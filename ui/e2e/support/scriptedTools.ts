@@ -1,12 +1,14 @@
-// Stand-ins for the macOS tools the program runs by name, first on PATH. Each records its
-// argument vector (one JSON array per line in <bin>/<tool>.calls) and answers by the first rule
-// whose `match` occurs in its arguments (joined by new lines); with no rule it prints nothing and
-// exits 0. Rules can be changed while the server runs.
+// Stand-ins for the tools the Applications, Startup and Maintenance views reach (osascript,
+// launchctl, xcrun, plutil...), put first on the server's PATH. Each records its argument
+// vector (one JSON array per line in <bin>/<tool>.calls) and answers by the first rule whose
+// `match` occurs in its arguments (joined by new lines); with no rule it prints nothing and exits
+// 0. Rules can be changed while the server runs. (fakeTools.ts holds the stateful stand-ins of
+// the preference and permission tools.)
 import { chmodSync, existsSync, mkdirSync, mkdtempSync, readFileSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 
-export interface FakeRule {
+export interface ToolRule {
   match: string;
   out?: string;
   err?: string;
@@ -14,7 +16,7 @@ export interface FakeRule {
 }
 
 /** Every tool the program may run by name; a recorder stands in for each. */
-export const FAKE_TOOL_NAMES = [
+export const SCRIPTED_TOOL_NAMES = [
   "osascript",
   "launchctl",
   "xcrun",
@@ -26,7 +28,7 @@ export const FAKE_TOOL_NAMES = [
   "open",
 ] as const;
 
-export type FakeToolName = (typeof FAKE_TOOL_NAMES)[number];
+export type ScriptedToolName = (typeof SCRIPTED_TOOL_NAMES)[number];
 
 const RECORDER = `#!/usr/bin/python3
 import json, os, sys
@@ -49,19 +51,19 @@ for r in rules:
         sys.exit(int(r.get("status", 0)))
 `;
 
-export interface FakeTools {
+export interface ScriptedTools {
   bin: string;
   /** PATH for the server: the fakes first, then the system's own. */
   path: string;
-  setRules: (tool: FakeToolName, rules: FakeRule[]) => void;
+  setRules: (tool: ScriptedToolName, rules: ToolRule[]) => void;
   /** Every recorded call of a tool, each an argument vector without the tool's name. */
-  calls: (tool: FakeToolName) => string[][];
+  calls: (tool: ScriptedToolName) => string[][];
 }
 
-export function installFakeTools(): FakeTools {
+export function installScriptedTools(): ScriptedTools {
   const bin = mkdtempSync(join(tmpdir(), "vornix-e2e-bin-"));
   mkdirSync(bin, { recursive: true });
-  for (const name of FAKE_TOOL_NAMES) {
+  for (const name of SCRIPTED_TOOL_NAMES) {
     const p = join(bin, name);
     writeFileSync(p, RECORDER);
     chmodSync(p, 0o755);
