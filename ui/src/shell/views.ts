@@ -76,4 +76,7 @@ export const VIEW_LOADERS: Partial<Record<ViewId, ViewLoader>> = {
   uninstaller: () => import("../uninstaller/UninstallerView").then((m) => m.UninstallerView),
   startup: () => import("../startup/StartupView").then((m) => m.StartupView),
   maintenance: () => import("../maintenance/MaintenanceView").then((m) => m.MaintenanceView),
+  tweaks: () => import("../tweaks/TweaksView").then((m) => m.TweaksView),
+  privacy: () => import("../privacy/PrivacyView").then((m) => m.PrivacyView),
+  permissions: () => import("../permissions/PermissionsView").then((m) => m.PermissionsView),
 };
