@@ -134,7 +134,7 @@ describe.skipIf(!haveBinary())("Maintenance", () => {
       ["simctl", "runtime", "delete", ids[1]],
     ]);
     // The list was asked for again after the removal.
-    expect(tools.calls("xcrun").filter((c) => c[2] === "list").length).toBe(2);
+    await expect.poll(() => tools.calls("xcrun").filter((c) => c[2] === "list").length).toBe(2);
   });
 
   it("passes axe-core in both themes with status boxes and the runtime confirmation", { timeout: 600_000 }, async () => {

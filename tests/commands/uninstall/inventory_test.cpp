@@ -223,8 +223,9 @@ TEST(Inventory, SystemFoldersAreReadBelowTheHandlesSystemRoot) {
   std::map<std::string, std::string> where;
   for (const auto& a : out->value) where[a["name"]] = a["location"];
   EXPECT_EQ(where, (std::map<std::string, std::string>{{"Mine", "user"}, {"Tool", "system"}, {"Util", "system"}}));
-  for (const auto& a : out->value)
+  for (const auto& a : out->value) {
     if (a["name"] == "Tool") EXPECT_EQ(a["path"], (root / "Applications/Tool.app").string());
+  }
 }
 
 }  // namespace
