@@ -224,7 +224,8 @@ TEST(Inventory, SystemFoldersAreReadBelowTheHandlesSystemRoot) {
   for (const auto& a : out->value) where[a["name"]] = a["location"];
   EXPECT_EQ(where, (std::map<std::string, std::string>{{"Mine", "user"}, {"Tool", "system"}, {"Util", "system"}}));
   for (const auto& a : out->value) {
-    if (a["name"] == "Tool") EXPECT_EQ(a["path"], (root / "Applications/Tool.app").string());
+    if (a["name"] != "Tool") continue;
+    EXPECT_EQ(a["path"], (root / "Applications/Tool.app").string());
   }
 }
 
