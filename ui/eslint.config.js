@@ -4,7 +4,7 @@ import reactHooks from "eslint-plugin-react-hooks";
 import globals from "globals";
 
 export default tseslint.config(
-  { ignores: ["dist", "node_modules", "test-results"] },
+  { ignores: ["dist", "node_modules", "test-results", "bench/dist"] },
   js.configs.recommended,
   ...tseslint.configs.recommended,
   {
@@ -16,7 +16,7 @@ export default tseslint.config(
     },
   },
   {
-    files: ["e2e/**/*.ts", "scripts/**/*.mjs", "*.config.{ts,js}"],
+    files: ["e2e/**/*.ts", "scripts/**/*.mjs", "bench/*.{mjs,ts}", "*.config.{ts,js}"],
     languageOptions: { globals: globals.node },
   },
 );

@@ -1,61 +1,32 @@
 #include "shell/bridge.hpp"
 
-#include <httplib.h>
+#include <arpa/inet.h>
+#include <microhttpd.h>
+#include <netinet/in.h>
+#include <poll.h>
 #include <sys/random.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
 
+#include <algorithm>
 #include <atomic>
-#include <condition_variable>
-#include <deque>
-#include <future>
+#include <charconv>
 #include <mutex>
+#include <optional>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 #include "lib/dispatch.hpp"
+#include "lib/json_parse.hpp"
 #include "shell/assets.hpp"
+#include "shell/bridge_checks.hpp"
+#include "shell/bridge_stream.hpp"
 #include "shell/events.hpp"
 #include "shell/plugins.hpp"
+#include "shell/runtime.hpp"
 
 namespace vornix {
-namespace {
-
-bool constant_time_equal(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  unsigned char d = 0;
-  for (size_t i = 0; i < a.size(); ++i) d |= static_cast<unsigned char>(a[i] ^ b[i]);
-  return d == 0;
-}
-
-void send_json(httplib::Response& res, int status, const Json& body) {
-  res.status = status;
-  res.set_content(body.dump(-1, ' ', false, Json::error_handler_t::replace), "application/json");
-}
-
-// One event-stream listener: events queue here until its connection writes them.
-struct Subscriber {
-  std::mutex m;
-  std::condition_variable cv;
-  std::deque<std::string> queue;
-  bool closed = false;
-};
-
-// The HTTP library listens with a backlog of 5, which drops connections when a page fires many
-// requests at once. Linux lets a listening socket's backlog be raised by calling listen() again,
-// so find our socket by its address and do that.
-void widen_backlog(int port) {
-  for (int fd = 3; fd < 4096; ++fd) {
-    sockaddr_in addr{};
-    socklen_t len = sizeof addr;
-    if (::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len) != 0 || addr.sin_family != AF_INET) continue;
-    if (ntohs(addr.sin_port) != port || addr.sin_addr.s_addr != htonl(INADDR_LOOPBACK)) continue;
-    int accepting = 0;
-    socklen_t alen = sizeof accepting;
-    if (::getsockopt(fd, SOL_SOCKET, SO_ACCEPTCONN, &accepting, &alen) == 0 && accepting) {
-      ::listen(fd, 1024);
-      return;
-    }
-  }
-}
-
-}  // namespace
 
 std::string new_token() {
   unsigned char bytes[32];
@@ -73,166 +44,446 @@ std::string new_token() {
   return t;
 }
 
-struct Bridge::Impl {
-  AppHandle app;
-  httplib::Server server;
-  std::string token = new_token();
-  int port = 0;
-  std::atomic<bool> stopping{false};
-  std::mutex subs_m;
-  std::vector<std::shared_ptr<Subscriber>> subs;
+namespace {
 
-  bool host_allowed(const httplib::Request& req) const {
-    const std::string host = req.get_header_value("Host");
-    const std::string p = ":" + std::to_string(port);
-    if (host != "127.0.0.1" + p && host != "localhost" + p) return false;
-    if (req.has_header("Origin")) {
-      const std::string origin = req.get_header_value("Origin");
-      if (origin != "http://127.0.0.1" + p && origin != "http://localhost" + p) return false;
+using Clock = std::chrono::steady_clock;
+
+// A connection as the deadline keeper sees it.
+struct Peer {
+  int fd = -1;
+  bool reading = true;  // its current request has not fully arrived
+  bool cut = false;
+  Clock::time_point since;  // when it began sending the current request
+};
+
+// The answer to a command request, which a worker delivers while the connection waits
+// suspended.
+struct PendingAnswer {
+  std::mutex m;
+  MHD_Connection* connection;  // null once the request is over
+  std::optional<std::pair<unsigned, std::string>> answer;
+  bool suspended = false;
+
+  explicit PendingAnswer(MHD_Connection* c) : connection(c) {}
+
+  void deliver(unsigned status, std::string json) {
+    std::lock_guard<std::mutex> lk(m);
+    if (answer) return;
+    answer.emplace(status, std::move(json));
+    if (suspended && connection != nullptr) {
+      suspended = false;
+      MHD_resume_connection(connection);
     }
-    return true;
-  }
-
-  bool token_ok(const httplib::Request& req) const {
-    std::string given = req.get_header_value("X-Vornix-Token");
-    if (given.empty() && req.has_param("token")) given = req.get_param_value("token");
-    return constant_time_equal(given, token);
-  }
-
-  void handle_ipc(const httplib::Request& req, httplib::Response& res) {
-    const std::string name = req.matches[1];
-    Json args = Json::object();
-    if (!req.body.empty()) {
-      args = Json::parse(req.body, nullptr, false);
-      if (args.is_discarded()) return send_json(res, 400, Json("Malformed JSON arguments"));
-    }
-    if (!args.is_object()) return send_json(res, 400, Json("Arguments must be a JSON object"));
-
-    std::optional<Outcome> out;
-    if (name.rfind("plugin:", 0) == 0) {
-      out = call_plugin(app, name, args);
-    } else {
-      out = invoke_and_wait(app, name, args);
-    }
-    if (!out) return send_json(res, 404, Json(unknown_command_text(name)));
-    send_json(res, out->ok ? 200 : 400, out->value);
-  }
-
-  void handle_events(httplib::Response& res) {
-    auto sub = std::make_shared<Subscriber>();
-    {
-      std::lock_guard<std::mutex> lk(subs_m);
-      subs.push_back(sub);
-    }
-    const auto id = app.events->listen([sub](const std::string& event, const std::string& payload) {
-      std::string frame = "data: {\"event\":" + Json(event).dump() + ",\"payload\":" + payload + "}\n\n";
-      std::lock_guard<std::mutex> lk(sub->m);
-      if (sub->queue.size() >= 10000) sub->queue.pop_front();  // a stalled page loses the oldest
-      sub->queue.push_back(std::move(frame));
-      sub->cv.notify_one();
-    });
-    res.set_header("Cache-Control", "no-store");
-    res.set_chunked_content_provider(
-        "text/event-stream",
-        [sub, first = true](size_t, httplib::DataSink& sink) mutable {
-          if (first) {
-            first = false;
-            const std::string hello = ": connected\n\n";
-            return sink.write(hello.data(), hello.size());
-          }
-          std::deque<std::string> batch;
-          {
-            std::unique_lock<std::mutex> lk(sub->m);
-            sub->cv.wait_for(lk, std::chrono::seconds(10), [&] { return sub->closed || !sub->queue.empty(); });
-            if (sub->closed) {
-              sink.done();
-              return true;
-            }
-            batch.swap(sub->queue);
-          }
-          if (batch.empty()) {
-            const std::string ping = ": ping\n\n";  // finds dead connections
-            return sink.write(ping.data(), ping.size());
-          }
-          for (const auto& f : batch)
-            if (!sink.write(f.data(), f.size())) return false;
-          return true;
-        },
-        [this, sub, id](bool) {
-          app.events->unlisten(id);
-          std::lock_guard<std::mutex> lk(subs_m);
-          subs.erase(std::remove(subs.begin(), subs.end(), sub), subs.end());
-        });
-  }
-
-  void serve_asset(const httplib::Request& req, httplib::Response& res) {
-    std::string path = req.path;
-    if (path.empty() || path == "/") path = "/index.html";
-    const EmbeddedAsset* a = find_asset(std::string_view(path).substr(1));
-    if (a == nullptr) {
-      res.status = 404;
-      res.set_content("Not found", "text/plain");
-      return;
-    }
-    res.set_header("Cache-Control", path.rfind("/assets/", 0) == 0 ? "max-age=31536000, immutable" : "no-store");
-    res.set_header("X-Content-Type-Options", "nosniff");
-    res.set_content(std::string(a->data), std::string(a->content_type));
   }
 };
 
-Bridge::Bridge(AppHandle app) : impl_(std::make_unique<Impl>()) {
-  impl_->app = app;
-  auto& s = impl_->server;
-  s.new_task_queue = [] { return new httplib::ThreadPool(64); };
-  s.set_payload_max_length(kMaxBody);
-  s.set_keep_alive_max_count(1000);
-  Impl* self = impl_.get();
-  s.set_pre_routing_handler([self](const httplib::Request& req, httplib::Response& res) {
-    if (!self->host_allowed(req)) {
-      send_json(res, 403, Json("Forbidden host"));
-      return httplib::Server::HandlerResponse::Handled;
-    }
-    const bool guarded = req.path.rfind("/ipc/", 0) == 0 || req.path == "/events";
-    if (guarded && !self->token_ok(req)) {
-      send_json(res, 403, Json("Missing or wrong token"));
-      return httplib::Server::HandlerResponse::Handled;
-    }
-    return httplib::Server::HandlerResponse::Unhandled;
-  });
-  s.Post(R"(/ipc/(.+))", [self](const httplib::Request& req, httplib::Response& res) { self->handle_ipc(req, res); });
-  s.Get("/events", [self](const httplib::Request&, httplib::Response& res) { self->handle_events(res); });
-  s.Get(R"(/.*)", [self](const httplib::Request& req, httplib::Response& res) { self->serve_asset(req, res); });
+// One POST /ipc/<command> while its body arrives and its command runs.
+struct CommandRequest {
+  std::string name;
+  std::string body;
+  bool too_large = false;
+  bool started = false;
+  std::shared_ptr<PendingAnswer> pending;
+};
+
+std::string json_text(const Json& v) { return v.dump(-1, ' ', false, Json::error_handler_t::replace); }
+
+const char* header(MHD_Connection* c, const char* name) {
+  return MHD_lookup_connection_value(c, MHD_HEADER_KIND, name);
 }
 
-Bridge::~Bridge() { stop(); }
+}  // namespace
+
+struct Bridge::Impl {
+  AppHandle app;
+  BridgeLimits limits;
+  std::string token = new_token();
+  int port = 0;
+  MHD_Daemon* daemon = nullptr;
+  std::atomic<bool> stopping{false};
+
+  // Touched only on the serving loop, where the server runs every callback.
+  std::unordered_map<MHD_Connection*, Peer> peers;
+  std::vector<std::shared_ptr<EventStream>> streams;
+  std::unordered_set<std::shared_ptr<PendingAnswer>> pendings;
+
+  // --- connections and deadlines -----------------------------------------------------------
+
+  void cut(Peer& p) {
+    // The server notices the shut socket on its next turn and closes the connection itself.
+    ::shutdown(p.fd, SHUT_RDWR);
+    p.cut = true;
+  }
+
+  void on_connection(MHD_Connection* c, MHD_ConnectionNotificationCode code) {
+    if (code == MHD_CONNECTION_NOTIFY_CLOSED) {
+      peers.erase(c);
+      return;
+    }
+    const MHD_ConnectionInfo* info = MHD_get_connection_info(c, MHD_CONNECTION_INFO_CONNECTION_FD);
+    Peer& fresh = peers[c];
+    fresh.fd = info != nullptr ? info->connect_fd : -1;
+    fresh.since = Clock::now();
+    // Too many connections still sending their request: the one that began first goes, so a
+    // crowd of slow clients cannot keep the page's next connection out.
+    std::size_t waiting = 0;
+    Peer* oldest = nullptr;
+    for (auto& [conn, p] : peers) {
+      if (!p.reading || p.cut) continue;
+      ++waiting;
+      if (conn != c && (oldest == nullptr || p.since < oldest->since)) oldest = &p;
+    }
+    if (waiting > limits.max_pending && oldest != nullptr) cut(*oldest);
+  }
+
+  void request_arrived(MHD_Connection* c) {
+    auto it = peers.find(c);
+    if (it != peers.end()) it->second.reading = false;
+  }
+
+  void on_completed(MHD_Connection* c, void** req_cls) {
+    auto* req = static_cast<CommandRequest*>(*req_cls);
+    if (req != nullptr) {
+      if (req->pending) {
+        {
+          std::lock_guard<std::mutex> lk(req->pending->m);
+          req->pending->connection = nullptr;
+        }
+        pendings.erase(req->pending);
+      }
+      delete req;
+      *req_cls = nullptr;
+    }
+    // A kept-alive connection starts its wait for the next request now.
+    auto it = peers.find(c);
+    if (it != peers.end()) {
+      it->second.reading = true;
+      it->second.since = Clock::now();
+    }
+  }
+
+  void sweep() {
+    const auto now = Clock::now();
+    for (auto& [conn, p] : peers)
+      if (p.reading && !p.cut && now - p.since > limits.request_deadline) cut(p);
+    for (auto& s : streams) s->ping_if_quiet(limits.ping_interval, now);
+    close_departed_streams();
+  }
+
+  // The server does not watch a parked connection, so a listener that hung up would keep its
+  // place until the next ping; one poll over all of them finds those at once.
+  void close_departed_streams() {
+    if (streams.empty()) return;
+    std::vector<pollfd> fds;
+    fds.reserve(streams.size());
+    for (auto& s : streams) fds.push_back({s->fd, POLLRDHUP, 0});
+    if (::poll(fds.data(), fds.size(), 0) <= 0) return;
+    for (std::size_t i = 0; i < fds.size(); ++i)
+      if (fds[i].revents & (POLLRDHUP | POLLHUP | POLLERR | POLLNVAL)) streams[i]->close();
+  }
+
+  // --- answers ------------------------------------------------------------------------------
+
+  MHD_Result answer(MHD_Connection* c, unsigned status, const std::string& body, const char* type,
+                    bool close = false) {
+    request_arrived(c);
+    MHD_Response* r =
+        MHD_create_response_from_buffer(body.size(), const_cast<char*>(body.data()), MHD_RESPMEM_MUST_COPY);
+    if (r == nullptr) return MHD_NO;
+    MHD_add_response_header(r, "Content-Type", type);
+    if (close) MHD_add_response_header(r, "Connection", "close");
+    const MHD_Result ok = MHD_queue_response(c, status, r);
+    MHD_destroy_response(r);
+    return ok;
+  }
+  MHD_Result answer_json(MHD_Connection* c, unsigned status, const std::string& json, bool close = false) {
+    return answer(c, status, json, "application/json", close);
+  }
+  // Refusals end the connection: a client refused once has nothing more to say.
+  MHD_Result refuse(MHD_Connection* c, unsigned status, const char* why) {
+    return answer_json(c, status, json_text(Json(why)), true);
+  }
+
+  // --- routes -------------------------------------------------------------------------------
+
+  bool token_ok(MHD_Connection* c) const {
+    const char* given = header(c, "X-Vornix-Token");
+    if (given == nullptr || *given == '\0') given = MHD_lookup_connection_value(c, MHD_GET_ARGUMENT_KIND, "token");
+    return given != nullptr && constant_time_equal(given, token);
+  }
+
+  MHD_Result handle(MHD_Connection* c, const char* url, const char* method, const char* upload,
+                    size_t* upload_size, void** req_cls) {
+    if (*req_cls != nullptr) return continue_command(c, *static_cast<CommandRequest*>(*req_cls), upload, upload_size);
+
+    // The head is complete; nothing of the body has been read. Host first, then the token.
+    const char* host = header(c, MHD_HTTP_HEADER_HOST);
+    const char* origin = header(c, MHD_HTTP_HEADER_ORIGIN);
+    const std::string origin_text = origin != nullptr ? origin : "";
+    if (host == nullptr || !loopback_host_allowed(host, origin != nullptr ? &origin_text : nullptr, port))
+      return refuse(c, MHD_HTTP_FORBIDDEN, "Forbidden host");
+    if (MHD_get_connection_values(c, MHD_HEADER_KIND, nullptr, nullptr) > static_cast<int>(limits.max_header_lines))
+      return refuse(c, MHD_HTTP_REQUEST_HEADER_FIELDS_TOO_LARGE, "Too many header lines");
+    if (stopping) return refuse(c, MHD_HTTP_SERVICE_UNAVAILABLE, "Vornix is stopping");
+
+    const std::string_view path(url);
+    const std::string_view verb(method);
+    if (path.rfind("/ipc/", 0) == 0) {
+      if (verb != MHD_HTTP_METHOD_POST) return refuse(c, MHD_HTTP_METHOD_NOT_ALLOWED, "Commands are sent with POST");
+      if (!token_ok(c)) return refuse(c, MHD_HTTP_FORBIDDEN, "Missing or wrong token");
+      auto* req = new CommandRequest;
+      req->name = std::string(path.substr(5));
+      if (const char* len = header(c, MHD_HTTP_HEADER_CONTENT_LENGTH)) {
+        std::uint64_t n = 0;
+        const std::string_view s(len);
+        auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), n);
+        // A body above the limit is read and dropped, so the client hears why it was refused.
+        req->too_large = ec != std::errc() || end != s.data() + s.size() || n > kMaxBody;
+      }
+      *req_cls = req;
+      return MHD_YES;
+    }
+    if (path == "/events") {
+      if (verb != MHD_HTTP_METHOD_GET) return refuse(c, MHD_HTTP_METHOD_NOT_ALLOWED, "Events are read with GET");
+      if (!token_ok(c)) return refuse(c, MHD_HTTP_FORBIDDEN, "Missing or wrong token");
+      if (streams.size() >= limits.max_listeners)
+        return refuse(c, MHD_HTTP_SERVICE_UNAVAILABLE, "Too many event listeners");
+      return open_stream(c);
+    }
+    if (verb != MHD_HTTP_METHOD_GET && verb != MHD_HTTP_METHOD_HEAD)
+      return refuse(c, MHD_HTTP_METHOD_NOT_ALLOWED, "Method not allowed");
+    return serve_asset(c, path);
+  }
+
+  MHD_Result continue_command(MHD_Connection* c, CommandRequest& req, const char* upload, size_t* upload_size) {
+    if (*upload_size > 0) {
+      if (!req.too_large && req.body.size() + *upload_size > kMaxBody) {
+        req.too_large = true;
+        std::string().swap(req.body);
+      }
+      if (!req.too_large) req.body.append(upload, *upload_size);
+      *upload_size = 0;
+      return MHD_YES;
+    }
+    if (!req.started) {
+      req.started = true;
+      request_arrived(c);
+      if (req.too_large) return refuse(c, MHD_HTTP_CONTENT_TOO_LARGE, "Request body too large");
+      auto args = parse_arguments(req.body);
+      std::string().swap(req.body);
+      if (!args) return answer_json(c, MHD_HTTP_BAD_REQUEST, json_text(Json(args.error())));
+      req.pending = std::make_shared<PendingAnswer>(c);
+      pendings.insert(req.pending);
+      start_command(req.name, std::move(*args), req.pending);
+    }
+    std::unique_lock<std::mutex> lk(req.pending->m);
+    if (!req.pending->answer) {
+      // The connection sleeps until the worker's answer resumes it.
+      req.pending->suspended = true;
+      MHD_suspend_connection(c);
+      return MHD_YES;
+    }
+    const auto [status, body] = *req.pending->answer;
+    lk.unlock();
+    return answer_json(c, status, body);
+  }
+
+  void start_command(const std::string& name, Json args, std::shared_ptr<PendingAnswer> pending) {
+    AppHandle handle = app;
+    const auto on_blocking_pool = [handle](std::function<void()> fn) {
+      if (handle.runtime != nullptr) {
+        handle.runtime->spawn_blocking(std::move(fn));
+      } else {
+        fn();
+      }
+    };
+    if (name.rfind("plugin:", 0) == 0) {
+      // Plug-in calls may wait on the user (a folder chooser): never on the serving loop.
+      on_blocking_pool([handle, name, args = std::move(args), pending] {
+        auto out = call_plugin(handle, name, args);
+        if (!out) return pending->deliver(MHD_HTTP_NOT_FOUND, json_text(Json(unknown_command_text(name))));
+        pending->deliver(out->ok ? MHD_HTTP_OK : MHD_HTTP_BAD_REQUEST, json_text(out->value));
+      });
+      return;
+    }
+    const CommandSpec* spec = find_command(name);
+    if (spec == nullptr) return pending->deliver(MHD_HTTP_NOT_FOUND, json_text(Json(unknown_command_text(name))));
+    auto run = [handle, name, args = std::move(args), pending] {
+      dispatch(handle, name, args, [pending](Outcome o) {
+        pending->deliver(o.ok ? MHD_HTTP_OK : MHD_HTTP_BAD_REQUEST, json_text(o.value));
+      });
+    };
+    // Interface commands wait for the interface thread; the others only queue a task.
+    if (spec->exec == Exec::Ui) {
+      on_blocking_pool(std::move(run));
+    } else {
+      run();
+    }
+  }
+
+  struct StreamHandle {
+    Impl* impl;
+    std::shared_ptr<EventStream> stream;
+  };
+
+  static ssize_t read_stream(void* cls, uint64_t, char* buf, size_t max) {
+    return static_cast<StreamHandle*>(cls)->stream->read(buf, max);
+  }
+
+  static void free_stream(void* cls) {
+    auto* h = static_cast<StreamHandle*>(cls);
+    h->stream->detach();
+    h->impl->app.events->unlisten(h->stream->listener_id);
+    auto& all = h->impl->streams;
+    all.erase(std::remove(all.begin(), all.end(), h->stream), all.end());
+    delete h;
+  }
+
+  MHD_Result open_stream(MHD_Connection* c) {
+    request_arrived(c);
+    auto stream = std::make_shared<EventStream>(c);
+    const MHD_ConnectionInfo* info = MHD_get_connection_info(c, MHD_CONNECTION_INFO_CONNECTION_FD);
+    stream->fd = info != nullptr ? info->connect_fd : -1;
+    std::weak_ptr<EventStream> weak = stream;
+    stream->listener_id = app.events->listen([weak](const std::string& event, const std::string& payload) {
+      if (auto s = weak.lock()) s->push(event_frame(event, payload));
+    });
+    streams.push_back(stream);
+    MHD_Response* r =
+        MHD_create_response_from_callback(MHD_SIZE_UNKNOWN, 16 * 1024, &read_stream, new StreamHandle{this, stream}, &free_stream);
+    if (r == nullptr) return MHD_NO;
+    MHD_add_response_header(r, "Content-Type", "text/event-stream");
+    MHD_add_response_header(r, "Cache-Control", "no-store");
+    const MHD_Result ok = MHD_queue_response(c, MHD_HTTP_OK, r);
+    MHD_destroy_response(r);
+    return ok;
+  }
+
+  MHD_Result serve_asset(MHD_Connection* c, std::string_view path) {
+    std::string name(path);
+    if (name.empty() || name == "/") name = "/index.html";
+    const EmbeddedAsset* a = find_asset(std::string_view(name).substr(1));
+    if (a == nullptr) return answer(c, MHD_HTTP_NOT_FOUND, "Not found", "text/plain");
+    request_arrived(c);
+
+    const char* range_header = header(c, MHD_HTTP_HEADER_RANGE);
+    const RangeAnswer range =
+        answer_range(range_header ? std::optional<std::string_view>(range_header) : std::nullopt, a->data.size());
+    const std::string total = std::to_string(a->data.size());
+    unsigned status = MHD_HTTP_OK;
+    std::string_view body = a->data;
+    std::string content_range;
+    if (range.kind == RangeAnswer::Unsatisfiable) {
+      status = MHD_HTTP_RANGE_NOT_SATISFIABLE;
+      body = {};
+      content_range = "bytes */" + total;
+    } else if (range.kind == RangeAnswer::One) {
+      status = MHD_HTTP_PARTIAL_CONTENT;
+      body = a->data.substr(range.range.first, range.range.length);
+      content_range = "bytes " + std::to_string(range.range.first) + "-" +
+                      std::to_string(range.range.first + range.range.length - 1) + "/" + total;
+    }
+    // The embedded bytes live as long as the program: sent from where they are, never copied.
+    MHD_Response* r = MHD_create_response_from_buffer(body.size(), const_cast<char*>(body.data()), MHD_RESPMEM_PERSISTENT);
+    if (r == nullptr) return MHD_NO;
+    MHD_add_response_header(r, "Content-Type", std::string(a->content_type).c_str());
+    MHD_add_response_header(r, "Cache-Control", name.rfind("/assets/", 0) == 0 ? "max-age=31536000, immutable" : "no-store");
+    MHD_add_response_header(r, "X-Content-Type-Options", "nosniff");
+    MHD_add_response_header(r, "Accept-Ranges", "bytes");
+    if (!content_range.empty()) MHD_add_response_header(r, MHD_HTTP_HEADER_CONTENT_RANGE, content_range.c_str());
+    const MHD_Result ok = MHD_queue_response(c, status, r);
+    MHD_destroy_response(r);
+    return ok;
+  }
+
+  // --- the loop -----------------------------------------------------------------------------
+
+  // Every parked connection is woken before the server stops, as the server requires.
+  void wake_all_for_stop() {
+    for (auto& s : streams) s->close();
+    for (auto& p : pendings) p->deliver(MHD_HTTP_SERVICE_UNAVAILABLE, json_text(Json("Vornix is stopping")));
+  }
+
+  void stop_daemon() {
+    if (daemon == nullptr) return;
+    wake_all_for_stop();
+    for (int i = 0; i < 3; ++i) MHD_run_wait(daemon, 0);
+    wake_all_for_stop();
+    MHD_stop_daemon(daemon);
+    daemon = nullptr;
+  }
+};
+
+namespace {
+
+MHD_Result on_request(void* cls, MHD_Connection* c, const char* url, const char* method, const char*,
+                      const char* upload, size_t* upload_size, void** req_cls) {
+  return static_cast<Bridge::Impl*>(cls)->handle(c, url, method, upload, upload_size, req_cls);
+}
+
+void on_completed(void* cls, MHD_Connection* c, void** req_cls, MHD_RequestTerminationCode) {
+  static_cast<Bridge::Impl*>(cls)->on_completed(c, req_cls);
+}
+
+void on_connection(void* cls, MHD_Connection* c, void**, MHD_ConnectionNotificationCode code) {
+  static_cast<Bridge::Impl*>(cls)->on_connection(c, code);
+}
+
+// Each connection needs a descriptor: stay well inside what the process may open.
+unsigned connection_cap(unsigned wanted) {
+  rlimit rl{};
+  if (::getrlimit(RLIMIT_NOFILE, &rl) != 0 || rl.rlim_cur == RLIM_INFINITY) return wanted;
+  const rlim_t room = rl.rlim_cur > 128 ? rl.rlim_cur - 64 : rl.rlim_cur / 2;
+  return static_cast<unsigned>(std::min<rlim_t>(wanted, room));
+}
+
+}  // namespace
+
+Bridge::Bridge(AppHandle app, BridgeLimits limits) : impl_(std::make_unique<Impl>()) {
+  impl_->app = app;
+  impl_->limits = limits;
+}
+
+Bridge::~Bridge() {
+  stop();
+  impl_->stop_daemon();
+}
 
 Result<int> Bridge::bind(int port) {
-  int bound = -1;
-  if (port == 0) {
-    bound = impl_->server.bind_to_any_port("127.0.0.1");
-  } else if (impl_->server.bind_to_port("127.0.0.1", port)) {
-    bound = port;
-  }
-  if (bound <= 0) return Err{"Could not listen on 127.0.0.1:" + std::to_string(port)};
-  impl_->port = bound;
-  widen_backlog(bound);
-  return bound;
+  if (port < 0 || port > 65535) return Err{"Could not listen on 127.0.0.1:" + std::to_string(port)};
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_port = htons(static_cast<uint16_t>(port));
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  Impl* self = impl_.get();
+  const auto& l = self->limits;
+  self->daemon = MHD_start_daemon(
+      MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME, static_cast<uint16_t>(port), nullptr, nullptr, &on_request, self,
+      MHD_OPTION_SOCK_ADDR, &addr,
+      MHD_OPTION_CONNECTION_LIMIT, connection_cap(l.max_connections),
+      MHD_OPTION_CONNECTION_MEMORY_LIMIT, l.connection_memory,
+      MHD_OPTION_CONNECTION_TIMEOUT, static_cast<unsigned>(l.stall_timeout.count()),
+      MHD_OPTION_NOTIFY_COMPLETED, &on_completed, self,
+      MHD_OPTION_NOTIFY_CONNECTION, &on_connection, self,
+      MHD_OPTION_LISTEN_BACKLOG_SIZE, 1024u,
+      MHD_OPTION_END);
+  if (self->daemon == nullptr) return Err{"Could not listen on 127.0.0.1:" + std::to_string(port)};
+  const MHD_DaemonInfo* info = MHD_get_daemon_info(self->daemon, MHD_DAEMON_INFO_BIND_PORT);
+  self->port = info != nullptr && info->port != 0 ? info->port : port;
+  return self->port;
 }
 
-void Bridge::serve() { impl_->server.listen_after_bind(); }
-
-void Bridge::stop() {
-  if (impl_->stopping.exchange(true)) return;
-  {
-    std::lock_guard<std::mutex> lk(impl_->subs_m);
-    for (auto& s : impl_->subs) {
-      std::lock_guard<std::mutex> l2(s->m);
-      s->closed = true;
-      s->cv.notify_all();
-    }
+void Bridge::serve() {
+  Impl& d = *impl_;
+  if (d.daemon == nullptr) return;
+  while (!d.stopping) {
+    MHD_run_wait(d.daemon, static_cast<int32_t>(d.limits.tick.count()));
+    d.sweep();
   }
-  impl_->server.stop();
+  d.stop_daemon();
 }
+
+void Bridge::stop() { impl_->stopping = true; }
 
 int Bridge::port() const { return impl_->port; }
 const std::string& Bridge::token() const { return impl_->token; }

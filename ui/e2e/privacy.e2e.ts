@@ -102,6 +102,26 @@ describe.skipIf(!haveBinary())("privacy", () => {
     firefox = fakeProcess("firefox");
   });
 
+  it("a failed listing shows the error screen with the detail and a way to Full Disk Access", async () => {
+    const { page } = b;
+    await page.route("**/ipc/list_browser_data", (route) =>
+      route.fulfill({ status: 500, contentType: "application/json", body: JSON.stringify("Could not resolve $HOME: not set") }),
+    );
+    try {
+      await openView(page, "dashboard");
+      await openView(page, "privacy");
+      await page.getByText("Scan failed").waitFor();
+      expect(await page.locator("main").innerText()).toContain("Detail: Could not resolve $HOME: not set");
+      expect(await page.getByRole("button", { name: "Open Full Disk Access" }).count()).toBe(1);
+      await expectAccessible(page, "Privacy error screen");
+      await shoot(page, "privacy", "error", "dark", "en");
+    } finally {
+      await page.unroute("**/ipc/list_browser_data");
+    }
+    await page.getByRole("button", { name: "Try again" }).click();
+    await card("chrome").waitFor();
+  });
+
   it("is accessible and readable in both themes and languages, with the confirmation open", { timeout: 240_000 }, async () => {
     const { page } = b;
     for (const lang of LANGS)

@@ -1,32 +1,31 @@
-// Pictures of Smart Clean (idle, results, confirmation) in both themes, both languages and
-// two window sizes, into test-results/. Runs only with VORNIX_SHOTS=1 (npm run screenshots).
-import { mkdirSync, rmSync } from "node:fs";
-import { join } from "node:path";
+// Pictures of Smart Clean on a result shaped like a well-used Mac's (idle, results, a block
+// opened, both confirmations, after cleaning) in both themes, both languages and both sizes.
+// Runs only with VORNIX_SHOTS=1 (npm run screenshots); removals are answered by the page's
+// routes, so nothing on this machine moves.
+import { rmSync } from "node:fs";
 import { afterAll, beforeAll, describe, it } from "vitest";
 import { openBrowser, type Browser } from "./support/browser";
-import { fixtureHome } from "./support/fixtureHome";
+import { emptyHome } from "./support/fixtureHome";
+import { LANGS, THEMES, openView, reloadWith } from "./support/prefs";
+import { SHOTS, SHOT_SIZES, shoot } from "./support/screenshots";
 import { SAMPLE_RESULT } from "./support/sampleResult";
-import { SHOT_DIR, SHOT_SIZES } from "./support/screenshots";
-import { haveBinary, missingCommands, serve, type Served } from "./support/server";
+import { haveBinary, serve, type Served } from "./support/server";
 
-const OUT = join(SHOT_DIR, "smart-scan");
-const SIZES = SHOT_SIZES;
+const json = (v: unknown) => ({ status: 200, contentType: "application/json", body: JSON.stringify(v) });
 
-describe.skipIf(process.env.VORNIX_SHOTS !== "1" || !haveBinary())("screenshots", () => {
+describe.skipIf(!SHOTS || !haveBinary())("Smart Clean pictures", () => {
   let s: Served;
   let b: Browser;
-  let sample = false;
 
   beforeAll(async () => {
-    mkdirSync(OUT, { recursive: true });
-    s = await serve(fixtureHome());
-    sample = process.env.VORNIX_SHOTS_SAMPLE === "1" || (await missingCommands(s, ["run_smart_scan"])).length > 0;
+    s = await serve(emptyHome());
     b = await openBrowser();
-    if (sample) {
-      await b.page.route("**/ipc/run_smart_scan", (route) =>
-        route.fulfill({ status: 200, contentType: "application/json", body: JSON.stringify(SAMPLE_RESULT) }),
-      );
-    }
+    const { page } = b;
+    await page.route("**/ipc/run_smart_scan", (r) => r.fulfill(json(SAMPLE_RESULT)));
+    await page.route("**/ipc/trash_paths", (r) => r.fulfill(json((r.request().postDataJSON() as { paths: string[] }).paths)));
+    await page.route("**/ipc/record_cleaned", (r) => r.fulfill(json({ totalBytes: 1, totalItems: 1, sinceEpochSecs: 1 })));
+    await page.route("**/ipc/get_trash_size", (r) => r.fulfill(json(9_400_000_000)));
+    await page.goto(s.url);
   });
   afterAll(async () => {
     await b?.close();
@@ -34,47 +33,39 @@ describe.skipIf(process.env.VORNIX_SHOTS !== "1" || !haveBinary())("screenshots"
     if (s) rmSync(s.home, { recursive: true, force: true });
   });
 
-  it("takes them", { timeout: 300_000 }, async () => {
+  it("takes them", { timeout: 600_000 }, async () => {
     const { page } = b;
-    await page.goto(s.url);
-    for (const size of SIZES) {
+    for (const size of SHOT_SIZES) {
       await page.setViewportSize(size);
-      for (const theme of ["dark", "light"] as const) {
-        for (const locale of ["en", "fr"] as const) {
-          await page.evaluate(
-            ({ t, l }) => {
-              localStorage.setItem("vornix-theme", t);
-              localStorage.setItem("vornix.locale", l);
-            },
-            { t: theme, l: locale },
-          );
-          await page.reload();
-          await page.locator("[data-current-view]").waitFor();
-          await page.locator('aside button[data-view="smart-scan"]').click();
-          const name = (state: string) => join(OUT, `${state}-${theme}-${locale}-${size.width}x${size.height}.png`);
+      for (const theme of THEMES) {
+        for (const lang of LANGS) {
+          const shot = (state: string) => shoot(page, "smart-scan", state, theme, lang);
+          await reloadWith(page, { theme, lang });
+          await openView(page, "smart-scan");
           await page.locator('[data-status="idle"]').waitFor();
-          await page.waitForTimeout(150);
-          await page.screenshot({ path: name("idle") });
+          await shot("idle");
           await page.getByTestId("scan-header").click();
           await page.locator('[data-status="results"]').waitFor({ timeout: 30_000 });
-          await page.waitForTimeout(450);
-          await page.screenshot({ path: name("results") });
-          await page.locator('[role="button"][data-category]').first().click();
-          await page.waitForTimeout(450);
-          await page.screenshot({ path: name("expanded") });
+          await shot("results");
+          await page.locator('[data-category] [data-expand]').first().click();
+          await shot("expanded");
           await page.getByTestId("clean-button").click();
           await page.getByRole("alertdialog").waitFor();
-          await page.waitForTimeout(250);
-          await page.screenshot({ path: name("confirm") });
+          await shot("confirm");
           await page.keyboard.press("Escape");
           await page.getByTestId("empty-trash").click();
           await page.getByRole("alertdialog").waitFor();
-          await page.waitForTimeout(250);
-          await page.screenshot({ path: name("confirm-empty") });
+          await shot("confirm-empty");
           await page.keyboard.press("Escape");
+          await page.getByTestId("clean-button").click();
+          await page.getByRole("alertdialog").getByRole("button").last().click();
+          await page.locator('[data-notice="success"]').waitFor();
+          await shot("cleaned");
+          // The next round starts from a fresh scan.
+          await page.getByTestId("scan-header").click();
+          await page.locator('[data-status="results"]').waitFor({ timeout: 30_000 });
         }
       }
     }
-    console.log(`screenshots in ${OUT}${sample ? " (sample scan result)" : ""}`);
   });
 });

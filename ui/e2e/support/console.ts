@@ -13,8 +13,8 @@ export function watchProblems(page: Page): string[] {
   });
   page.on("pageerror", (e) => problems.push(`exception: ${e.message}`));
   page.on("requestfailed", (r) => {
-    // Leaving a page aborts its event stream; that is not a fault.
-    if (r.url().includes("/events")) return;
+    // Leaving or reloading a page aborts its event stream and requests in flight: not a fault.
+    if (r.url().includes("/events") || r.failure()?.errorText === "net::ERR_ABORTED") return;
     problems.push(`request failed: ${r.url()} ${r.failure()?.errorText ?? ""}`);
   });
   page.on("response", (r) => {

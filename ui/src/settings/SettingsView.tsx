@@ -9,6 +9,7 @@ import { useLocale, useText } from "../shell/LocaleProvider";
 import { themeStore, type ThemeMode } from "../shell/theme";
 import { useMounted } from "../shell/useMounted";
 import { useTheme } from "../shell/useTheme";
+import { ExclusionList } from "../duplicates/ExclusionList";
 import { settingsText } from "./SettingsView.text";
 import { SystemShortcuts } from "./SystemShortcuts";
 
@@ -122,6 +123,13 @@ export function SettingsView() {
                 onChange={(v) => void changeAutostart(v)}
               />
             </Row>
+          </Section>
+          <Section title={t.secDuplicates}>
+            <div className="px-4 py-3.5" data-testid="settings-duplicates">
+              <div className="text-[13.5px] font-medium">{t.dupLabel}</div>
+              <p className="mt-0.5 mb-3 text-[12px] text-muted-foreground">{t.dupHelp}</p>
+              <ExclusionList />
+            </div>
           </Section>
           <Section title={t.secSystem}>
             <SystemShortcuts />

@@ -71,11 +71,14 @@ type ViewLoader = () => Promise<ComponentType<ViewProps>>;
  * "Not available yet". Adding a view is one line here.
  */
 export const VIEW_LOADERS: Partial<Record<ViewId, ViewLoader>> = {
+  dashboard: () => import("../dashboard/DashboardView").then((m) => m.DashboardView),
   "smart-scan": () => import("../smart-scan/SmartScanView").then((m) => m.SmartScanView),
   settings: () => import("../settings/SettingsView").then((m) => m.SettingsView),
   uninstaller: () => import("../uninstaller/UninstallerView").then((m) => m.UninstallerView),
   startup: () => import("../startup/StartupView").then((m) => m.StartupView),
   maintenance: () => import("../maintenance/MaintenanceView").then((m) => m.MaintenanceView),
+  duplicates: () => import("../duplicates/DuplicatesView").then((m) => m.DuplicatesView),
+  "space-lens": () => import("../space-lens/SpaceLensView").then((m) => m.SpaceLensView),
   tweaks: () => import("../tweaks/TweaksView").then((m) => m.TweaksView),
   privacy: () => import("../privacy/PrivacyView").then((m) => m.PrivacyView),
   permissions: () => import("../permissions/PermissionsView").then((m) => m.PermissionsView),

@@ -1,11 +1,10 @@
-import { activateOnKey } from "../shell/activateOnKey";
 import { cn } from "../shell/cn";
 import { formatBytes } from "../shell/format";
 import { useText } from "../shell/LocaleProvider";
 import type { ScanCategoryResult } from "./types";
 import { BlockCheckbox } from "./BlockCheckbox";
 import { CategoryIcon } from "./CategoryIcon";
-import { categoryText, primaryAlpha, tintBackground } from "./categories";
+import { categoryText, dimmed, tintAlpha, tintBackground } from "./categories";
 import type { CheckState } from "./selection";
 import { smartScanText } from "./SmartScanView.text";
 
@@ -30,31 +29,36 @@ export function CategoryStrip(p: Props) {
   const { label, description } = categoryText(t, p.category);
   const checked = p.check !== "none";
   return (
+    // The checkbox and the row's opening button side by side: controls are never nested.
     <div
-      role="button"
-      tabIndex={0}
-      aria-expanded={p.expanded}
-      aria-label={label}
       data-category={p.category.id}
       data-strip
       data-check={p.check}
-      onClick={p.onExpand}
-      onKeyDown={activateOnKey(p.onExpand)}
-      className="flex h-[34px] cursor-pointer items-center gap-2.5 rounded-lg border px-3 text-[12.5px] outline-none focus-visible:ring-2 focus-visible:ring-ring"
+      className="flex h-[34px] items-center gap-2.5 rounded-lg border pl-3 text-[12.5px]"
       style={{
-        background: checked ? tintBackground(10) : "var(--card)",
-        borderColor: p.expanded ? primaryAlpha(62) : p.cleaned ? primaryAlpha(16) : "var(--border)",
-        opacity: p.dimmed ? 0.55 : 1,
-        transition: "opacity 0.35s ease",
+        background: dimmed(checked ? tintBackground(10) : "var(--card)", p.dimmed),
+        borderColor: dimmed(p.expanded ? tintAlpha(62) : p.cleaned ? tintAlpha(16) : "var(--border)", p.dimmed),
+        transition: "background-color 0.35s ease",
       }}
     >
       <BlockCheckbox state={p.check} disabled={p.checkboxDisabled} label={label} onToggle={p.onToggle} />
-      <CategoryIcon id={p.category.id} on="strip" size={14} className="shrink-0 text-muted-foreground" />
-      <span className={cn("shrink-0 font-medium", checked ? "text-foreground" : "text-muted-foreground")}>{label}</span>
-      <span className="min-w-0 flex-1 truncate text-muted-foreground">{t.stripHint(lowerFirst(description))}</span>
-      <span className={cn("num shrink-0", p.cleaned ? "text-primary" : "text-foreground")}>
-        {p.cleaned ? t.inTrashLabel : formatBytes(p.category.totalBytes)}
-      </span>
+      <button
+        type="button"
+        data-expand
+        aria-expanded={p.expanded}
+        aria-label={label}
+        onClick={p.onExpand}
+        className="flex h-full min-w-0 flex-1 cursor-pointer items-center gap-2.5 rounded-r-lg pr-3 text-left outline-none focus-visible:ring-2 focus-visible:ring-ring focus-visible:ring-inset"
+      >
+        <CategoryIcon id={p.category.id} on="strip" size={14} className="shrink-0 text-muted-foreground" />
+        <span className={cn("shrink-0 font-medium", checked ? "text-foreground" : "text-muted-foreground")}>{label}</span>
+        <span className={cn("min-w-0 flex-1 truncate", checked ? "text-muted-on-tint" : "text-muted-foreground")}>
+          {t.stripHint(lowerFirst(description))}
+        </span>
+        <span className={cn("num shrink-0", p.cleaned ? "text-primary" : "text-foreground")}>
+          {p.cleaned ? t.inTrashLabel : formatBytes(p.category.totalBytes)}
+        </span>
+      </button>
     </div>
   );
 }

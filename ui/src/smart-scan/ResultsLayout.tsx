@@ -1,3 +1,4 @@
+import type { ReactNode } from "react";
 import { Button } from "../shell/components/Button";
 import { formatBytes } from "../shell/format";
 import { useText } from "../shell/LocaleProvider";
@@ -14,6 +15,8 @@ import type { ResultState } from "./viewCache";
 
 type Props = {
   r: ResultState;
+  /** The notices of the last clean or empty, shown in the action bar beside the button used. */
+  feedback: ReactNode;
   selectedBytes: number;
   busy: boolean;
   onToggle: (id: string) => void;
@@ -24,7 +27,7 @@ type Props = {
 };
 
 /** Headline, the two rows of blocks, the strips, the detail panel and the footer line. */
-export function ResultsLayout({ r, selectedBytes, busy, onToggle, onExpand, onCollapse, onClean, onEmptyTrash }: Props) {
+export function ResultsLayout({ r, feedback, selectedBytes, busy, onToggle, onExpand, onCollapse, onClean, onEmptyTrash }: Props) {
   const { result } = r;
   const t = useText(smartScanText);
   const layout = layoutResult(result.categories);
@@ -48,9 +51,9 @@ export function ResultsLayout({ r, selectedBytes, busy, onToggle, onExpand, onCo
     />
   );
 
-  const trashWeight = layout.trash
-    ? blockWeight(Math.max(r.trashSize, layout.trash.totalBytes), total)
-    : 0;
+  // Sized by what the scan measured: the Trash growing after a clean must not squeeze the blocks
+  // the user is looking at.
+  const trashWeight = layout.trash ? blockWeight(layout.trash.totalBytes, total) : 0;
 
   return (
     <>
@@ -89,15 +92,23 @@ export function ResultsLayout({ r, selectedBytes, busy, onToggle, onExpand, onCo
         </div>
       ) : null}
       {expanded ? <DetailPanel category={expanded} onClose={onCollapse} /> : null}
-      <div className="flex items-center justify-between gap-4 pt-1 pb-2">
-        <p className="min-w-0 text-[11.5px] text-muted-foreground">{t.treemapFootNote}</p>
-        <Button
-          disabled={r.cleaned || selectedBytes <= 0 || busy}
-          onClick={onClean}
-          data-testid="clean-button"
-        >
-          {r.cleaned ? t.movedCta : t.cleanBtnAmount(formatBytes(selectedBytes))}
-        </Button>
+      {/* The action bar stays in view at the bottom, so the Clean button and what it did are
+          always where the user is, however far the blocks scroll. */}
+      <div
+        className="sticky bottom-0 z-10 -mx-7 -mb-5 flex flex-col gap-2 border-t border-border bg-background/95 px-7 pt-3 pb-4 backdrop-blur"
+        data-testid="action-bar"
+      >
+        {feedback}
+        <div className="flex items-center justify-between gap-4">
+          <p className="min-w-0 text-[11.5px] text-muted-foreground">{t.treemapFootNote}</p>
+          <Button
+            disabled={r.cleaned || selectedBytes <= 0 || busy}
+            onClick={onClean}
+            data-testid="clean-button"
+          >
+            {r.cleaned ? t.movedCta : t.cleanBtnAmount(formatBytes(selectedBytes))}
+          </Button>
+        </div>
       </div>
     </>
   );

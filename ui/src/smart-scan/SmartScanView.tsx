@@ -36,13 +36,13 @@ export function SmartScanView() {
     </Button>
   );
 
-  const notices = (
+  const feedback = (
     <>
       {s.successNotice ? <Notice kind="success" message={s.successNotice} /> : null}
       {s.state.errorNotice ? <Notice kind="error" message={s.state.errorNotice} /> : null}
-      {r && !r.result.fullDiskAccess ? <AccessWarning /> : null}
     </>
   );
+  const accessWarning = r && !r.result.fullDiskAccess ? <AccessWarning /> : null;
 
   let body;
   if (status === "idle") {
@@ -80,16 +80,18 @@ export function SmartScanView() {
   } else if (r && !hasAnyItems(r.result)) {
     body = (
       <div className="flex flex-1 flex-col gap-3 px-7 py-5">
-        {notices}
+        {feedback}
+        {accessWarning}
         <EmptyState icon={Check} title={t.nothingTitle} description={t.nothingDesc} />
       </div>
     );
   } else if (r) {
     body = (
       <div className="flex flex-col gap-3 px-7 py-5">
-        {notices}
+        {accessWarning}
         <ResultsLayout
           r={r}
+          feedback={feedback}
           selectedBytes={s.selectedBytes}
           busy={busy}
           onToggle={s.toggle}

@@ -25,13 +25,13 @@ export function TrashBlock({ category, box, trashSize, emptied, busy, onEmpty }:
   return (
     <div
       data-category={category.id}
-      className="flex min-w-[176px] flex-col overflow-hidden rounded-xl border border-dashed border-muted-foreground/35 bg-card/40 p-3.5"
+      data-dimmed={box.opacity < 1}
+      className="flex min-w-[176px] flex-col overflow-hidden rounded-xl border border-dashed border-muted-foreground/35 bg-card/40 p-3.5 data-[dimmed=true]:bg-transparent"
       style={{
         flexGrow: box.share,
         flexShrink: 1,
         flexBasis: 0,
         height: box.height,
-        opacity: box.opacity,
         transition: "flex-grow 0.35s ease, height 0.35s ease, opacity 0.35s ease",
       }}
     >

@@ -1,4 +1,6 @@
-// How each category looks: its icon, and how much of the primary colour tints a checked block.
+// How each category looks: its icon, and how much of the tint colour (the primary colour in the
+// dark palette; a blue in the light one, where a near-black tint reads as greyed out) colours a
+// checked block.
 import {
   Boxes,
   Code,
@@ -52,11 +54,19 @@ export function categoryText(
   return t.categories[c.id] ?? { label: c.label, description: c.description };
 }
 
-/** `percent` of the primary colour mixed into the card colour. */
+/** `percent` of the tint colour mixed into the card colour. */
 export function tintBackground(percent: number): string {
-  return `color-mix(in oklab, var(--primary) ${percent}%, var(--card))`;
+  return `color-mix(in oklab, var(--tint) ${percent}%, var(--card))`;
 }
 
-export function primaryAlpha(percent: number): string {
-  return `color-mix(in oklab, var(--primary) ${percent}%, transparent)`;
+export function tintAlpha(percent: number): string {
+  return `color-mix(in oklab, var(--tint) ${percent}%, transparent)`;
+}
+
+/**
+ * A block set back while another one is open: its fill and border fade into the page, its text
+ * keeps full contrast (fading the whole block would drop the text under 4.5:1).
+ */
+export function dimmed(colour: string, dim: boolean): string {
+  return dim ? `color-mix(in oklab, ${colour} 45%, var(--background))` : colour;
 }

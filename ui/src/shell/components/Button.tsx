@@ -11,7 +11,7 @@ const VARIANTS: Record<ButtonVariant, string> = {
   secondary: "bg-secondary text-foreground hover:bg-accent",
   ghost: "bg-transparent text-foreground hover:bg-accent",
   // The dark palette's red is light: white on it is too faint to read, near-black is not.
-  destructive: "bg-destructive text-white hover:opacity-90 dark:text-neutral-950",
+  destructive: "bg-destructive text-destructive-foreground hover:opacity-90",
   link: "bg-transparent text-foreground underline-offset-4 hover:underline px-0",
 };
 

@@ -1,0 +1,6 @@
+# The loopback bridge's HTTP server: libmicrohttpd, built for hostile clients (per-connection
+# memory limits, timeouts, connection caps, suspended connections that cost no thread). Its
+# header sits in the system include folder; only the library is added.
+find_path(MICROHTTPD_INCLUDE_DIR microhttpd.h REQUIRED)
+find_library(MICROHTTPD_LIBRARY microhttpd REQUIRED)
+target_link_libraries(vornix_core PUBLIC ${MICROHTTPD_LIBRARY})

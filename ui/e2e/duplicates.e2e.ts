@@ -1,0 +1,160 @@
+// Duplicates from button to Trash against a real `vornix --serve` on a fixture home, checking
+// the file system after each flow; the exclusion list in the view and in Settings.
+import { existsSync, lstatSync, readFileSync, rmSync } from "node:fs";
+import { join } from "node:path";
+import type { Page } from "playwright-core";
+import { afterEach, describe, expect, it } from "vitest";
+import { expectAccessible } from "./support/axe";
+import { openBrowser, type Browser } from "./support/browser";
+import { DUP, duplicatesHome, findInTrash } from "./support/diskHomes";
+import { LANGS, THEMES, openView, reloadWith } from "./support/prefs";
+import { shoot } from "./support/screenshots";
+import { haveBinary, serve, type Served } from "./support/server";
+
+const skip = !haveBinary();
+if (skip) console.warn("Duplicates flows skipped: no vornix binary (set VORNIX_BIN)");
+
+let served: Served[] = [];
+let browser: Browser | null = null;
+
+async function start(home: string): Promise<{ s: Served; page: Page }> {
+  const s = await serve(home);
+  served.push(s);
+  browser = await openBrowser();
+  const page = browser.page;
+  await page.goto(s.url);
+  await openView(page, "duplicates");
+  return { s, page };
+}
+
+async function scan(page: Page): Promise<void> {
+  await page.getByTestId("dup-scan").click();
+  await page.locator('[data-status="results"]').waitFor({ timeout: 60_000 });
+}
+
+/** The rows of the one group shown, as data-path values, and which one is the keep copy. */
+async function rows(page: Page): Promise<{ paths: string[]; keep: string | null }> {
+  const group = page.locator("[data-group]");
+  const paths = await group.locator("[data-path]").evaluateAll((els) => els.map((e) => e.getAttribute("data-path") ?? ""));
+  const keep = await group.locator("[data-keep]").getAttribute("data-path");
+  return { paths, keep };
+}
+
+afterEach(async () => {
+  await browser?.close();
+  browser = null;
+  for (const s of served) {
+    await s.stop();
+    rmSync(s.home, { recursive: true, force: true });
+  }
+  served = [];
+});
+
+describe.skipIf(skip)("Duplicates", () => {
+  it("finds the two copies, moves exactly the Downloads one to the Trash and scans again", { timeout: 300_000 }, async () => {
+    const { s, page } = await start(duplicatesHome());
+    const docs = join(s.home, DUP.documents);
+    const downloads = join(s.home, DUP.downloads);
+    const docsIno = lstatSync(docs).ino;
+    const downloadsIno = lstatSync(downloads).ino;
+    await scan(page);
+
+    // One group: Documents first and kept (the older copy), nothing ticked for the user.
+    expect(await page.locator("[data-group]").count()).toBe(1);
+    expect(await rows(page)).toEqual({ paths: [docs, downloads], keep: docs });
+    expect(await page.getByTestId("dup-reclaimable").innerText()).toBe("2.0 MB reclaimable");
+    expect(await page.getByTestId("dup-selected").innerText()).toBe("0 B selected · never pre-checked for you");
+    expect(await page.getByTestId("dup-move").isDisabled()).toBe(true);
+    expect(await page.locator('[data-keep] [role="checkbox"]').count()).toBe(0);
+    for (const theme of THEMES) {
+      await page.evaluate((t) => localStorage.setItem("vornix-theme", t), theme);
+      await page.evaluate((t) => document.documentElement.classList.toggle("dark", t === "dark"), theme);
+      await expectAccessible(page, `Duplicates results (${theme})`);
+    }
+
+    await page.getByRole("checkbox", { name: /Downloads/ }).click();
+    expect(await page.getByTestId("dup-selected").innerText()).toBe("2.0 MB selected · never pre-checked for you");
+    await page.getByTestId("dup-move").click();
+    const dialog = page.getByRole("alertdialog");
+    await expect.poll(() => dialog.innerText()).toContain("2.0 MB across 1 file will be moved to the Trash.");
+    await expectAccessible(page, "Duplicates confirmation");
+    await dialog.getByRole("button", { name: "Move 2.0 MB" }).click();
+
+    await expect
+      .poll(() => page.locator('[data-notice="success"]').innerText(), { timeout: 20_000 })
+      .toBe("2.0 MB moved to the Trash — recoverable at any time.");
+    // The fresh scan finds nothing left to pair.
+    await page.getByText("No duplicates found").waitFor({ timeout: 60_000 });
+
+    expect(existsSync(downloads)).toBe(false);
+    expect(findInTrash(s.home, downloadsIno)).toHaveLength(1);
+    expect(lstatSync(docs).ino).toBe(docsIno);
+    expect(readFileSync(docs).length).toBe(DUP.size);
+    expect(findInTrash(s.home, docsIno)).toHaveLength(0);
+  });
+
+  it("skips an excluded folder, and Settings edits the same list", { timeout: 300_000 }, async () => {
+    const { s, page } = await start(duplicatesHome({ withArchiveCopy: true }));
+    const archive = join(s.home, DUP.excludedFolder);
+    // The folder picker is the window shell's; here it answers with the archive folder.
+    await page.route((url) => decodeURIComponent(url.pathname) === "/ipc/plugin:dialog|open", (route) =>
+      route.fulfill({ status: 200, contentType: "application/json", body: JSON.stringify(archive) }),
+    );
+
+    // Without the exclusion all three copies are found.
+    await scan(page);
+    expect((await rows(page)).paths).toHaveLength(3);
+
+    await openView(page, "settings");
+    await page.getByTestId("settings-duplicates").getByRole("button", { name: "Add folder…" }).click();
+    await page.locator(`[data-exclusion="${archive}"]`).waitFor();
+    expect(JSON.parse((await page.evaluate(() => localStorage.getItem("vornix.dup.excludes"))) ?? "null")).toEqual([archive]);
+
+    // Back in Duplicates the cached result shows; a new scan no longer finds the archive copy.
+    await openView(page, "duplicates");
+    await scan(page);
+    expect((await rows(page)).paths).toEqual([join(s.home, DUP.documents), join(s.home, DUP.downloads)]);
+
+    // Removing it in Settings shows in the Duplicates idle screen's list as well.
+    await openView(page, "settings");
+    await page.getByRole("button", { name: "Remove Archive" }).click();
+    await page.getByText("No folders excluded yet.").waitFor();
+    expect(existsSync(join(s.home, DUP.excluded))).toBe(true);
+  });
+});
+
+describe.skipIf(skip || process.env.VORNIX_SHOTS !== "1")("Duplicates screenshots", () => {
+  it("idle, progress, results and confirmation in both themes and languages", { timeout: 600_000 }, async () => {
+    const { page } = await start(duplicatesHome());
+    for (const size of [
+      { width: 1280, height: 800 },
+      { width: 900, height: 600 },
+    ]) {
+      await page.setViewportSize(size);
+      for (const theme of THEMES) {
+        for (const lang of LANGS) {
+          await reloadWith(page, { theme, lang });
+          await openView(page, "duplicates");
+          // The cached results would skip idle: idle is shown before the first scan only.
+          if ((await page.locator('[data-status="idle"]').count()) > 0) await shoot(page, "duplicates", "idle", theme, lang);
+          // Hold the scan's answer a moment so the progress card can be seen.
+          await page.route("**/ipc/scan_duplicates", async (route) => {
+            await new Promise((r) => setTimeout(r, 1500));
+            await route.continue();
+          });
+          await page.getByTestId("dup-scan").click();
+          await page.getByTestId("dup-progress").waitFor();
+          await shoot(page, "duplicates", "progress", theme, lang);
+          await page.unroute("**/ipc/scan_duplicates");
+          await page.locator('[data-status="results"]').waitFor({ timeout: 60_000 });
+          await page.locator('[data-group] [role="checkbox"]').first().click();
+          await shoot(page, "duplicates", "results", theme, lang);
+          await page.getByTestId("dup-move").click();
+          await page.getByRole("alertdialog").waitFor();
+          await shoot(page, "duplicates", "confirm", theme, lang);
+          await page.keyboard.press("Escape");
+        }
+      }
+    }
+  });
+});

@@ -1,0 +1,115 @@
+// Fixture homes for the Disk Map and Duplicates flows, with real file content so that the
+// file system allocates the blocks the scans measure.
+import { spawnSync } from "node:child_process";
+import { randomBytes } from "node:crypto";
+import { existsSync, mkdirSync, mkdtempSync, readdirSync, lstatSync, rmSync, utimesSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { dirname, join } from "node:path";
+
+const MiB = 1_048_576;
+
+function write(home: string, rel: string, content: Buffer): string {
+  const p = join(home, rel);
+  mkdirSync(dirname(p), { recursive: true });
+  writeFileSync(p, content);
+  return p;
+}
+
+function newHome(): string {
+  return mkdtempSync(join(tmpdir(), "vornix-e2e-home-"));
+}
+
+function age(path: string, days: number): void {
+  const t = new Date(Date.now() - days * 86_400_000);
+  utimesSync(path, t, t);
+}
+
+export const DUP = {
+  size: 2_000_000,
+  documents: "Documents/report-final.bin",
+  downloads: "Downloads/report-final.bin",
+  /** A third copy, in a folder the exclusion flow excludes. */
+  excludedFolder: "Pictures/Archive",
+  excluded: "Pictures/Archive/report-final.bin",
+};
+
+/**
+ * Two identical 2,000,000-byte files in Documents (older) and Downloads, a third copy in
+ * Pictures/Archive when asked, and a lone file of the same length with other content.
+ */
+export function duplicatesHome(opts: { withArchiveCopy?: boolean } = {}): string {
+  const home = newHome();
+  const content = randomBytes(DUP.size);
+  age(write(home, DUP.documents, content), 30);
+  age(write(home, DUP.downloads, content), 2);
+  if (opts.withArchiveCopy) age(write(home, DUP.excluded, content), 10);
+  write(home, "Documents/other.bin", randomBytes(DUP.size));
+  for (const d of ["Desktop", "Movies", "Music"]) mkdirSync(join(home, d), { recursive: true });
+  return home;
+}
+
+export const MAP = {
+  movie: "Movies/holiday.mov",
+  movieBytes: 60 * MiB,
+  /** Inside the photo library, which the safety policy never lets the program touch. */
+  protectedLibrary: "Pictures/Photos Library.photoslibrary",
+  protectedFile: "Pictures/Photos Library.photoslibrary/originals.heic",
+  protectedBytes: 56 * MiB,
+};
+
+/** A 60 MiB file in Movies and a 56 MiB file inside the protected photo library. */
+export function diskMapHome(): string {
+  const home = newHome();
+  write(home, MAP.movie, Buffer.alloc(MAP.movieBytes, 0x4d));
+  write(home, MAP.protectedFile, Buffer.alloc(MAP.protectedBytes, 0x50));
+  write(home, "Documents/notes.txt", Buffer.alloc(20_000, 0x61));
+  return home;
+}
+
+const LARGE_FOLDERS = 300;
+const LARGE_FILES_PER_FOLDER = 1000;
+const LARGE_HOME = join(tmpdir(), `vornix-e2e-large-home-${LARGE_FOLDERS}x${LARGE_FILES_PER_FOLDER}`);
+
+/**
+ * A home of 300,000 empty files, long enough to walk that a Cancel lands during the scan. It is
+ * built once per machine (a few seconds on a quiet one) and reused while complete; the flows
+ * that use it only read it.
+ */
+export function largeHome(): string {
+  const done = join(LARGE_HOME, ".complete");
+  if (existsSync(done)) return LARGE_HOME;
+  rmSync(LARGE_HOME, { recursive: true, force: true });
+  mkdirSync(LARGE_HOME, { recursive: true });
+  // touch with many names per process is far cheaper than one call per file from here.
+  const script = `set -e; cd "$1"; for d in $(seq 1 ${LARGE_FOLDERS}); do mkdir -p "Documents/d$d"; (cd "Documents/d$d" && seq -f "f%04g" 1 ${LARGE_FILES_PER_FOLDER} | xargs touch); done`;
+  const r = spawnSync("sh", ["-c", script, "sh", LARGE_HOME], { stdio: "inherit" });
+  if (r.status !== 0) throw new Error("could not build the large fixture home");
+  writeFileSync(done, "");
+  return LARGE_HOME;
+}
+
+/** Where the Trash of `home` may keep its files: the macOS-style one and the freedesktop one. */
+function trashFolders(home: string): string[] {
+  return [join(home, ".Trash"), join(home, ".local/share/Trash/files")];
+}
+
+function walk(dir: string, out: string[]): void {
+  let names: string[];
+  try {
+    names = readdirSync(dir);
+  } catch {
+    return;
+  }
+  for (const n of names) {
+    const p = join(dir, n);
+    out.push(p);
+    if (lstatSync(p).isDirectory()) walk(p, out);
+  }
+}
+
+/** Every path in the Trash of `home` whose inode is `ino`. */
+export function findInTrash(home: string, ino: number): string[] {
+  const all: string[] = [];
+  for (const t of trashFolders(home)) walk(t, all);
+  return all.filter((p) => lstatSync(p).ino === ino);
+}

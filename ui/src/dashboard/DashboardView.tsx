@@ -1,0 +1,157 @@
+import { Clock, Globe, HardDrive, MemoryStick, Sparkles, Trash2 } from "lucide-react";
+import { Button } from "../shell/components/Button";
+import { EmptyState } from "../shell/components/EmptyState";
+import { EmptyTrashDialog } from "../shell/components/EmptyTrashDialog";
+import { ViewHeader } from "../shell/components/ViewHeader";
+import { formatBytes, formatUptime } from "../shell/format";
+import { useText } from "../shell/LocaleProvider";
+import type { ViewProps } from "../shell/views";
+import { Card } from "./Card";
+import { dashboardText } from "./DashboardView.text";
+import { BatteryCard, MemoryCard, ProcessorCard, ReclaimedCard, TemperatureCard } from "./FigureCards";
+import { chartPoints, FREED_SHOWN_FROM, otherVolumes, primaryVolume } from "./overview";
+import { OverviewSkeleton } from "./OverviewSkeleton";
+import { QuickAction } from "./QuickAction";
+import { StorageCard } from "./StorageCard";
+import { useOverview } from "./useOverview";
+
+export function DashboardView({ onNavigate }: ViewProps) {
+  const t = useText(dashboardText);
+  const o = useOverview();
+  const toScan = () => onNavigate("smart-scan");
+  const { stats } = o;
+
+  const header = (
+    <ViewHeader
+      title={t.title}
+      actions={
+        <Button size="sm" variant="outline" onClick={toScan} data-testid="header-scan">
+          <Sparkles size={14} aria-hidden />
+          {t.scan}
+        </Button>
+      }
+    />
+  );
+
+  if (!stats && o.statsError) {
+    return (
+      <div className="flex h-full flex-col" data-overview="error">
+        {header}
+        <EmptyState icon={HardDrive} title={t.errTitle} description={t.errBody} />
+      </div>
+    );
+  }
+
+  let body;
+  if (!stats) {
+    body = <OverviewSkeleton />;
+  } else {
+    const primary = primaryVolume(stats.volumes);
+    const others = otherVolumes(stats.volumes, primary);
+    const mem = stats.memory;
+    body = (
+      <div className="flex flex-col gap-3">
+        <section className="flex flex-wrap items-center justify-between gap-4 rounded-xl border border-border bg-card p-5">
+          <div className="min-w-0">
+            <h2 className="flex items-center gap-2 text-[17px] font-semibold tracking-tight">
+              <Sparkles size={17} aria-hidden className="text-primary" />
+              {t.heroTitle}
+            </h2>
+            <p className="mt-1 text-[13px] text-muted-foreground">{t.heroSub(formatBytes(o.cleaned?.totalBytes ?? 0))}</p>
+          </div>
+          <Button
+            size="lg"
+            onClick={toScan}
+            className="bg-gradient-to-r from-primary to-accent2 text-primary-foreground"
+            data-testid="hero-scan"
+          >
+            <Sparkles size={16} aria-hidden />
+            {t.heroCta}
+          </Button>
+        </section>
+
+        <StorageCard volume={primary} />
+
+        <div className="grid grid-cols-2 gap-3 @min-[640px]:grid-cols-3">
+          <ReclaimedCard cleaned={o.cleaned} className="col-span-2 @min-[640px]:col-span-1 @min-[640px]:row-span-2" />
+          <MemoryCard stats={stats} />
+          <ProcessorCard stats={stats} history={chartPoints(o.history)} />
+          <TemperatureCard stats={stats} />
+          <BatteryCard stats={stats} />
+        </div>
+
+        <h2 className="eyebrow mt-2">{t.quickActions}</h2>
+        <div className="flex flex-col gap-3 @min-[560px]:flex-row">
+          <QuickAction
+            icon={Trash2}
+            label={t.emptyTrash}
+            sub={o.trashSize > 0 ? formatBytes(o.trashSize) : t.trashEmpty}
+            status={o.trash.status}
+            disabled={o.trashSize <= 0}
+            onClick={() => o.setConfirmOpen(true)}
+            testId="qa-trash"
+          />
+          <QuickAction
+            icon={MemoryStick}
+            label={t.freeRam}
+            sub={t.usedOf(formatBytes(mem.usedBytes), formatBytes(mem.totalBytes))}
+            status={o.ram.status}
+            successText={o.freedBytes >= FREED_SHOWN_FROM ? t.freed(formatBytes(o.freedBytes)) : t.done}
+            onClick={() => void o.ram.run()}
+            testId="qa-ram"
+          />
+          <QuickAction
+            icon={Globe}
+            label={t.flushDns}
+            sub={t.flushDns}
+            status={o.dns.status}
+            onClick={() => void o.dns.run()}
+            testId="qa-dns"
+          />
+        </div>
+
+        {others.length > 0 ? (
+          <Card testId="other-volumes">
+            <ul className="divide-y divide-border">
+              {others.map((v) => (
+                <li key={v.mountPoint} className="flex items-center justify-between gap-4 py-2 text-[13px]">
+                  <span className="min-w-0 truncate">{v.name}</span>
+                  <span className="num shrink-0 text-muted-foreground">{t.volumeFree(formatBytes(v.availableBytes))}</span>
+                </li>
+              ))}
+            </ul>
+          </Card>
+        ) : null}
+
+        <footer className="flex flex-wrap items-center justify-between gap-3 pt-1 pb-2 text-[12px] text-muted-foreground">
+          <span className="flex items-center gap-2">
+            <span className="h-2 w-2 animate-pulse rounded-full bg-primary" aria-hidden />
+            {t.live}
+          </span>
+          <span className="flex items-center gap-1.5">
+            <Clock size={13} aria-hidden />
+            {t.uptime}
+            <span className="num text-foreground" data-testid="uptime">
+              {formatUptime(stats.uptimeSecs)}
+            </span>
+          </span>
+        </footer>
+      </div>
+    );
+  }
+
+  return (
+    <div className="flex h-full flex-col" data-overview={stats ? "live" : "loading"}>
+      {header}
+      <div className="@container min-h-0 flex-1 overflow-y-auto px-7 py-5">
+        <div className="mx-auto max-w-[56rem]">{body}</div>
+      </div>
+      <EmptyTrashDialog
+        open={o.confirmOpen}
+        onOpenChange={o.setConfirmOpen}
+        trashBytes={o.trashSize}
+        onConfirm={() => void o.trash.confirm()}
+      />
+    </div>
+  );
+}

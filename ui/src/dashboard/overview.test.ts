@@ -1,0 +1,83 @@
+import { describe, expect, it } from "vitest";
+import type { VolumeStat } from "../shell/types";
+import {
+  HISTORY_LENGTH,
+  batteryLine,
+  chartPoints,
+  otherVolumes,
+  primaryVolume,
+  pushSample,
+  temperatureLevel,
+  usedFraction,
+} from "./overview";
+
+const vol = (name: string, mountPoint: string, isPrimary = false, used = 50, total = 100): VolumeStat => ({
+  name,
+  mountPoint,
+  totalBytes: total,
+  usedBytes: used,
+  availableBytes: total - used,
+  isPrimary,
+});
+
+describe("volumes", () => {
+  const root = vol("Macintosh HD", "/", true);
+  it.each([
+    [[vol("A", "/a"), root], "/"],
+    [[vol("A", "/a"), vol("B", "/b")], "/a"],
+    [[], null],
+  ])("primary of %j is %s", (list, mount) => {
+    expect(primaryVolume(list)?.mountPoint ?? null).toBe(mount);
+  });
+
+  it("lists two other volumes of one name once, and not one named like the primary", () => {
+    const list = [root, vol("Macintosh HD", "/System/Volumes/Data"), vol("USB", "/media/a"), vol("USB", "/media/b")];
+    expect(otherVolumes(list, root).map((v) => v.mountPoint)).toEqual(["/media/a"]);
+  });
+
+  it("has a used fraction of 0 without a volume or a total", () => {
+    expect(usedFraction(null)).toBe(0);
+    expect(usedFraction(vol("X", "/", true, 10, 0))).toBe(0);
+    expect(usedFraction(vol("X", "/", true, 25, 100))).toBe(0.25);
+  });
+});
+
+describe("CPU history", () => {
+  it("keeps at most 48 samples, numbered on, values rounded", () => {
+    let h = pushSample([], 12.6);
+    expect(h).toEqual([{ n: 1, value: 13 }]);
+    for (let i = 0; i < 60; i += 1) h = pushSample(h, i);
+    expect(h.length).toBe(HISTORY_LENGTH);
+    expect(h[h.length - 1]).toEqual({ n: 61, value: 59 });
+  });
+
+  it("draws a single sample with a leading 0", () => {
+    expect(chartPoints([])).toEqual([0]);
+    expect(chartPoints([{ n: 1, value: 40 }])).toEqual([0, 40]);
+    expect(chartPoints([{ n: 1, value: 40 }, { n: 2, value: 50 }])).toEqual([40, 50]);
+  });
+});
+
+describe("temperature colour", () => {
+  it.each([
+    [64.6, "ok"],
+    [65, "warm"],
+    [84.9, "warm"],
+    [85, "hot"],
+  ])("%s °C is %s", (c, level) => {
+    expect(temperatureLevel(c)).toBe(level);
+  });
+});
+
+describe("battery line", () => {
+  const labels = { charging: "Charging" };
+  const h = (p: number) => `${p}% health`;
+  const c = (n: number) => `${n} cycles`;
+  it.each([
+    [{ chargePercent: 50, state: "charging", healthPercent: 91.6, cycleCount: 120 }, "Charging · 92% health · 120 cycles"],
+    [{ chargePercent: 50, state: "weird", healthPercent: null, cycleCount: null }, "weird"],
+    [{ chargePercent: 50, state: "charging", healthPercent: null, cycleCount: 0 }, "Charging · 0 cycles"],
+  ])("%j reads %s", (b, line) => {
+    expect(batteryLine(b, labels, h, c)).toBe(line);
+  });
+});

@@ -1,0 +1,68 @@
+// The Overview's figures derived from the statistics: small pure functions over the wire types.
+import type { BatteryStat, VolumeStat } from "../shell/types";
+
+export const HISTORY_LENGTH = 48;
+/** Below this the memory action reads "Done." rather than "Freed {size}" (50 MiB). */
+export const FREED_SHOWN_FROM = 52_428_800;
+
+export interface Sample {
+  n: number;
+  value: number;
+}
+
+/** The first volume marked primary, else the first volume, else none. */
+export function primaryVolume(volumes: readonly VolumeStat[]): VolumeStat | null {
+  return volumes.find((v) => v.isPrimary) ?? volumes[0] ?? null;
+}
+
+/** used / total of the primary volume; 0 without a volume or with a total of 0. */
+export function usedFraction(v: VolumeStat | null): number {
+  return v && v.totalBytes > 0 ? v.usedBytes / v.totalBytes : 0;
+}
+
+/** Volumes other than the primary one by mount point and by name, the first of each name only. */
+export function otherVolumes(volumes: readonly VolumeStat[], primary: VolumeStat | null): VolumeStat[] {
+  const seen = new Set<string>();
+  const out: VolumeStat[] = [];
+  for (const v of volumes) {
+    if (primary && (v.mountPoint === primary.mountPoint || v.name === primary.name)) continue;
+    if (seen.has(v.name)) continue;
+    seen.add(v.name);
+    out.push(v);
+  }
+  return out;
+}
+
+/** Appends the next sample (rounded percentage), keeping the newest 48. */
+export function pushSample(history: readonly Sample[], usagePercent: number): Sample[] {
+  const n = (history[history.length - 1]?.n ?? 0) + 1;
+  const next = [...history, { n, value: Math.round(usagePercent) }];
+  return next.length > HISTORY_LENGTH ? next.slice(next.length - HISTORY_LENGTH) : next;
+}
+
+/** A line needs two points: a single sample gets a leading 0. */
+export function chartPoints(history: readonly Sample[]): number[] {
+  const values = history.map((s) => s.value);
+  return values.length < 2 ? [0, ...values] : values;
+}
+
+export type TempLevel = "ok" | "warm" | "hot";
+
+/** Judged on the unrounded value: below 65 °C ok, below 85 °C warm, else hot. */
+export function temperatureLevel(celsius: number): TempLevel {
+  if (celsius < 65) return "ok";
+  return celsius < 85 ? "warm" : "hot";
+}
+
+/** The state's label (the raw state without one), health and cycles when known, joined by " · ". */
+export function batteryLine(
+  b: BatteryStat,
+  labels: Record<string, string>,
+  health: (pct: number) => string,
+  cycles: (n: number) => string,
+): string {
+  const parts = [labels[b.state] ?? b.state];
+  if (b.healthPercent !== null && b.healthPercent !== undefined) parts.push(health(Math.round(b.healthPercent)));
+  if (b.cycleCount !== null && b.cycleCount !== undefined) parts.push(cycles(b.cycleCount));
+  return parts.join(" · ");
+}

@@ -1,0 +1,100 @@
+// The Overview's data: statistics polled every 2 s with the CPU history, the reclaimed totals and
+// the Trash size read once, and the three quick actions. Late answers after leaving are dropped.
+import { useCallback, useEffect, useState } from "react";
+import { emptyTrash, flushDns, getCleanedStats, getSystemStats, getTrashSize } from "../shell/commands";
+import { errorText } from "../shell/describeError";
+import type { CleanedStats, SystemStats } from "../shell/types";
+import { useMounted } from "../shell/useMounted";
+import { usePoll } from "../shell/usePoll";
+import { reclaimMemory } from "./api";
+import { pushSample, type Sample } from "./overview";
+import { useActionStatus } from "./useActionStatus";
+
+export const POLL_MS = 2000;
+/** The back end's answer when the administrator prompt was cancelled. */
+const CANCELLED = "Action annulée.";
+
+export function useOverview() {
+  const mounted = useMounted();
+  const [stats, setStats] = useState<SystemStats | null>(null);
+  const [statsError, setStatsError] = useState(false);
+  const [history, setHistory] = useState<Sample[]>([]);
+  const [cleaned, setCleaned] = useState<CleanedStats | null>(null);
+  const [trashSize, setTrashSize] = useState(0);
+  const [freedBytes, setFreedBytes] = useState(0);
+  const [confirmOpen, setConfirmOpen] = useState(false);
+  const [trashStatus, setTrashStatus] = useActionStatus();
+  const [ramStatus, setRamStatus] = useActionStatus();
+  const [dnsStatus, setDnsStatus] = useActionStatus();
+
+  usePoll(getSystemStats, POLL_MS, (o) => {
+    if (o.ok) {
+      setStats(o.value);
+      setStatsError(false);
+      setHistory((h) => pushSample(h, o.value.cpu.usagePercent));
+    } else {
+      setStatsError(true);
+    }
+  });
+
+  useEffect(() => {
+    getCleanedStats().then(
+      (c) => mounted.current && setCleaned(c),
+      () => undefined,
+    );
+    getTrashSize().then(
+      (n) => mounted.current && setTrashSize(typeof n === "number" ? n : 0),
+      () => undefined,
+    );
+  }, [mounted]);
+
+  const confirmEmpty = useCallback(async () => {
+    setConfirmOpen(false);
+    setTrashStatus("running");
+    try {
+      await emptyTrash();
+      const size = await getTrashSize().catch(() => 0);
+      if (!mounted.current) return;
+      setTrashSize(size);
+      setTrashStatus("success");
+    } catch {
+      if (mounted.current) setTrashStatus("error");
+    }
+  }, [mounted, setTrashStatus]);
+
+  const freeRam = useCallback(async () => {
+    setRamStatus("running");
+    try {
+      const freed = await reclaimMemory();
+      if (!mounted.current) return;
+      setFreedBytes(typeof freed === "number" ? freed : 0);
+      setRamStatus("success");
+    } catch {
+      if (mounted.current) setRamStatus("error");
+    }
+  }, [mounted, setRamStatus]);
+
+  const flush = useCallback(async () => {
+    setDnsStatus("running");
+    try {
+      await flushDns();
+      if (mounted.current) setDnsStatus("success");
+    } catch (e) {
+      if (mounted.current) setDnsStatus(errorText(e) === CANCELLED ? "cancelled" : "error");
+    }
+  }, [mounted, setDnsStatus]);
+
+  return {
+    stats,
+    statsError,
+    history,
+    cleaned,
+    trashSize,
+    freedBytes,
+    confirmOpen,
+    setConfirmOpen,
+    trash: { status: trashStatus, confirm: confirmEmpty },
+    ram: { status: ramStatus, run: freeRam },
+    dns: { status: dnsStatus, run: flush },
+  };
+}

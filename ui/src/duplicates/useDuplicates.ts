@@ -1,0 +1,121 @@
+// The Duplicates view's state and commands: the scan with its progress events, the selection,
+// the move to the Trash followed by a fresh scan, and reveal. Late answers after the view was
+// left are dropped.
+import { useCallback, useEffect, useMemo, useState } from "react";
+import { listen, unlisten, type UnlistenFn } from "../shell/bridge";
+import { recordCleaned, revealInFinder } from "../shell/commands";
+import { errorText } from "../shell/describeError";
+import { formatBytes } from "../shell/format";
+import { useText } from "../shell/LocaleProvider";
+import { useMounted } from "../shell/useMounted";
+import { useTimedNotice } from "../shell/useTimedNotice";
+import { scanDuplicates, trashSelected } from "./api";
+import { duplicatesText } from "./DuplicatesView.text";
+import { exclusionStore } from "./exclusions";
+import { sizeByPath, sumBytes, toggled } from "./selection";
+import type { DupProgress, DuplicateScan } from "./types";
+import { viewCache } from "./viewCache";
+
+export type DupStatus = "idle" | "scanning" | "results" | "error";
+
+const NO_SELECTION: ReadonlySet<string> = new Set();
+
+export function useDuplicates() {
+  const t = useText(duplicatesText);
+  const mounted = useMounted();
+  const cached = viewCache.get();
+  const [status, setStatus] = useState<DupStatus>(cached ? "results" : "idle");
+  const [result, setResult] = useState<DuplicateScan | null>(cached?.result ?? null);
+  const [selection, setSelection] = useState<ReadonlySet<string>>(cached?.selection ?? NO_SELECTION);
+  const [progress, setProgress] = useState<DupProgress | null>(null);
+  const [error, setError] = useState("");
+  const [confirmOpen, setConfirmOpen] = useState(false);
+  const [busy, setBusy] = useState(false);
+  const [successNotice, showSuccess] = useTimedNotice();
+  const [errorNotice, setErrorNotice] = useState<string | null>(null);
+
+  useEffect(() => {
+    if (status === "results" && result) viewCache.set({ result, selection });
+    else if (status === "idle") viewCache.set(null);
+  }, [status, result, selection]);
+
+  const sizes = useMemo(() => (result ? sizeByPath(result) : new Map<string, number>()), [result]);
+  const selectedBytes = useMemo(() => sumBytes(selection, sizes), [selection, sizes]);
+
+  const scan = useCallback(async () => {
+    setStatus("scanning");
+    setProgress(null);
+    setError("");
+    setErrorNotice(null);
+    let stop: UnlistenFn | null = null;
+    try {
+      stop = await listen<DupProgress>("dup://progress", (p) => {
+        if (mounted.current) setProgress(p);
+      });
+      const r = await scanDuplicates(exclusionStore.get());
+      if (!mounted.current) return;
+      setResult(r);
+      setSelection(NO_SELECTION);
+      setStatus("results");
+    } catch (e) {
+      if (!mounted.current) return;
+      setError(errorText(e));
+      setStatus("error");
+    } finally {
+      unlisten(stop);
+    }
+  }, [mounted]);
+
+  const remove = useCallback(async () => {
+    setConfirmOpen(false);
+    if (selection.size === 0) return;
+    setBusy(true);
+    setErrorNotice(null);
+    let moved: string[] | null = null;
+    try {
+      moved = await trashSelected([...selection]);
+    } catch (e) {
+      if (mounted.current) setErrorNotice(t.opErrRemove(errorText(e)));
+    }
+    if (!mounted.current) return;
+    setBusy(false);
+    if (moved === null) return;
+    const bytes = sumBytes(moved, sizes);
+    showSuccess(t.noticeMoved(formatBytes(bytes)));
+    void recordCleaned(bytes, moved.length);
+    await scan();
+  }, [selection, sizes, mounted, showSuccess, scan, t]);
+
+  const reveal = useCallback(
+    async (path: string) => {
+      try {
+        await revealInFinder(path);
+      } catch (e) {
+        if (mounted.current) setErrorNotice(t.revealFailed(errorText(e)));
+      }
+    },
+    [mounted, t],
+  );
+
+  const toggle = useCallback((path: string) => setSelection((s) => toggled(s, path)), []);
+
+  return {
+    status,
+    result,
+    selection,
+    selectedBytes,
+    progress,
+    error,
+    busy,
+    confirmOpen,
+    setConfirmOpen,
+    successNotice,
+    dismissSuccess: () => showSuccess(null),
+    errorNotice,
+    dismissError: () => setErrorNotice(null),
+    scan,
+    remove,
+    reveal,
+    toggle,
+  };
+}

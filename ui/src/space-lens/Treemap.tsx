@@ -1,0 +1,181 @@
+import { FolderOpen } from "lucide-react";
+import { useMemo, useRef, useState, type KeyboardEvent, type MouseEvent, type PointerEvent } from "react";
+import { formatBytes, formatCount } from "../shell/format";
+import { useText } from "../shell/LocaleProvider";
+import { HoverCard } from "./HoverCard";
+import { layoutTiles } from "./layout";
+import { spaceLensText } from "./SpaceLensView.text";
+import { tileContent } from "./tileLook";
+import { TileView } from "./TileView";
+import type { LensNode } from "./types";
+import { useElementSize } from "./useElementSize";
+
+type Props = {
+  folder: LensNode;
+  /** Raised after a removal, so the map is laid out again. */
+  version: number;
+  selected: LensNode | null;
+  hovered: LensNode | null;
+  onSelect: (node: LensNode | null) => void;
+  onOpen: (node: LensNode) => void;
+  onHover: (node: LensNode | null) => void;
+};
+
+/**
+ * The current folder's children as a squarified treemap. A listbox for the keyboard: Tab enters
+ * at the selected (or largest) tile, the arrows walk the tiles from largest to smallest, Space
+ * selects, Enter opens a folder, Escape clears the selection.
+ */
+export function Treemap({ folder, version, selected, hovered, onSelect, onOpen, onHover }: Props) {
+  const t = useText(spaceLensText);
+  const box = useRef<HTMLDivElement>(null);
+  const { width, height } = useElementSize(box);
+  const [pointer, setPointer] = useState<{ x: number; y: number } | null>(null);
+
+  // eslint-disable-next-line react-hooks/exhaustive-deps -- `version` marks a change inside `folder`.
+  const tiles = useMemo(() => layoutTiles(folder, width, height), [folder, width, height, version]);
+  const byRank = useMemo(() => tiles.map((_, i) => i).sort((a, b) => (tiles[a]?.rank ?? 0) - (tiles[b]?.rank ?? 0)), [tiles]);
+  // The roving tab stop belongs to one layout; a new layout starts from the selection again.
+  const [focus, setFocus] = useState<{ of: typeof tiles; index: number } | null>(null);
+  const focusIndex = focus?.of === tiles ? focus.index : null;
+  const setFocusIndex = (index: number) => setFocus({ of: tiles, index });
+  const selectedIndex = tiles.findIndex((x) => x.node === selected);
+  const tabStop = focusIndex !== null && focusIndex < tiles.length ? focusIndex : selectedIndex >= 0 ? selectedIndex : (byRank[0] ?? -1);
+
+  const tileAt = (target: EventTarget | null): number | null => {
+    const el = (target as HTMLElement | null)?.closest?.("[data-index]");
+    const i = el ? Number(el.getAttribute("data-index")) : NaN;
+    return Number.isInteger(i) && i >= 0 && i < tiles.length ? i : null;
+  };
+  const nodeAt = (i: number | null) => (i === null ? null : (tiles[i]?.node ?? null));
+
+  const itemCount = (n: number) => `${formatCount(n)} ${t.itemCount(n)}`;
+  const toggle = (node: LensNode) => onSelect(selected === node ? null : node);
+
+  const focusTile = (i: number) => {
+    setFocusIndex(i);
+    box.current?.querySelector<HTMLElement>(`#lens-tile-${i}`)?.focus();
+  };
+
+  const onKeyDown = (e: KeyboardEvent) => {
+    const current = tileAt(e.target);
+    if (current === null) return;
+    const pos = byRank.indexOf(current);
+    const step = (d: number) => {
+      const next = byRank[Math.min(byRank.length - 1, Math.max(0, pos + d))];
+      if (next !== undefined) focusTile(next);
+    };
+    const node = nodeAt(current);
+    switch (e.key) {
+      case "ArrowRight":
+      case "ArrowDown":
+        step(1);
+        break;
+      case "ArrowLeft":
+      case "ArrowUp":
+        step(-1);
+        break;
+      case "Home":
+        step(-byRank.length);
+        break;
+      case "End":
+        step(byRank.length);
+        break;
+      case " ":
+        if (node) toggle(node);
+        break;
+      case "Enter":
+        if (node?.isDir) onOpen(node);
+        else if (node) toggle(node);
+        break;
+      case "Escape":
+        onSelect(null);
+        break;
+      default:
+        return;
+    }
+    e.preventDefault();
+  };
+
+  const onClick = (e: MouseEvent) => {
+    const i = tileAt(e.target);
+    const node = nodeAt(i);
+    if (i === null || !node) return;
+    setFocusIndex(i);
+    toggle(node);
+  };
+  const onDoubleClick = (e: MouseEvent) => {
+    const node = nodeAt(tileAt(e.target));
+    if (node?.isDir) onOpen(node);
+  };
+  const onPointerMove = (e: PointerEvent) => {
+    const r = box.current?.getBoundingClientRect();
+    if (r) setPointer({ x: e.clientX - r.left, y: e.clientY - r.top });
+    const node = nodeAt(tileAt(e.target));
+    if (node !== hovered) onHover(node);
+  };
+  const onPointerLeave = () => {
+    setPointer(null);
+    onHover(null);
+  };
+
+  // The tiles do not change while the pointer moves: the same elements are handed back.
+  const tileElements = useMemo(
+    () =>
+      tiles.map((tile, i) => {
+        const n = tile.node;
+        const sizeText = formatBytes(n.sizeBytes);
+        return (
+          <TileView
+            key={n.path}
+            tile={tile}
+            index={i}
+            selected={n === selected}
+            hovered={n === hovered}
+            focusable={i === tabStop}
+            sizeText={sizeText}
+            countText={tileContent(tile.width, tile.height, n.isDir, n.childrenCount).count ? itemCount(n.childrenCount) : ""}
+            tooltip={n.isDir ? t.doubleClickToOpen : n.name}
+          />
+        );
+      }),
+    // eslint-disable-next-line react-hooks/exhaustive-deps -- itemCount follows `t`.
+    [tiles, selected, hovered, tabStop, t],
+  );
+
+  return (
+    <div ref={box} className="relative min-h-[480px] flex-1 overflow-hidden rounded-xl">
+      {folder.children.length === 0 ? (
+        <div className="absolute inset-0 flex flex-col items-center justify-center rounded-xl border border-dashed border-border px-6 text-center">
+          <FolderOpen size={28} aria-hidden className="mb-3 text-muted-foreground" />
+          <div className="text-[15px] font-semibold">{t.emptyTitle}</div>
+          <p className="mt-1.5 max-w-[420px] text-sm text-muted-foreground">{t.emptyBody}</p>
+        </div>
+      ) : (
+        <div
+          role="listbox"
+          aria-label={t.mapLabel}
+          className="absolute inset-0"
+          onKeyDown={onKeyDown}
+          onClick={onClick}
+          onDoubleClick={onDoubleClick}
+          onPointerMove={onPointerMove}
+          onPointerLeave={onPointerLeave}
+        >
+          {tileElements}
+        </div>
+      )}
+      {hovered && pointer ? (
+        <HoverCard
+          node={hovered}
+          x={pointer.x}
+          y={pointer.y}
+          mapWidth={width}
+          mapHeight={height}
+          sizeText={formatBytes(hovered.sizeBytes)}
+          countText={hovered.isDir ? itemCount(hovered.childrenCount) : null}
+        />
+      ) : null}
+    </div>
+  );
+}

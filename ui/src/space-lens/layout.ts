@@ -1,0 +1,62 @@
+// The map of one folder: its kept children laid out by d3's squarified treemap.
+import { hierarchy, treemap, treemapSquarify } from "d3-hierarchy";
+import type { LensNode } from "./types";
+
+/** Target aspect ratio of the squarified tiles. */
+export const GOLDEN_RATIO = (1 + Math.sqrt(5)) / 2;
+/** Gap between neighbouring tiles, in pixels. */
+export const TILE_GAP = 2;
+
+export interface Tile {
+  node: LensNode;
+  x: number;
+  y: number;
+  width: number;
+  height: number;
+  /** Place among the children by size, largest first (0 is the largest). */
+  rank: number;
+  /** √(size ÷ largest size), 0..1: how heavy the tile is next to the largest. */
+  t: number;
+}
+
+type Datum = { node: LensNode | null; children?: Datum[] };
+
+/** One tile per child of `folder`, in no particular order; empty when there is nothing to draw. */
+export function layoutTiles(folder: LensNode, width: number, height: number): Tile[] {
+  const kids = folder.children;
+  if (width <= 0 || height <= 0 || kids.length === 0) return [];
+
+  // Rank by size, largest first; a stable sort keeps the children's order among equals.
+  const ranked = kids.map((node, i) => ({ node, i })).sort((a, b) => b.node.sizeBytes - a.node.sizeBytes);
+  const rankOf = new Map<LensNode, number>();
+  ranked.forEach((r, rank) => rankOf.set(r.node, rank));
+  const largest = Math.max(ranked[0]?.node.sizeBytes ?? 0, 1);
+
+  const root = hierarchy<Datum>({ node: null, children: kids.map((node) => ({ node })) })
+    // A leaf weighs at least 1 so an empty file still gets a place; the folder adds nothing.
+    .sum((d) => (d.node === null || d.children ? 0 : Math.max(d.node.sizeBytes, 1)))
+    .sort((a, b) => (b.value ?? 0) - (a.value ?? 0));
+
+  treemap<Datum>()
+    .tile(treemapSquarify.ratio(GOLDEN_RATIO))
+    .size([width, height])
+    .paddingInner(TILE_GAP)
+    .round(true)(root);
+
+  const tiles: Tile[] = [];
+  for (const leaf of root.leaves()) {
+    const node = leaf.data.node;
+    if (node === null) continue;
+    const r = leaf as typeof leaf & { x0: number; y0: number; x1: number; y1: number };
+    tiles.push({
+      node,
+      x: r.x0,
+      y: r.y0,
+      width: Math.max(0, r.x1 - r.x0),
+      height: Math.max(0, r.y1 - r.y0),
+      rank: rankOf.get(node) ?? 0,
+      t: Math.sqrt(Math.max(node.sizeBytes, 0) / largest),
+    });
+  }
+  return tiles;
+}

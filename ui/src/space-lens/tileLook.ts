@@ -1,0 +1,50 @@
+// How a tile looks: its colours by rank and weight, and what fits inside it.
+
+export interface TileColours {
+  background: string;
+  border: string;
+  /** Colour of the size line. */
+  size: string;
+}
+
+const mix = (token: string, pct: number, base: string) => `color-mix(in oklab, var(${token}) ${pct}%, var(${base}))`;
+
+/** The largest tile in primary, the second in the second accent, the rest in shades of the text colour. */
+export function tileColours(rank: number, t: number): TileColours {
+  if (rank === 0) {
+    return { background: mix("--primary", 17, "--background"), border: mix("--primary", 26, "--background"), size: mix("--primary", 78, "--foreground") };
+  }
+  if (rank === 1) {
+    return { background: mix("--accent2", 15, "--background"), border: mix("--accent2", 24, "--background"), size: mix("--accent2", 78, "--foreground") };
+  }
+  const n = Math.round(3 + 6 * Math.min(1, Math.max(0, t)));
+  return { background: mix("--foreground", n, "--background"), border: mix("--foreground", n + 3, "--background"), size: "var(--muted-foreground)" };
+}
+
+export interface TileContent {
+  text: boolean;
+  icon: boolean;
+  count: boolean;
+}
+
+/** Name and size from 62 × 30 px, the icon from 92 × 54, a folder's item count from 120 × 74. */
+export function tileContent(width: number, height: number, isDir: boolean, childrenCount: number): TileContent {
+  const fits = (w: number, h: number) => width >= w && height >= h;
+  return {
+    text: fits(62, 30),
+    icon: fits(92, 54),
+    count: isDir && childrenCount > 0 && fits(120, 74),
+  };
+}
+
+export const HOVER_OFFSET = 14;
+const CARD_ROOM_X = 292;
+const CARD_ROOM_Y = 78;
+
+/** The hover card sits 14 px right of and below the pointer, held inside the map. */
+export function hoverCardPosition(x: number, y: number, mapWidth: number, mapHeight: number): { left: number; top: number } {
+  return {
+    left: Math.min(x + HOVER_OFFSET, Math.max(0, mapWidth - CARD_ROOM_X)),
+    top: Math.min(y + HOVER_OFFSET, Math.max(0, mapHeight - CARD_ROOM_Y)),
+  };
+}

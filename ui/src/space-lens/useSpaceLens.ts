@@ -1,0 +1,195 @@
+// The Disk Map's state and commands: the scan (and its cancel), drilling into folders, reveal
+// and the move to the Trash of one item. Late answers after the view was left are dropped.
+import { useCallback, useEffect, useRef, useState } from "react";
+import { listen, unlisten, type UnlistenFn } from "../shell/bridge";
+import { recordCleaned, revealInFinder } from "../shell/commands";
+import { errorText } from "../shell/describeError";
+import { formatBytes } from "../shell/format";
+import { useText } from "../shell/LocaleProvider";
+import type { ScanProgress } from "../shell/types";
+import { useMounted } from "../shell/useMounted";
+import { useTimedNotice } from "../shell/useTimedNotice";
+import { cancelDiskScan, scanDiskUsage, trashLensPaths } from "./api";
+import { adoptChildren, currentFolder, cutStack, needsLoad, removeChild } from "./folders";
+import { spaceLensText } from "./SpaceLensView.text";
+import type { LensNode } from "./types";
+import { viewCache } from "./viewCache";
+
+export type LensStatus = "idle" | "scanning" | "ready" | "error";
+
+/** How often a cancel is sent again while the scan has not answered. */
+const CANCEL_REPEAT_MS = 200;
+
+/** The back end answers a cancelled walk with "Scan annulé". */
+export function isCancelAnswer(message: string): boolean {
+  return message.toLowerCase().includes("annul");
+}
+
+export function useSpaceLens() {
+  const t = useText(spaceLensText);
+  const mounted = useMounted();
+  const cached = viewCache.get();
+  const [status, setStatus] = useState<LensStatus>(cached ? "ready" : "idle");
+  const [error, setError] = useState("");
+  const [progress, setProgress] = useState<{ last: ScanProgress | null; count: number }>({ last: null, count: 0 });
+  const [stack, setStack] = useState<LensNode[]>(cached?.stack ?? []);
+  const [selected, setSelected] = useState<LensNode | null>(cached?.selected ?? null);
+  const [hovered, setHovered] = useState<LensNode | null>(null);
+  const [busy, setBusy] = useState(false);
+  const [successNotice, showSuccess] = useTimedNotice();
+  const [errorNotice, setErrorNotice] = useState<string | null>(null);
+  const [pending, setPending] = useState<LensNode | null>(null);
+  const [version, setVersion] = useState(0);
+  // Which scan is current; an answer of an older one is dropped.
+  const scanId = useRef(0);
+  const cancelTimer = useRef<ReturnType<typeof setInterval> | null>(null);
+
+  const stopCancelling = () => {
+    if (cancelTimer.current) clearInterval(cancelTimer.current);
+    cancelTimer.current = null;
+  };
+  useEffect(() => stopCancelling, []);
+
+  useEffect(() => {
+    if (status === "ready" && stack.length > 0) viewCache.set({ stack, selected });
+    else if (status === "idle") viewCache.set(null);
+  }, [status, stack, selected]);
+
+  const scan = useCallback(async () => {
+    const id = ++scanId.current;
+    stopCancelling();
+    setStatus("scanning");
+    setError("");
+    setErrorNotice(null);
+    setProgress({ last: null, count: 0 });
+    setSelected(null);
+    setHovered(null);
+    let stop: UnlistenFn | null = null;
+    try {
+      stop = await listen<ScanProgress>("scan://progress", (p) => {
+        if (mounted.current && scanId.current === id) setProgress((s) => ({ last: p, count: s.count + 1 }));
+      });
+      const root = await scanDiskUsage(null);
+      if (!mounted.current || scanId.current !== id) return;
+      if (cancelTimer.current) {
+        // The cancel reached the back end before the walk began: the user still asked to stop.
+        setStatus("idle");
+      } else {
+        setStack([root]);
+        setStatus("ready");
+      }
+    } catch (e) {
+      if (!mounted.current || scanId.current !== id) return;
+      const message = errorText(e);
+      if (isCancelAnswer(message)) {
+        setStatus("idle");
+      } else {
+        setError(message);
+        setStatus("error");
+      }
+    } finally {
+      unlisten(stop);
+      if (scanId.current === id) stopCancelling();
+    }
+  }, [mounted]);
+
+  const cancel = useCallback(() => {
+    if (cancelTimer.current) return;
+    void cancelDiskScan();
+    // A cancel that arrives before the walk has started is cleared by the walk's start; saying
+    // it again until the scan answers makes sure the walk stops.
+    cancelTimer.current = setInterval(() => void cancelDiskScan(), CANCEL_REPEAT_MS);
+  }, []);
+
+  const open = useCallback(
+    async (node: LensNode) => {
+      if (!node.isDir || busy) return;
+      if (needsLoad(node)) {
+        setBusy(true);
+        try {
+          const loaded = await scanDiskUsage(node.path);
+          if (!mounted.current) return;
+          adoptChildren(node, loaded);
+        } catch (e) {
+          if (mounted.current) {
+            setErrorNotice(t.exploreFailed(errorText(e)));
+            setBusy(false);
+          }
+          return;
+        }
+        setBusy(false);
+      }
+      setStack((s) => [...s, node]);
+      setSelected(null);
+      setHovered(null);
+    },
+    [busy, mounted, t],
+  );
+
+  const goTo = useCallback((index: number) => {
+    setStack((s) => cutStack(s, index));
+    setSelected(null);
+    setHovered(null);
+  }, []);
+
+  const reveal = useCallback(
+    async (node: LensNode) => {
+      try {
+        await revealInFinder(node.path);
+      } catch (e) {
+        if (mounted.current) setErrorNotice(t.revealFailed(errorText(e)));
+      }
+    },
+    [mounted, t],
+  );
+
+  const confirmRemove = useCallback(async () => {
+    const node = pending;
+    setPending(null);
+    const folder = currentFolder(stack);
+    if (!node || !folder) return;
+    setBusy(true);
+    setErrorNotice(null);
+    try {
+      await trashLensPaths([node.path]);
+      if (!mounted.current) return;
+      removeChild(folder, node);
+      setSelected((s) => (s === node ? null : s));
+      setHovered(null);
+      setVersion((v) => v + 1);
+      showSuccess(t.trashedNotice(formatBytes(node.sizeBytes)));
+      void recordCleaned(node.sizeBytes, 1);
+    } catch {
+      // Refused by the safety policy or failed: either way the item stays where it is.
+      if (mounted.current) setErrorNotice(t.outOfScope(node.name));
+    } finally {
+      if (mounted.current) setBusy(false);
+    }
+  }, [pending, stack, mounted, showSuccess, t]);
+
+  return {
+    status,
+    error,
+    progress,
+    stack,
+    folder: currentFolder(stack),
+    selected,
+    setSelected,
+    hovered,
+    setHovered,
+    busy,
+    successNotice,
+    dismissSuccess: () => showSuccess(null),
+    errorNotice,
+    dismissError: () => setErrorNotice(null),
+    pending,
+    setPending,
+    version,
+    scan,
+    cancel,
+    open,
+    goTo,
+    reveal,
+    confirmRemove,
+  };
+}
