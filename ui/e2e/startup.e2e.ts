@@ -81,6 +81,7 @@ describe.skipIf(!haveBinary())("Startup", () => {
 
     await page.getByRole("switch", { name: "Disable Backup" }).click();
     await page.getByRole("switch", { name: "Enable Backup" }).waitFor();
+    await expect.poll(async () => (await agentPath(s, id)).enabled).toBe(false);
     const quarantined = await agentPath(s, id);
     expect(quarantined.enabled).toBe(false);
     expect(quarantined.path).not.toBe(original);
@@ -101,11 +102,11 @@ describe.skipIf(!haveBinary())("Startup", () => {
 
     rmSync(original);
     await page.getByRole("switch", { name: "Enable Backup" }).click();
-    await page.getByRole("switch", { name: "Disable Backup" }).waitFor();
+    // The switch shows the wanted state at once; the move and the load follow.
+    await expect.poll(() => tools.calls("launchctl").at(-1)).toEqual(["load", original]);
+    await expect.poll(() => existsSync(quarantined.path)).toBe(false);
     expect(await error.count()).toBe(0);
     expect(readFileSync(original, "utf8")).toBe(content);
-    expect(existsSync(quarantined.path)).toBe(false);
-    expect(tools.calls("launchctl").at(-1)).toEqual(["load", original]);
   });
 
   it("removes a login item through System Events, and keeps a cancelled one with its error", async () => {
@@ -114,7 +115,7 @@ describe.skipIf(!haveBinary())("Startup", () => {
     const dropbox = page.locator('[data-startup-row="login:Dropbox"]');
     await dropbox.getByText("Off", { exact: true }).waitFor();
     expect(await dropbox.getByRole("button").count()).toBe(0);
-    expect(tools.calls("osascript").at(-1)).toEqual([
+    await expect.poll(() => tools.calls("osascript").at(-1)).toEqual([
       "-e",
       'tell application "System Events" to delete login item "Dropbox"',
     ]);

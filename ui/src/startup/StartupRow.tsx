@@ -53,7 +53,7 @@ export function StartupRow({ item, icon, busy, error, onToggle }: Props) {
           <TriangleAlert size={13} className="mt-px shrink-0 text-destructive" aria-hidden />
           <div className="min-w-0">
             <div className="break-words">{error}</div>
-            {login ? <div className="mt-0.5 text-muted-foreground">{t.loginRelabel}</div> : null}
+            {login ? <div className="mt-0.5">{t.loginRelabel}</div> : null}
           </div>
         </div>
       ) : null}
