@@ -135,18 +135,20 @@ describe.skipIf(skip || process.env.VORNIX_SHOTS !== "1")("Duplicates screenshot
         for (const lang of LANGS) {
           await reloadWith(page, { theme, lang });
           await openView(page, "duplicates");
-          // The cached results would skip idle: idle is shown before the first scan only.
-          if ((await page.locator('[data-status="idle"]').count()) > 0) await shoot(page, "duplicates", "idle", theme, lang);
+          // A reload forgets the cached results, so each round starts idle.
+          await page.locator('[data-status="idle"]').waitFor();
+          await shoot(page, "duplicates", "idle", theme, lang);
           // Hold the scan's answer a moment so the progress card can be seen.
           await page.route("**/ipc/scan_duplicates", async (route) => {
             await new Promise((r) => setTimeout(r, 1500));
-            await route.continue();
+            // A reload during the pause ends the request; nothing to continue then.
+            await route.continue().catch(() => undefined);
           });
           await page.getByTestId("dup-scan").click();
           await page.getByTestId("dup-progress").waitFor();
           await shoot(page, "duplicates", "progress", theme, lang);
-          await page.unroute("**/ipc/scan_duplicates");
           await page.locator('[data-status="results"]').waitFor({ timeout: 60_000 });
+          await page.unroute("**/ipc/scan_duplicates");
           await page.locator('[data-group] [role="checkbox"]').first().click();
           await shoot(page, "duplicates", "results", theme, lang);
           await page.getByTestId("dup-move").click();

@@ -159,13 +159,14 @@ describe.skipIf(skip || process.env.VORNIX_SHOTS !== "1")("Disk Map screenshots"
           await shoot(page, "space-lens", "idle", theme, lang);
           await page.route("**/ipc/scan_disk_usage", async (route) => {
             await new Promise((r) => setTimeout(r, 1500));
-            await route.continue();
+            // A reload during the pause ends the request; nothing to continue then.
+            await route.continue().catch(() => undefined);
           });
           await page.getByTestId("lens-scan").click();
           await page.getByTestId("lens-scanning").waitFor();
           await shoot(page, "space-lens", "progress", theme, lang);
-          await page.unroute("**/ipc/scan_disk_usage");
           await page.locator('[data-status="ready"]').waitFor({ timeout: 120_000 });
+          await page.unroute("**/ipc/scan_disk_usage");
           await tile(page, join(s.home, "Movies")).click();
           await tile(page, join(s.home, "Pictures")).hover();
           await shoot(page, "space-lens", "results", theme, lang);
