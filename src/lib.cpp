@@ -41,6 +41,7 @@ int run(int argc, char** argv) {
 
   if (first == "--serve") {
     int port = 0;
+    std::string system_root = "/";
     for (int i = 2; i < argc; ++i) {
       const std::string a = argv[i];
       if (a == "--port" && i + 1 < argc) {
@@ -48,12 +49,16 @@ int run(int argc, char** argv) {
         const long p = std::strtol(argv[++i], &end, 10);
         if (*end != '\0' || p < 0 || p > 65535) return usage();
         port = static_cast<int>(p);
+      } else if (a == "--system-root" && i + 1 < argc && argv[i + 1][0] == '/') {
+        // Hidden, for browser tests: a fixture folder whose Applications and
+        // Applications/Utilities the inventory reads instead of the system's.
+        system_root = argv[++i];
       } else {
         return usage();
       }
     }
     build_context_or_exit();
-    return run_serve(port);
+    return run_serve(port, {}, system_root);
   }
   if (!first.empty()) return usage();
 

@@ -2,6 +2,7 @@
 // The shape of one command: its name, execution class, worker-failure prefix, declared
 // arguments and body. The table of every command lives in command_table.cpp.
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
@@ -44,9 +45,15 @@ class WindowHost {
 
 // The application handle handed to every command body.
 struct AppHandle {
+  AppHandle() = default;
+  AppHandle(EventBus* e, Runtime* r, WindowHost* w) : events(e), runtime(r), windows(w) {}
+
   EventBus* events = nullptr;
   Runtime* runtime = nullptr;
   WindowHost* windows = nullptr;
+  // Stands in for "/" where the application inventory reads the system's application folders.
+  // Always "/" in the product; only browser tests change it (the hidden --system-root option).
+  std::filesystem::path system_root = "/";
 
   // Broadcasts an event to every listener; failures are ignored.
   void emit(std::string_view event, const Json& payload) const;

@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -6,7 +7,9 @@ namespace vornix {
 
 // Headless mode: serves the page and commands on the loopback bridge until SIGINT or SIGTERM
 // (or the page asks the process plug-in to exit). `on_ready` gets the page URL once listening;
-// by default it is printed on standard output.
-int run_serve(int port, std::function<void(const std::string& url)> on_ready = {});
+// by default it is printed on standard output. `system_root` stands in for "/" where the
+// inventory reads the system's application folders (see AppHandle); tests only.
+int run_serve(int port, std::function<void(const std::string& url)> on_ready = {},
+              const std::filesystem::path& system_root = "/");
 
 }  // namespace vornix

@@ -10,11 +10,11 @@
 
 namespace vornix {
 
-Result<Json> list_applications_command(const Args&, const AppHandle&) {
+Result<Json> list_applications_command(const Args&, const AppHandle& app) {
   const auto home = home_dir();
   if (!home) return Err{home.error()};
   Json out = Json::array();
-  for (const auto& a : list_applications_in(*home)) out.push_back(to_json(a));
+  for (const auto& a : list_applications_in(*home, app.system_root)) out.push_back(to_json(a));
   return out;
 }
 

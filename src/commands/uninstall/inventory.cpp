@@ -88,10 +88,10 @@ void sort_apps(std::vector<AppEntry>& apps) {
   for (auto& k : keyed) apps.push_back(std::move(k.second));
 }
 
-std::vector<AppEntry> list_applications_in(const fs::path& home) {
+std::vector<AppEntry> list_applications_in(const fs::path& home, const fs::path& system_root) {
   std::vector<AppEntry> apps;
-  collect_apps("/Applications", "system", home, apps);
-  collect_apps("/Applications/Utilities", "system", home, apps);
+  collect_apps(system_root / "Applications", "system", home, apps);
+  collect_apps(system_root / "Applications" / "Utilities", "system", home, apps);
   collect_apps(home / "Applications", "user", home, apps);
   sort_apps(apps);
   return apps;

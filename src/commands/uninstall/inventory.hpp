@@ -38,7 +38,9 @@ void collect_apps(const std::filesystem::path& folder, const std::string& locati
                   const std::filesystem::path& home, std::vector<AppEntry>& list);
 // Footprint descending; equal footprints by lower-cased name, byte by byte; stable.
 void sort_apps(std::vector<AppEntry>& apps);
-// The three folders in order, sorted.
-std::vector<AppEntry> list_applications_in(const std::filesystem::path& home);
+// The three folders in order, sorted. The two system folders are read below `system_root`,
+// which is "/" except in browser tests.
+std::vector<AppEntry> list_applications_in(const std::filesystem::path& home,
+                                           const std::filesystem::path& system_root = "/");
 
 }  // namespace vornix

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "commands/uninstall/bundle_fixture.hpp"
 #include "commands/uninstall/info_plist.hpp"
 #include "lib/dispatch.hpp"
@@ -204,6 +206,27 @@ TEST(Inventory, CommandListsTheUserFolderOrFailsWithoutHome) {
   ASSERT_TRUE(failed);
   EXPECT_FALSE(failed->ok);
   EXPECT_EQ(failed->value.get<std::string>().rfind("Could not resolve $HOME: ", 0), 0u);
+}
+
+TEST(Inventory, SystemFoldersAreReadBelowTheHandlesSystemRoot) {
+  const auto home = test_home();
+  const auto root = scratch_dir("root");
+  make_bundle(root / "Applications", "Tool.app", xml_plist({{"CFBundleName", "Tool"}}));
+  make_bundle(root / "Applications/Utilities", "Util.app", xml_plist({{"CFBundleName", "Util"}}));
+  make_bundle(root / "Applications/Utilities/Deeper", "Hidden.app", {});
+  make_bundle(home / "Applications", "Mine.app", xml_plist({{"CFBundleName", "Mine"}}));
+
+  AppHandle app;
+  app.system_root = root;
+  auto out = invoke_and_wait(app, "list_applications", Json::object());
+  ASSERT_TRUE(out && out->ok) << (out ? out->value.dump() : "unknown");
+  std::map<std::string, std::string> where;
+  for (const auto& a : out->value) where[a["name"]] = a["location"];
+  EXPECT_EQ(where, (std::map<std::string, std::string>{{"Mine", "user"}, {"Tool", "system"}, {"Util", "system"}}));
+  for (const auto& a : out->value) {
+    if (a["name"] != "Tool") continue;
+    EXPECT_EQ(a["path"], (root / "Applications/Tool.app").string());
+  }
 }
 
 }  // namespace

@@ -19,9 +19,14 @@ export function haveBinary(): boolean {
   return existsSync(vornixBin());
 }
 
-export async function serve(home: string): Promise<Served> {
-  const child: ChildProcess = spawn(vornixBin(), ["--serve"], {
-    env: { PATH: process.env.PATH ?? "/usr/bin:/bin", HOME: home, LANG: "C.UTF-8" },
+export interface ServeOptions {
+  args?: string[]; // after --serve, e.g. ["--system-root", folder]
+  path?: string; // PATH for the server, e.g. with fake tools first
+}
+
+export async function serve(home: string, opts: ServeOptions = {}): Promise<Served> {
+  const child: ChildProcess = spawn(vornixBin(), ["--serve", ...(opts.args ?? [])], {
+    env: { PATH: opts.path ?? process.env.PATH ?? "/usr/bin:/bin", HOME: home, LANG: "C.UTF-8" },
     stdio: ["ignore", "pipe", "pipe"],
   });
   const url = await new Promise<string>((ok, fail) => {

@@ -1,8 +1,16 @@
 // The commands only Maintenance calls.
 import { invoke } from "../shell/bridge";
-import type { SimRuntime } from "./types";
+import { flushDns, purgeRam } from "../shell/commands";
+import type { ActionId, SimRuntime } from "./types";
 
 export const reindexSpotlight = () => invoke<string>("reindex_spotlight");
 export const listSimRuntimes = () => invoke<SimRuntime[]>("list_sim_runtimes");
 export const deleteSimRuntimes = (identifiers: string[]) =>
   invoke<string[]>("delete_sim_runtimes", { identifiers });
+
+/** The three administrator actions; purging and flushing are shared with other views. */
+export const ACTION_COMMANDS: Record<ActionId, () => Promise<string>> = {
+  ram: purgeRam,
+  dns: flushDns,
+  spotlight: reindexSpotlight,
+};

@@ -8,3 +8,12 @@ export interface SimRuntime {
   lastUsed: string | null;
   deletable: boolean;
 }
+
+export type ActionId = "ram" | "dns" | "spotlight";
+
+export type ActionStatus = "idle" | "running" | "success" | "cancelled" | "error";
+
+export interface ActionState {
+  status: ActionStatus;
+  message: string;
+}

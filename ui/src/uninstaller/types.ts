@@ -20,3 +20,5 @@ export interface Residue {
   matchType: "bundle-id" | "name" | string;
   container: string;
 }
+
+export type SortOrder = "size" | "name";

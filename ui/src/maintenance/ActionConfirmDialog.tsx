@@ -1,0 +1,33 @@
+import type { LucideIcon } from "lucide-react";
+import { ConfirmDialog } from "../shell/components/ConfirmDialog";
+import { useText } from "../shell/LocaleProvider";
+import { maintenanceText } from "./MaintenanceView.text";
+import type { ActionId } from "./types";
+
+type Props = { id: ActionId | null; icon: LucideIcon | null; onClose: () => void; onRun: (id: ActionId) => void };
+
+export function ActionConfirmDialog({ id, icon: Icon, onClose, onRun }: Props) {
+  const t = useText(maintenanceText);
+  const a = id ? t.actions[id] : null;
+  return (
+    <ConfirmDialog
+      open={id !== null}
+      onOpenChange={(open) => {
+        if (!open) onClose();
+      }}
+      icon={Icon ? <Icon size={18} aria-hidden /> : null}
+      title={a ? t.confirmTitle(a.title) : ""}
+      description={
+        <>
+          <p>{a ? t.confirmIntro(a.confirmVerb) : ""}</p>
+          <p>{t.confirmPassword}</p>
+        </>
+      }
+      cancelLabel={t.cancel}
+      actionLabel={t.run}
+      onAction={() => {
+        if (id) onRun(id);
+      }}
+    />
+  );
+}

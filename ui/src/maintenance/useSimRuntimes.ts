@@ -1,0 +1,63 @@
+// The simulator runtimes section's state: the list (unknown until it arrives; a failure counts
+// as empty), the ticked runtimes and the removal.
+import { useEffect, useMemo, useState } from "react";
+import { errorText } from "../shell/describeError";
+import { useText } from "../shell/LocaleProvider";
+import { useMounted } from "../shell/useMounted";
+import { deleteSimRuntimes, listSimRuntimes } from "./api";
+import { canTick, selectedBytes, selectedIds, toggledId } from "./runtimes";
+import { simRuntimesText } from "./SimRuntimesSection.text";
+import type { SimRuntime } from "./types";
+
+export function useSimRuntimes() {
+  const t = useText(simRuntimesText);
+  const mounted = useMounted();
+  const [runtimes, setRuntimes] = useState<SimRuntime[] | null>(null);
+  const [selected, setSelected] = useState<ReadonlySet<string>>(new Set());
+  const [confirming, setConfirming] = useState(false);
+  const [busy, setBusy] = useState(false);
+  const [error, setError] = useState("");
+  const [success, setSuccess] = useState("");
+
+  // Listed at mount and after every removal (a new attempt number); a failure reads as no
+  // runtimes, which hides the section.
+  const [attempt, setAttempt] = useState(0);
+  useEffect(() => {
+    let live = true;
+    listSimRuntimes().then(
+      (list) => live && setRuntimes(Array.isArray(list) ? list : []),
+      () => live && setRuntimes([]),
+    );
+    return () => {
+      live = false;
+    };
+  }, [attempt]);
+
+  const bytes = useMemo(() => selectedBytes(runtimes ?? [], selected), [runtimes, selected]);
+  const ids = useMemo(() => selectedIds(runtimes ?? [], selected), [runtimes, selected]);
+
+  const toggle = (rt: SimRuntime) => {
+    if (!canTick(rt, busy)) return;
+    setSelected((s) => toggledId(s, rt.identifier));
+  };
+
+  const remove = async () => {
+    setConfirming(false);
+    setBusy(true);
+    setError("");
+    setSuccess("");
+    try {
+      const removed = await deleteSimRuntimes(ids);
+      if (!mounted.current) return;
+      setSuccess(t.removed(removed.length));
+      setSelected(new Set());
+      setAttempt((n) => n + 1);
+    } catch (e) {
+      if (mounted.current) setError(errorText(e));
+    } finally {
+      if (mounted.current) setBusy(false);
+    }
+  };
+
+  return { runtimes, selected, toggle, bytes, count: ids.length, confirming, setConfirming, busy, error, success, remove };
+}

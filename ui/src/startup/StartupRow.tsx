@@ -1,0 +1,62 @@
+import { Loader2, Power, Rocket, TriangleAlert } from "lucide-react";
+import { Button } from "../shell/components/Button";
+import { Switch } from "../shell/components/Switch";
+import { cn } from "../shell/cn";
+import { useText } from "../shell/LocaleProvider";
+import { controlFor, isLoginItem, shownName, subline } from "./items";
+import { startupText } from "./StartupView.text";
+import type { StartupItem } from "./types";
+
+type Props = { item: StartupItem; icon: string | undefined; busy: boolean; error: string | undefined; onToggle: () => void };
+
+export function StartupRow({ item, icon, busy, error, onToggle }: Props) {
+  const t = useText(startupText);
+  const login = isLoginItem(item);
+  const name = shownName(item);
+  const line = subline(item) ?? (login ? t.kindLogin : t.kindAgent);
+  const control = controlFor(item);
+  const KindIcon = login ? Power : Rocket;
+  return (
+    <li className="border-b border-border last:border-b-0" data-startup-row={item.id}>
+      <div className="flex items-center gap-3 px-4 py-2.5">
+        {icon ? (
+          <img src={icon} alt="" width={28} height={28} className="shrink-0 rounded-[22%]" draggable={false} />
+        ) : (
+          <div aria-hidden className="flex h-7 w-7 shrink-0 items-center justify-center rounded-lg bg-muted text-muted-foreground">
+            <KindIcon size={15} />
+          </div>
+        )}
+        <div className="min-w-0 flex-1">
+          <div className={cn("truncate text-sm font-medium", !item.enabled && "text-muted-foreground")} title={item.detail ?? item.path}>
+            {name}
+          </div>
+          <div className="truncate font-mono text-[11px] text-muted-foreground">{line}</div>
+        </div>
+        <span className={cn("shrink-0 text-xs font-medium", item.enabled ? "text-primary" : "text-muted-foreground")}>
+          {item.enabled ? t.enabled : t.disabled}
+        </span>
+        {busy ? <Loader2 size={14} className="shrink-0 animate-spin text-muted-foreground" aria-label={t.busy} /> : null}
+        {control === "switch" ? (
+          <Switch
+            checked={item.enabled}
+            onChange={onToggle}
+            ariaLabel={item.enabled ? t.toggleOff(name) : t.toggleOn(name)}
+          />
+        ) : control === "remove" ? (
+          <Button variant="outline" size="sm" onClick={onToggle} disabled={busy} aria-label={t.removeLabel(name)}>
+            {t.removeBtn}
+          </Button>
+        ) : null}
+      </div>
+      {error ? (
+        <div role="alert" className="mx-4 mb-2.5 flex gap-2 rounded-md border border-destructive/35 bg-destructive/10 px-3 py-2 text-xs">
+          <TriangleAlert size={13} className="mt-px shrink-0 text-destructive" aria-hidden />
+          <div className="min-w-0">
+            <div className="break-words">{error}</div>
+            {login ? <div className="mt-0.5">{t.loginRelabel}</div> : null}
+          </div>
+        </div>
+      ) : null}
+    </li>
+  );
+}

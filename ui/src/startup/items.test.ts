@@ -1,0 +1,68 @@
+import { describe, expect, it } from "vitest";
+import { controlFor, iconPathsToRequest, sections, shownName, subline, withItem } from "./items";
+import type { StartupItem } from "./types";
+
+function item(id: string, extra: Partial<StartupItem> = {}): StartupItem {
+  const login = id.startsWith("login:");
+  return {
+    id,
+    name: id.slice(id.indexOf(":") + 1),
+    kind: login ? "login-item" : "launch-agent",
+    path: "",
+    enabled: true,
+    detail: null,
+    displayName: "",
+    appPath: null,
+    ...extra,
+  };
+}
+
+describe("startup rows", () => {
+  it("splits login items from launch agents, keeping order", () => {
+    const s = sections([item("agent:b.plist"), item("login:A"), item("agent:a.plist"), item("login:B")]);
+    expect(s.login.map((i) => i.id)).toEqual(["login:A", "login:B"]);
+    expect(s.agents.map((i) => i.id)).toEqual(["agent:b.plist", "agent:a.plist"]);
+  });
+
+  it.each([
+    [item("login:A", { enabled: true }), "remove"],
+    [item("login:A", { enabled: false }), "none"],
+    [item("agent:a.plist", { enabled: true }), "switch"],
+    [item("agent:a.plist", { enabled: false }), "switch"],
+  ])("control of %o is %s", (i, control) => {
+    expect(controlFor(i)).toBe(control);
+  });
+
+  it.each([
+    [{ detail: "/usr/bin/x", path: "/p.plist" }, "/usr/bin/x"],
+    [{ detail: null, path: "/p.plist" }, "/p.plist"],
+    [{ detail: null, path: "" }, null],
+  ])("subline of %o", (fields, line) => {
+    expect(subline(item("agent:a.plist", fields))).toBe(line);
+  });
+
+  it("falls back to the name when the display name is empty", () => {
+    expect(shownName(item("login:Bar", { displayName: "" }))).toBe("Bar");
+    expect(shownName(item("login:Bar", { displayName: "Bar Pro" }))).toBe("Bar Pro");
+  });
+
+  it("replaces one row by id", () => {
+    const list = [item("agent:a.plist"), item("agent:b.plist")];
+    const next = withItem(list, "agent:b.plist", item("agent:b.plist", { enabled: false }));
+    expect(next.map((i) => i.enabled)).toEqual([true, false]);
+    expect(list[1]?.enabled).toBe(true);
+  });
+});
+
+describe("startup icons", () => {
+  it("asks once for an application shared by two items, and never again", () => {
+    const items = [
+      item("login:Foo", { appPath: "/Applications/Foo.app" }),
+      item("agent:foo.plist", { appPath: "/Applications/Foo.app" }),
+      item("agent:bar.plist", { appPath: "/Applications/Bar.app" }),
+      item("agent:none.plist"),
+    ];
+    expect(iconPathsToRequest(items, new Set())).toEqual(["/Applications/Foo.app", "/Applications/Bar.app"]);
+    expect(iconPathsToRequest(items, new Set(["/Applications/Foo.app"]))).toEqual(["/Applications/Bar.app"]);
+  });
+});

@@ -1,0 +1,99 @@
+// The Startup view's state: the items, the rows being switched with their errors, and the
+// icons of the applications the items belong to.
+import { useEffect, useRef, useState } from "react";
+import { errorText } from "../shell/describeError";
+import { useMounted } from "../shell/useMounted";
+import { getAppIcon } from "../shell/commands";
+import { listStartupItems, setStartupEnabled } from "./api";
+import { iconPathsToRequest, withItem } from "./items";
+import type { StartupItem } from "./types";
+
+export type Status = "loading" | "ready" | "error";
+
+export function useStartup() {
+  const mounted = useMounted();
+  const [status, setStatus] = useState<Status>("loading");
+  const [items, setItems] = useState<StartupItem[]>([]);
+  const [loadError, setLoadError] = useState("");
+  const [busyIds, setBusyIds] = useState<ReadonlySet<string>>(new Set());
+  const [rowErrors, setRowErrors] = useState<ReadonlyMap<string, string>>(new Map());
+  const [icons, setIcons] = useState<ReadonlyMap<string, string>>(new Map());
+  const requested = useRef(new Set<string>());
+  const busyRef = useRef(new Set<string>());
+
+  // Listing runs at mount and again for every "Try again" (a new attempt number).
+  const [attempt, setAttempt] = useState(0);
+  useEffect(() => {
+    let live = true;
+    listStartupItems().then(
+      (list) => {
+        if (!live) return;
+        setItems(list);
+        setStatus("ready");
+      },
+      (e: unknown) => {
+        if (!live) return;
+        setLoadError(errorText(e));
+        setStatus("error");
+      },
+    );
+    return () => {
+      live = false;
+    };
+  }, [attempt]);
+
+  const reload = () => {
+    setStatus("loading");
+    setLoadError("");
+    setAttempt((n) => n + 1);
+  };
+
+  // New application paths are marked at once and fetched one after another.
+  useEffect(() => {
+    const paths = iconPathsToRequest(items, requested.current);
+    if (paths.length === 0) return;
+    for (const p of paths) requested.current.add(p);
+    void (async () => {
+      for (const p of paths) {
+        try {
+          const image = await getAppIcon(p);
+          if (!mounted.current) return;
+          if (image) setIcons((m) => new Map(m).set(p, image));
+        } catch {
+          // The row keeps its kind's icon.
+        }
+      }
+    })();
+  }, [items, mounted]);
+
+  const setBusy = (id: string, on: boolean) => {
+    if (on) busyRef.current.add(id);
+    else busyRef.current.delete(id);
+    setBusyIds(new Set(busyRef.current));
+  };
+
+  const toggle = async (item: StartupItem) => {
+    if (busyRef.current.has(item.id)) return;
+    const wanted = !item.enabled;
+    setRowErrors((m) => {
+      const next = new Map(m);
+      next.delete(item.id);
+      return next;
+    });
+    setBusy(item.id, true);
+    setItems((list) => withItem(list, item.id, { ...item, enabled: wanted }));
+    try {
+      const after = await setStartupEnabled(item.id, wanted);
+      if (!mounted.current) return;
+      setItems((list) => withItem(list, item.id, after));
+    } catch (e) {
+      if (!mounted.current) return;
+      setItems((list) => withItem(list, item.id, item));
+      setRowErrors((m) => new Map(m).set(item.id, errorText(e)));
+    } finally {
+      if (mounted.current) setBusy(item.id, false);
+    }
+  };
+
+  return { status, items, loadError, reload, busyIds, rowErrors, icons, toggle };
+}

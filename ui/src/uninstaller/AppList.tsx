@@ -1,0 +1,56 @@
+import { useVirtualizer } from "@tanstack/react-virtual";
+import { useRef } from "react";
+import { AppRow } from "./AppRow";
+import { hasGameData } from "./appList";
+import type { IconCache } from "./iconCache";
+import type { AppEntry } from "./types";
+
+type Props = { apps: AppEntry[]; largest: number; icons: IconCache; onOpen: (app: AppEntry) => void; label: string };
+
+const ROW = 57;
+const GAME_ROW = 73;
+
+/**
+ * The applications in one scrolling card. Only the rows in view (and a few around them) exist,
+ * so a list of hundreds scrolls smoothly and icons are asked for only as rows come into view.
+ */
+export function AppList({ apps, largest, icons, onOpen, label }: Props) {
+  const scroller = useRef<HTMLDivElement>(null);
+  // eslint-disable-next-line react-hooks/incompatible-library -- the virtualiser hands back fresh functions on purpose
+  const virtual = useVirtualizer({
+    count: apps.length,
+    getScrollElement: () => scroller.current,
+    estimateSize: (i) => (apps[i] && hasGameData(apps[i]) ? GAME_ROW : ROW),
+    getItemKey: (i) => apps[i]?.path ?? i,
+    overscan: 6,
+  });
+
+  return (
+    <div
+      ref={scroller}
+      data-testid="app-list"
+      className="h-full overflow-y-auto rounded-xl border border-border bg-card"
+    >
+      <div role="list" aria-label={label} className="relative w-full" style={{ height: virtual.getTotalSize() }}>
+        {virtual.getVirtualItems().map((row) => {
+          const app = apps[row.index];
+          if (!app) return null;
+          return (
+            <div
+              key={row.key}
+              role="listitem"
+              aria-setsize={apps.length}
+              aria-posinset={row.index + 1}
+              data-index={row.index}
+              ref={virtual.measureElement}
+              className={`absolute top-0 left-0 w-full ${row.index < apps.length - 1 ? "border-b border-border" : ""}`}
+              style={{ transform: `translateY(${row.start}px)` }}
+            >
+              <AppRow app={app} largest={largest} icons={icons} onOpen={onOpen} />
+            </div>
+          );
+        })}
+      </div>
+    </div>
+  );
+}

@@ -1,0 +1,70 @@
+import { ChevronRight, Lock } from "lucide-react";
+import { formatBytes } from "../shell/format";
+import { useText } from "../shell/LocaleProvider";
+import { AppIcon } from "./AppIcon";
+import { barPercent, gameDataBytes, hasGameData, monoLine } from "./appList";
+import type { IconCache } from "./iconCache";
+import type { AppEntry } from "./types";
+import { uninstallerText } from "./UninstallerView.text";
+
+type Props = { app: AppEntry; largest: number; icons: IconCache; onOpen: (app: AppEntry) => void };
+
+/** One application; the whole row opens it, except a system application, which stays plain. */
+export function AppRow({ app, largest, icons, onOpen }: Props) {
+  const t = useText(uninstallerText);
+  const line = monoLine(app);
+  const size = <span className="shrink-0 font-mono text-[13px] tabular-nums">{formatBytes(app.footprintBytes)}</span>;
+
+  if (app.isSystem) {
+    return (
+      <div className="flex items-center gap-3 px-4 py-2.5" data-app-row={app.path}>
+        <AppIcon path={app.path} name={app.name} size={32} cache={icons} />
+        <div className="min-w-0 flex-1">
+          <div className="flex items-center gap-2">
+            <span className="truncate text-sm text-muted-foreground">{app.name}</span>
+            <span className="inline-flex shrink-0 items-center gap-1 rounded-full border border-border px-2 py-px text-[11px] text-muted-foreground">
+              <Lock size={10} aria-hidden />
+              {t.system}
+            </span>
+          </div>
+          {line ? <div className="truncate font-mono text-[11px] text-muted-foreground">{line}</div> : null}
+        </div>
+        {size}
+      </div>
+    );
+  }
+
+  const game = hasGameData(app);
+  const pct = barPercent(app.footprintBytes, largest);
+  return (
+    <button
+      type="button"
+      onClick={() => onOpen(app)}
+      data-app-row={app.path}
+      className="flex w-full items-center gap-3 px-4 py-2.5 text-left outline-none hover:bg-accent/60 focus-visible:bg-accent focus-visible:ring-2 focus-visible:ring-ring focus-visible:ring-inset"
+    >
+      <AppIcon path={app.path} name={app.name} size={32} cache={icons} />
+      <div className="min-w-0 flex-1">
+        <div className="flex items-center gap-2">
+          <span className="truncate text-sm font-medium">{app.name}</span>
+          {game ? (
+            <span className="shrink-0 rounded-full bg-accent2/15 px-2 py-px text-[11px] font-medium text-foreground">
+              {t.steamGame}
+            </span>
+          ) : null}
+        </div>
+        {line ? <div className="truncate font-mono text-[11px] text-muted-foreground">{line}</div> : null}
+        {game ? (
+          <div className="truncate font-mono text-[11px] text-muted-foreground">
+            {t.steamBreakdown(formatBytes(app.bundleBytes), formatBytes(gameDataBytes(app)))}
+          </div>
+        ) : null}
+      </div>
+      <div aria-hidden className="hidden h-1.5 w-[110px] shrink-0 overflow-hidden rounded-full bg-muted md:block">
+        <div className="h-full rounded-full bg-primary" style={{ width: `${pct}%` }} />
+      </div>
+      <span className="w-[72px] text-right">{size}</span>
+      <ChevronRight size={16} className="shrink-0 text-muted-foreground" aria-hidden />
+    </button>
+  );
+}

@@ -1,0 +1,162 @@
+// The Applications view's state: the list, the open application with its leftovers, and the
+// uninstall.
+import { useEffect, useMemo, useRef, useState } from "react";
+import { getAppIcon, recordCleaned } from "../shell/commands";
+import { errorText } from "../shell/describeError";
+import { formatBytes } from "../shell/format";
+import { useLocale, useText } from "../shell/LocaleProvider";
+import { useMounted } from "../shell/useMounted";
+import { useTimedNotice } from "../shell/useTimedNotice";
+import { findResidues, listApplications, uninstallApp } from "./api";
+import { largestFootprint, sortApps, totalFootprint, withoutApp } from "./appList";
+import { createIconCache } from "./iconCache";
+import { initialTicks, tickedPaths, toggled, uninstallPlan } from "./leftovers";
+import type { AppEntry, Residue, SortOrder } from "./types";
+import { uninstallerText } from "./UninstallerView.text";
+
+export type Status = "loading" | "ready" | "error";
+
+export function useApplications() {
+  const t = useText(uninstallerText);
+  const { locale } = useLocale();
+  const mounted = useMounted();
+
+  const [listStatus, setListStatus] = useState<Status>("loading");
+  const [apps, setApps] = useState<AppEntry[]>([]);
+  const [listError, setListError] = useState("");
+  const [order, setOrder] = useState<SortOrder>("size");
+
+  const [openPath, setOpenPath] = useState<string | null>(null);
+  const [residues, setResidues] = useState<Residue[]>([]);
+  const [residueStatus, setResidueStatus] = useState<Status>("loading");
+  const [residueError, setResidueError] = useState("");
+  const [ticks, setTicks] = useState<ReadonlySet<string>>(new Set());
+
+  const [confirming, setConfirming] = useState(false);
+  const [busy, setBusy] = useState(false);
+  const [successNotice, showSuccess] = useTimedNotice();
+  const [errorNotice, setErrorNotice] = useState<string | null>(null);
+
+  // One cache for the life of the view: every path is asked for once.
+  const [icons] = useState(() => createIconCache(getAppIcon));
+
+  // Listing runs at mount and again for every "Try again" (a new attempt number).
+  const [attempt, setAttempt] = useState(0);
+  useEffect(() => {
+    let live = true;
+    listApplications().then(
+      (list) => {
+        if (!live) return;
+        setApps(list);
+        setListStatus("ready");
+      },
+      (e: unknown) => {
+        if (!live) return;
+        setListError(errorText(e));
+        setListStatus("error");
+      },
+    );
+    return () => {
+      live = false;
+    };
+  }, [attempt]);
+
+  const reload = () => {
+    setListStatus("loading");
+    setListError("");
+    setAttempt((n) => n + 1);
+  };
+
+  const sorted = useMemo(() => sortApps(apps, order, locale), [apps, order, locale]);
+  const total = useMemo(() => totalFootprint(apps), [apps]);
+  const largest = useMemo(() => largestFootprint(apps), [apps]);
+  const openApp = useMemo(() => apps.find((a) => a.path === openPath) ?? null, [apps, openPath]);
+  const plan = useMemo(() => (openApp ? uninstallPlan(openApp, residues, ticks) : null), [openApp, residues, ticks]);
+
+  // The open application as the latest click left it; answers for another one are dropped.
+  const openRef = useRef<string | null>(null);
+
+  const open = async (app: AppEntry) => {
+    if (app.isSystem) return;
+    openRef.current = app.path;
+    setOpenPath(app.path);
+    setResidues([]);
+    setTicks(new Set());
+    setResidueError("");
+    setErrorNotice(null);
+    setResidueStatus("loading");
+    try {
+      const found = await findResidues(app.bundleId, app.name, app.path);
+      if (!mounted.current || openRef.current !== app.path) return;
+      setResidues(found);
+      setTicks(initialTicks(found));
+      setResidueStatus("ready");
+    } catch (e) {
+      if (!mounted.current || openRef.current !== app.path) return;
+      setResidueError(errorText(e));
+      setResidueStatus("error");
+    }
+  };
+
+  const close = () => {
+    openRef.current = null;
+    setOpenPath(null);
+    setConfirming(false);
+    setErrorNotice(null);
+  };
+
+  const toggle = (path: string) => setTicks((s) => toggled(s, path));
+
+  const askUninstall = () => setConfirming(true);
+
+  const uninstall = async () => {
+    if (!openApp || !plan) return;
+    setConfirming(false);
+    setBusy(true);
+    setErrorNotice(null);
+    try {
+      await uninstallApp(openApp.path, tickedPaths(residues, ticks));
+      if (!mounted.current) return;
+      showSuccess(t.uninstalledNotice(openApp.name, formatBytes(plan.totalBytes)));
+      void recordCleaned(plan.totalBytes, plan.itemCount);
+      setApps((list) => withoutApp(list, openApp.path));
+      openRef.current = null;
+      setOpenPath(null);
+    } catch (e) {
+      if (!mounted.current) return;
+      setErrorNotice(t.uninstallFailed(errorText(e)));
+    } finally {
+      if (mounted.current) setBusy(false);
+    }
+  };
+
+  return {
+    listStatus,
+    apps: sorted,
+    listError,
+    order,
+    setOrder,
+    total,
+    largest,
+    reload,
+    icons,
+    openApp,
+    open,
+    close,
+    residues,
+    residueStatus,
+    residueError,
+    ticks,
+    toggle,
+    plan,
+    confirming,
+    setConfirming,
+    askUninstall,
+    uninstall,
+    busy,
+    successNotice,
+    errorNotice,
+  };
+}
+
+export type ApplicationsState = ReturnType<typeof useApplications>;
