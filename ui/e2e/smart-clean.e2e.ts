@@ -107,7 +107,7 @@ describe.skipIf(skipReason !== "")("Smart Clean", () => {
     expect(existsSync(join(s.home, FIXTURE.bigCache))).toBe(false);
     expect(existsSync(join(s.home, FIXTURE.chrome))).toBe(true);
     expect(existsSync(join(s.home, FIXTURE.installer))).toBe(true);
-    const trash = readdirSync(join(s.home, ".Trash"));
+    const trash = readdirSync(join(s.home, ".local/share/Trash/files"));
     expect(trash).toContain("com.example.big");
     expect(trash).toContain("example.log");
 

@@ -30,7 +30,7 @@ TEST(Uninstall, ALeftoverOutsideTheWhitelistRefusesTheWholeRequest) {
   EXPECT_TRUE(fs::exists(app / "Contents/Info.plist"));
   EXPECT_TRUE(fs::exists(residues[0]));
   EXPECT_TRUE(fs::exists(residues[1]));
-  EXPECT_FALSE(fs::exists(home / ".Trash/Tool.app"));
+  EXPECT_FALSE(fs::exists(home_trash_files() / "Tool.app"));
 }
 
 TEST(Uninstall, BundleFirstThenTheChosenLeftovers) {
