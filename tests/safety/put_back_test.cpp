@@ -5,6 +5,7 @@
 
 #include "safety/trash.hpp"
 #include "safety/trash_record.hpp"
+#include "support/home_trash.hpp"
 #include "support/test_env.hpp"
 
 namespace vornix {

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "safety/trash.hpp"
+#include "support/home_trash.hpp"
 #include "support/test_env.hpp"
 #include "support/without_dac_override.hpp"
 

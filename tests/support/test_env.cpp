@@ -63,8 +63,6 @@ class HomeListener : public ::testing::EmptyTestEventListener {
 
 const fs::path& test_home() { return g_home; }
 
-fs::path home_trash_files() { return test_home() / ".local/share/Trash/files"; }
-
 fs::path scratch_dir(const std::string& name) {
   fs::path p = g_root / "scratch" / name;
   fs::create_directories(p);

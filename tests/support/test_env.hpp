@@ -13,8 +13,6 @@ namespace fs = std::filesystem;
 
 // The current test's temporary HOME (created before the test, removed after it).
 const fs::path& test_home();
-// Where the desktop's Trash keeps trashed items for the test's HOME (the home Trash's files/).
-fs::path home_trash_files();
 // A fresh folder inside the test's scratch area (outside HOME).
 fs::path scratch_dir(const std::string& name);
 

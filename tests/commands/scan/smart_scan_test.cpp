@@ -13,6 +13,7 @@
 #include "shell/events.hpp"
 #include "shell/runtime.hpp"
 #include "support/fixture_home.hpp"
+#include "support/home_trash.hpp"
 #include "support/test_env.hpp"
 #include "support/without_dac_override.hpp"
 

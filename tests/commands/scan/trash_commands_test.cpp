@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "lib/json.hpp"
+#include "support/home_trash.hpp"
 #include "support/test_env.hpp"
 #include "support/without_dac_override.hpp"
 

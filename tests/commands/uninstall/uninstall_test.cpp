@@ -4,6 +4,7 @@
 
 #include "commands/uninstall/bundle_fixture.hpp"
 #include "lib/dispatch.hpp"
+#include "support/home_trash.hpp"
 #include "support/test_env.hpp"
 
 namespace vornix {
