@@ -46,7 +46,8 @@ TEST(PathSpelling, OneSpellingPerPath) {
 
 TEST(PathSpelling, PlainFileNames) {
   for (const std::string ok : {"a.plist", "x", "..a", "a b"}) EXPECT_TRUE(is_plain_file_name(ok)) << ok;
-  for (const std::string bad : {"", ".", "..", "a/b", "/", std::string("a\0b", 3)}) EXPECT_FALSE(is_plain_file_name(bad));
+  for (const std::string& bad : std::vector<std::string>{"", ".", "..", "a/b", "/", std::string("a\0b", 3)})
+    EXPECT_FALSE(is_plain_file_name(bad)) << bad;
 }
 
 TEST(HostilePaths, ALinkWithATrailingSlashIsStillTheLink) {

@@ -68,12 +68,11 @@ TEST(PutBack, ATakenPlaceIsReportedAndNothingIsOverwritten) {
   ASSERT_TRUE(again);
   EXPECT_TRUE(again->restored.empty() && again->not_restored.empty());
   EXPECT_EQ(read_text(h / "Library/Caches/b"), "new b");
-  EXPECT_EQ(put_back_report_json(*report).dump(),
-            Json{{"restored", report->restored},
-                 {"notRestored", Json::array({Json{{"path", (h / "Library/Caches/b").string()},
-                                                   {"reason", "something else now lies at its place"}}})},
-                 {"restoredBytes", report->restored_bytes}}
-                .dump());
+  const Json expected = {{"restored", report->restored},
+                         {"notRestored", Json::array({Json{{"path", (h / "Library/Caches/b").string()},
+                                                           {"reason", "something else now lies at its place"}}})},
+                         {"restoredBytes", report->restored_bytes}};
+  EXPECT_EQ(put_back_report_json(*report).dump(), expected.dump());
 }
 
 TEST(PutBack, TheLatestBatchFirstAndOnlyTheLastTwentyKept) {
