@@ -32,8 +32,8 @@ std::string failure(const fs::path& item, const std::string& why) {
 }
 
 // Opens (creating when missing, mode 0700) the folder `name` below `at`; a link in its place is
-// refused. `private_to_user`: it must belong to this user and be closed to everyone else, or
-// another user's folder would receive our files.
+// refused. `private_to_user`: it must belong to this user and be writable by no one else, or
+// another user's folder would receive our files (a readable one, as some tools make, is fine).
 Result<UniqueFd> open_or_make(int at, const std::string& name, const fs::path& shown, bool private_to_user) {
   if (::mkdirat(at, name.c_str(), 0700) != 0 && errno != EEXIST)
     return Err{"cannot create " + path_text(shown) + ": " + os_error_text(errno)};
@@ -42,7 +42,7 @@ Result<UniqueFd> open_or_make(int at, const std::string& name, const fs::path& s
   if (private_to_user) {
     struct stat st;
     if (::fstat(fd.get(), &st) != 0) return Err{"cannot inspect " + path_text(shown) + ": " + os_error_text(errno)};
-    if (st.st_uid != ::geteuid() || (st.st_mode & 077) != 0)
+    if (st.st_uid != ::geteuid() || (st.st_mode & 022) != 0)
       return Err{path_text(shown) + " is not a private folder of this user"};
   }
   return fd;

@@ -64,7 +64,8 @@ TEST_F(DesktopTrash, WhatTheDesktopTrashedIsCountedListedAndEmptiedByUs) {
   const ProcessOutcome scan = run_vornix({"call", "run_smart_scan"});
   ASSERT_EQ(scan.exit_code, 0);
   bool listed = false;
-  for (const Json& c : Json::parse(scan.out)["categories"]) {
+  const Json result = Json::parse(scan.out);
+  for (const Json& c : result["categories"]) {
     if (c["id"] != "trash") continue;
     for (const Json& item : c["items"]) listed = listed || item["name"] == "draft.txt";
   }

@@ -326,6 +326,10 @@ void check_batch(Tally& tally, Rule rule, const World& w, const std::vector<fs::
     ASSERT_TRUE(where.has_value()) << label << " not in the Trash: " << loc;
     for (const auto& [p, n] : before) {
       if (!under(p, loc)) continue;
+      // Something inside it that an earlier item of the batch took along is checked there.
+      bool taken_earlier = false;
+      for (size_t j = 0; j < i; ++j) taken_earlier = taken_earlier || under(p, locations[j]);
+      if (taken_earlier) continue;
       const fs::path now = where->native() + p.substr(loc.size());
       struct stat st;
       ASSERT_EQ(::lstat(now.c_str(), &st), 0) << label << " " << now;

@@ -111,6 +111,7 @@ TEST(EmptyTrash, ALinkInsideTheTrashGoesButWhatItPointsToStays) {
   const fs::path outside = test_home() / "Documents/Project";
   write_text(outside / "src/main.c", "int main;");
   fs::create_directories(t);
+  fs::create_directories(t.parent_path() / "info");
   fs::create_directory_symlink(outside, t / "Project");
   fs::create_directory_symlink(outside / "src", t.parent_path() / "info/src");
   auto r = empty_trash();
