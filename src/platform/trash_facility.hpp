@@ -23,6 +23,8 @@ struct TrashedEntry {
   std::filesystem::path info;      // its description file, empty where the Trash keeps none
   std::uint64_t device = 0;        // the item's identity, unchanged by the move
   std::uint64_t inode = 0;
+  std::uint64_t changed_ns = 0;    // its status-change time once in the Trash (0: unknown), so
+                                   // that a new file reusing the inode is not taken for it
 };
 
 // Moves the entry `name` of the open folder `parent_fd` to the Trash of its own file system.

@@ -249,6 +249,10 @@ Result<TrashedEntry> trash_entry(int parent_fd, const std::string& name, const f
       e.info = trash->dir / "info" / info_name;
       e.device = static_cast<std::uint64_t>(st.st_dev);
       e.inode = static_cast<std::uint64_t>(st.st_ino);
+      struct stat moved;
+      if (::fstatat(trash->files.get(), target.c_str(), &moved, AT_SYMLINK_NOFOLLOW) == 0)
+        e.changed_ns = static_cast<std::uint64_t>(moved.st_ctim.tv_sec) * 1000000000u +
+                       static_cast<std::uint64_t>(moved.st_ctim.tv_nsec);
       return e;
     }
     ::unlinkat(trash->info.get(), info_name.c_str(), 0);
@@ -269,7 +273,14 @@ Status put_back_entry(const TrashedEntry& entry) {
   UniqueFd files(::open(from_dir.c_str(), kDirFlags));
   if (!files.ok()) return Err{"it is no longer in the Trash"};
   Result<EntryIdentity> now = entry_identity(files.get(), from);
-  if (!now || now->device != entry.device || now->inode != entry.inode) return Err{"it is no longer in the Trash"};
+  struct stat st;
+  const bool same_change =
+      entry.changed_ns == 0 ||
+      (::fstatat(files.get(), from.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+       static_cast<std::uint64_t>(st.st_ctim.tv_sec) * 1000000000u + static_cast<std::uint64_t>(st.st_ctim.tv_nsec) ==
+           entry.changed_ns);
+  if (!now || now->device != entry.device || now->inode != entry.inode || !same_change)
+    return Err{"it is no longer in the Trash"};
   // The original folder is reached without following any link: its recorded path is real.
   Result<UniqueFd> parent = open_folder_beneath("/", entry.original.parent_path());
   if (!parent) return Err{"its folder " + path_text(entry.original.parent_path()) + " is gone"};

@@ -59,7 +59,7 @@ std::optional<TrashRecordBatch> parse_batch(const Json& j) {
     auto device = number(it, "device");
     auto inode = number(it, "inode");
     if (!original || !in_trash || !info || !device || !inode) return std::nullopt;
-    item.entry = {*original, *in_trash, *info, *device, *inode};
+    item.entry = {*original, *in_trash, *info, *device, *inode, number(it, "changedNs").value_or(0)};
     item.size_bytes = number(it, "sizeBytes").value_or(0);
     b.items.push_back(std::move(item));
   }
@@ -74,6 +74,7 @@ Json batch_json(const TrashRecordBatch& b) {
                          {"info", encode(it.entry.info)},
                          {"device", it.entry.device},
                          {"inode", it.entry.inode},
+                         {"changedNs", it.entry.changed_ns},
                          {"sizeBytes", it.size_bytes}});
   }
   return Json{{"atSecs", b.at_secs}, {"items", std::move(items)}};
