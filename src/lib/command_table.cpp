@@ -35,6 +35,7 @@ const std::vector<CommandSpec>& command_table() {
       {"trash_paths", Exec::Async, "", {{"paths", A::Strings}}, trash_paths_command},
       {"get_trash_size", Exec::Async, "", {}, get_trash_size_command},
       {"empty_trash", Exec::Async, "", {}, empty_trash_command},
+      {"restore_last_trashed", Exec::Async, "", {}, restore_last_trashed_command},
       {"list_applications", Exec::AsyncWorker, "Failed to list applications: ", {}, list_applications_command},
       {"get_app_icon", Exec::AsyncWorker, "Failed to extract icon: ", {{"appPath", A::String}}, get_app_icon_command},
       {"get_app_icon_for_client", Exec::AsyncWorker, "Failed to extract icon: ",

@@ -5,14 +5,18 @@
 
 namespace vornix {
 
+std::filesystem::path app_data_dir_in(const std::filesystem::path& home) {
+#ifdef __APPLE__
+  return home / "Library" / "Application Support" / kIdentifier;
+#else
+  return home / ".local" / "share" / kIdentifier;
+#endif
+}
+
 Result<std::filesystem::path> app_data_dir() {
   auto home = home_dir();
   if (!home) return Err{home.error()};
-#ifdef __APPLE__
-  return *home / "Library" / "Application Support" / kIdentifier;
-#else
-  return *home / ".local" / "share" / kIdentifier;
-#endif
+  return app_data_dir_in(*home);
 }
 
 }  // namespace vornix

@@ -9,5 +9,7 @@
 namespace vornix {
 
 Result<std::filesystem::path> app_data_dir();
+// The same folder for a given home folder.
+std::filesystem::path app_data_dir_in(const std::filesystem::path& home);
 
 }  // namespace vornix

@@ -1,6 +1,7 @@
 #include "platform/rename_noreplace.hpp"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <stdio.h>
 #include <unistd.h>
 
@@ -17,6 +18,26 @@ int rename_noreplace(const std::filesystem::path& from, const std::filesystem::p
   if (::unlink(from.c_str()) != 0) {
     const int unlink_err = errno;
     ::unlink(to.c_str());
+    return unlink_err;
+  }
+  return 0;
+}
+
+// Without the flag: a hard link (which never replaces) for files; for folders a plain rename
+// onto a name just seen free.
+int rename_noreplace_at(int from_fd, const std::string& from, int to_fd, const std::string& to, bool is_dir) {
+  if (::renameat2(from_fd, from.c_str(), to_fd, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+  const int err = errno;
+  if (err != EINVAL && err != ENOSYS) return err;
+  if (is_dir) {
+    struct stat st;
+    if (::fstatat(to_fd, to.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) return EEXIST;
+    return ::renameat(from_fd, from.c_str(), to_fd, to.c_str()) == 0 ? 0 : errno;
+  }
+  if (::linkat(from_fd, from.c_str(), to_fd, to.c_str(), 0) != 0) return errno;
+  if (::unlinkat(from_fd, from.c_str(), 0) != 0) {
+    const int unlink_err = errno;
+    ::unlinkat(to_fd, to.c_str(), 0);
     return unlink_err;
   }
   return 0;

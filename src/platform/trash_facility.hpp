@@ -1,17 +1,44 @@
 #pragma once
 // The system Trash facility. macOS: NSFileManager trashItemAtURL:resultingItemURL:error:.
-// Linux: each item, in order, renamed into $HOME/.Trash when on the home folder's file system,
-// or into <mount point>/.Trashes/<uid> (mode 0700) otherwise; links move as themselves; a taken
-// name gets a new unique one; no copy-and-delete. The first failure stops the list.
+// Linux: the freedesktop.org Trash that every file manager and `gio trash` use. An item on the
+// file system of the home Trash ($XDG_DATA_HOME/Trash, by default ~/.local/share/Trash) goes
+// there; an item on another file system goes to that volume's $topdir/.Trash/$uid (when .Trash
+// is a sticky folder, not a link) or else $topdir/.Trash-$uid. Each item gets
+// info/NAME.trashinfo, claimed with O_EXCL before anything moves, then is renamed to files/NAME
+// without replacing anything; a failed rename gives the claim back. Nothing is ever copied,
+// merged or overwritten.
+#include <cstdint>
+#include <ctime>
 #include <filesystem>
 #include <string>
-#include <vector>
+#include <string_view>
 
 #include "lib/result.hpp"
 
 namespace vornix {
 
-// Moves every item in order; on failure, the items before the failing one stay in the Trash.
-Status trash_items(const std::vector<std::filesystem::path>& items);
+struct TrashedEntry {
+  std::filesystem::path original;  // the absolute path the item had
+  std::filesystem::path in_trash;  // where it lies in the Trash
+  std::filesystem::path info;      // its description file, empty where the Trash keeps none
+  std::uint64_t device = 0;        // the item's identity, unchanged by the move
+  std::uint64_t inode = 0;
+  std::uint64_t changed_ns = 0;    // its status-change time once in the Trash (0: unknown), so
+                                   // that a new file reusing the inode is not taken for it
+};
+
+// Moves the entry `name` of the open folder `parent_fd` to the Trash of its own file system.
+// The entry itself is never followed: a link moves as itself. `original` is the item's
+// absolute path (its folder's real path and `name`), written into the Trash's record of it.
+Result<TrashedEntry> trash_entry(int parent_fd, const std::string& name, const std::filesystem::path& original);
+
+// Moves an item back to its original path: only when the Trash still holds the same object
+// there and the original path is free; never replaces anything. Fails with the reason.
+Status put_back_entry(const TrashedEntry& entry);
+
+// Pieces of the description file, for their own tests: the path percent-encoded as a URI path
+// (unreserved characters and "/" kept), and the whole file for a path value and a moment.
+std::string trash_info_path_value(std::string_view path);
+std::string trash_info_text(std::string_view path_value, std::time_t deleted_at);
 
 }  // namespace vornix

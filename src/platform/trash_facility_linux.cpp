@@ -1,21 +1,21 @@
-// The Trash as the macOS file manager keeps it, on Linux: every item is renamed (never copied)
-// into $HOME/.Trash when it lies on the home folder's file system, or into
-// <mount point>/.Trashes/<uid> on any other one. A taken name gets a fresh one; nothing in the
-// Trash is ever replaced or merged into.
+// The freedesktop.org Trash: info/NAME.trashinfo is claimed with O_EXCL first, then the item is
+// renamed to files/NAME with RENAME_NOREPLACE, relative to the open folders on both sides, so
+// no name is looked up again and nothing in the Trash is ever replaced or merged into.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
-#include <vector>
 
 #include "lib/path_text.hpp"
 #include "lib/process.hpp"
+#include "platform/open_beneath.hpp"
+#include "platform/rename_noreplace.hpp"
 #include "platform/trash_facility.hpp"
-#include "safety/home_dir.hpp"
+#include "platform/trash_folders.hpp"
+#include "platform/unique_fd.hpp"
 
 namespace vornix {
 namespace {
@@ -24,53 +24,75 @@ namespace fs = std::filesystem;
 
 constexpr int kDirFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
 constexpr std::size_t kNameMax = 255;
+constexpr std::string_view kInfoSuffix = ".trashinfo";
 constexpr int kMaxAttempts = 100000;
-
-// Closes on every path out.
-struct Fd {
-  int fd = -1;
-  Fd() = default;
-  explicit Fd(int f) : fd(f) {}
-  Fd(Fd&& o) noexcept : fd(o.fd) { o.fd = -1; }
-  Fd& operator=(Fd&& o) noexcept {
-    if (this != &o) {
-      reset();
-      fd = o.fd;
-      o.fd = -1;
-    }
-    return *this;
-  }
-  ~Fd() { reset(); }
-  void reset() {
-    if (fd >= 0) ::close(fd);
-    fd = -1;
-  }
-  bool ok() const { return fd >= 0; }
-};
 
 std::string failure(const fs::path& item, const std::string& why) {
   return "could not move " + path_text(item) + " to the Trash: " + why;
 }
 
-// Opens (creating when missing) one trash folder below `at`. A link in its place is refused.
-Result<Fd> open_trash_folder(int at, const std::string& name, mode_t mode, const fs::path& shown, bool private_to_user) {
-  bool created = false;
-  if (::mkdirat(at, name.c_str(), mode) == 0) {
-    created = true;
-  } else if (errno != EEXIST) {
+// Opens (creating when missing, mode 0700) the folder `name` below `at`; a link in its place is
+// refused. `private_to_user`: it must belong to this user and be writable by no one else, or
+// another user's folder would receive our files (a readable one, as some tools make, is fine).
+Result<UniqueFd> open_or_make(int at, const std::string& name, const fs::path& shown, bool private_to_user) {
+  if (::mkdirat(at, name.c_str(), 0700) != 0 && errno != EEXIST)
     return Err{"cannot create " + path_text(shown) + ": " + os_error_text(errno)};
-  }
-  Fd fd(::openat(at, name.c_str(), kDirFlags));
+  UniqueFd fd(::openat(at, name.c_str(), kDirFlags));
   if (!fd.ok()) return Err{"cannot open " + path_text(shown) + ": " + os_error_text(errno)};
-  if (created && ::fchmod(fd.fd, mode) != 0) return Err{"cannot set up " + path_text(shown) + ": " + os_error_text(errno)};
   if (private_to_user) {
     struct stat st;
-    if (::fstat(fd.fd, &st) != 0) return Err{"cannot inspect " + path_text(shown) + ": " + os_error_text(errno)};
-    // Another user's folder in our place would receive our files.
-    if (st.st_uid != ::geteuid() || (st.st_mode & 077) != 0)
+    if (::fstat(fd.get(), &st) != 0) return Err{"cannot inspect " + path_text(shown) + ": " + os_error_text(errno)};
+    if (st.st_uid != ::geteuid() || (st.st_mode & 022) != 0)
       return Err{path_text(shown) + " is not a private folder of this user"};
   }
   return fd;
+}
+
+// Creates every missing folder of an absolute path (0700, as the data folders should be) and
+// opens the last one; links on the way are the user's own arrangement and are followed.
+Result<UniqueFd> make_folders(const fs::path& dir) {
+  fs::path cur = "/";
+  for (const auto& c : dir.relative_path()) {
+    cur /= c;
+    if (::mkdir(cur.c_str(), 0700) != 0 && errno != EEXIST)
+      return Err{"cannot create " + path_text(cur) + ": " + os_error_text(errno)};
+  }
+  UniqueFd fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!fd.ok()) return Err{"cannot open " + path_text(dir) + ": " + os_error_text(errno)};
+  return fd;
+}
+
+struct OpenTrash {
+  UniqueFd files, info;
+  fs::path dir;
+  fs::path topdir;  // empty for the home Trash: its paths are recorded whole
+  dev_t device = 0;
+};
+
+Result<OpenTrash> finish_trash(UniqueFd trash, const fs::path& dir, fs::path topdir) {
+  OpenTrash t;
+  Result<UniqueFd> files = open_or_make(trash.get(), "files", dir / "files", true);
+  if (!files) return Err{files.error()};
+  Result<UniqueFd> info = open_or_make(trash.get(), "info", dir / "info", true);
+  if (!info) return Err{info.error()};
+  struct stat st;
+  if (::fstat(files->get(), &st) != 0) return Err{"cannot inspect " + path_text(dir) + ": " + os_error_text(errno)};
+  t.files = std::move(*files);
+  t.info = std::move(*info);
+  t.dir = dir;
+  t.topdir = std::move(topdir);
+  t.device = st.st_dev;
+  return t;
+}
+
+Result<OpenTrash> open_home_trash() {
+  Result<fs::path> dir = home_trash_dir();
+  if (!dir) return Err{dir.error()};
+  Result<UniqueFd> parent = make_folders(dir->parent_path());
+  if (!parent) return Err{parent.error()};
+  Result<UniqueFd> trash = open_or_make(parent->get(), dir->filename().native(), *dir, true);
+  if (!trash) return Err{trash.error()};
+  return finish_trash(std::move(*trash), *dir, {});
 }
 
 // The top folder of the file system that holds `dir` (walking up while the device stays).
@@ -85,17 +107,53 @@ fs::path mount_point_of(const fs::path& dir, dev_t dev) {
   }
 }
 
-// "name", then "name 2", "name 3"... with the extension kept at the end, within NAME_MAX.
+// $topdir/.Trash/$uid when $topdir/.Trash is a sticky folder and not a link, else
+// $topdir/.Trash-$uid.
+Result<OpenTrash> open_volume_trash(const fs::path& topdir) {
+  UniqueFd top(::open(topdir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!top.ok()) return Err{"cannot open " + path_text(topdir) + ": " + os_error_text(errno)};
+  const std::string uid = std::to_string(::geteuid());
+  struct stat st;
+  if (::fstatat(top.get(), ".Trash", &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode) && (st.st_mode & S_ISVTX)) {
+    UniqueFd shared(::openat(top.get(), ".Trash", kDirFlags));
+    if (shared.ok()) {
+      Result<UniqueFd> own = open_or_make(shared.get(), uid, topdir / ".Trash" / uid, true);
+      if (own) return finish_trash(std::move(*own), topdir / ".Trash" / uid, topdir);
+    }
+  }
+  const std::string name = ".Trash-" + uid;
+  Result<UniqueFd> own = open_or_make(top.get(), name, topdir / name, true);
+  if (!own) return Err{own.error()};
+  return finish_trash(std::move(*own), topdir / name, topdir);
+}
+
+Result<OpenTrash> trash_for(dev_t item_dev, const fs::path& original) {
+  Result<OpenTrash> home = open_home_trash();
+  if (home && home->device == item_dev) return home;
+  const fs::path topdir = mount_point_of(original.parent_path(), item_dev);
+  Result<fs::path> home_dir = home_trash_dir();
+  struct stat home_st;
+  // The item is on the home Trash's own file system, whose Trash could not be used.
+  if (!home && home_dir && ::stat(home_dir->parent_path().c_str(), &home_st) == 0 && home_st.st_dev == item_dev)
+    return Err{home.error()};
+  Result<OpenTrash> volume = open_volume_trash(topdir);
+  if (!volume) return Err{volume.error()};
+  if (volume->device != item_dev) return Err{"it is not on the same volume as its Trash folder"};
+  return volume;
+}
+
+// "name", then "name 2", "name 3"... with the extension kept at the end, short enough that
+// "NAME.trashinfo" still fits the name limit.
 std::string candidate_name(const std::string& name, int attempt) {
-  if (attempt == 1) return name;
+  const std::size_t limit = kNameMax - kInfoSuffix.size();
   std::string stem = name, ext;
   const std::size_t dot = name.rfind('.');
   if (dot != std::string::npos && dot > 0 && name.size() - dot <= 16) {
     stem = name.substr(0, dot);
     ext = name.substr(dot);
   }
-  const std::string suffix = " " + std::to_string(attempt);
-  std::size_t room = kNameMax > suffix.size() + ext.size() ? kNameMax - suffix.size() - ext.size() : 0;
+  const std::string suffix = attempt == 1 ? "" : " " + std::to_string(attempt);
+  std::size_t room = limit > suffix.size() + ext.size() ? limit - suffix.size() - ext.size() : 0;
   if (stem.size() > room) {
     // Cut on a character boundary where the name is text.
     while (room > 0 && (static_cast<unsigned char>(stem[room]) & 0xC0) == 0x80) --room;
@@ -104,64 +162,135 @@ std::string candidate_name(const std::string& name, int attempt) {
   return stem + suffix + ext;
 }
 
-Status trash_one(const fs::path& item, const fs::path& home, dev_t home_dev) {
-  // The item is its folder plus its own last name; the name itself is never followed.
-  fs::path trimmed = item;
-  while (trimmed.has_relative_path() && trimmed.filename().empty()) trimmed = trimmed.parent_path();
-  const std::string name = trimmed.filename().native();
-  if (name.empty() || name == "." || name == "..") return Err{failure(item, "not an item that can be moved")};
-  fs::path folder = trimmed.parent_path();
-  if (folder.empty()) folder = ".";
-
-  Fd parent(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (!parent.ok()) return Err{failure(item, os_error_text(errno))};
-  struct stat st;
-  if (::fstatat(parent.fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return Err{failure(item, os_error_text(errno))};
-  struct stat folder_st;
-  if (::fstat(parent.fd, &folder_st) != 0) return Err{failure(item, os_error_text(errno))};
-
-  Fd trash;
-  if (folder_st.st_dev == home_dev) {
-    Result<Fd> t = open_trash_folder(AT_FDCWD, (home / ".Trash").native(), 0700, home / ".Trash", false);
-    if (!t) return Err{failure(item, t.error())};
-    trash = std::move(*t);
-  } else {
-    char* real = ::realpath(folder.c_str(), nullptr);
-    if (real == nullptr) return Err{failure(item, os_error_text(errno))};
-    const fs::path mount = mount_point_of(real, folder_st.st_dev);
-    std::free(real);
-    // Shared by every user of the volume (sticky, not listable), as on a Mac.
-    Result<Fd> shared = open_trash_folder(AT_FDCWD, (mount / ".Trashes").native(), 01333, mount / ".Trashes", false);
-    if (!shared) return Err{failure(item, shared.error())};
-    const std::string uid = std::to_string(::geteuid());
-    Result<Fd> own = open_trash_folder(shared->fd, uid, 0700, mount / ".Trashes" / uid, true);
-    if (!own) return Err{failure(item, own.error())};
-    trash = std::move(*own);
+bool write_all(int fd, const std::string& text) {
+  std::size_t done = 0;
+  while (done < text.size()) {
+    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<std::size_t>(n);
   }
-
-  for (int attempt = 1; attempt <= kMaxAttempts; ++attempt) {
-    const std::string target = candidate_name(name, attempt);
-    if (::renameat2(parent.fd, name.c_str(), trash.fd, target.c_str(), RENAME_NOREPLACE) == 0) return ok_status();
-    const int err = errno;
-    if (err == EEXIST) continue;
-    if (err == EXDEV) return Err{failure(item, "it is not on the same volume as its Trash folder")};
-    return Err{failure(item, os_error_text(err))};
-  }
-  return Err{failure(item, "no free name left in the Trash")};
+  return true;
 }
 
 }  // namespace
 
-Status trash_items(const std::vector<fs::path>& items) {
-  if (items.empty()) return ok_status();
-  Result<fs::path> home = home_dir();
-  if (!home) return Err{home.error()};
-  struct stat home_st;
-  if (::stat(home->c_str(), &home_st) != 0)
-    return Err{"cannot find the home folder " + path_text(*home) + ": " + os_error_text(errno)};
-  for (const fs::path& item : items) {
-    Status s = trash_one(item, *home, home_st.st_dev);
-    if (!s) return s;
+std::string trash_info_path_value(std::string_view path) {
+  static const char* hex = "0123456789ABCDEF";
+  std::string out;
+  for (unsigned char c : path) {
+    const bool keep = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+                      c == '.' || c == '_' || c == '~' || c == '/';
+    if (keep) {
+      out += static_cast<char>(c);
+    } else {
+      out += '%';
+      out += hex[c >> 4];
+      out += hex[c & 15];
+    }
+  }
+  return out;
+}
+
+std::string trash_info_text(std::string_view path_value, std::time_t deleted_at) {
+  struct tm local {};
+  ::localtime_r(&deleted_at, &local);
+  char date[32];
+  std::strftime(date, sizeof date, "%Y-%m-%dT%H:%M:%S", &local);
+  return "[Trash Info]\nPath=" + std::string(path_value) + "\nDeletionDate=" + date + "\n";
+}
+
+Result<TrashedEntry> trash_entry(int parent_fd, const std::string& name, const fs::path& original) {
+  if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos)
+    return Err{failure(original, "not an item that can be moved")};
+  if (!original.is_absolute()) return Err{failure(original, "its place is not an absolute path")};
+  struct stat st;
+  if (::fstatat(parent_fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+    return Err{failure(original, os_error_text(errno))};
+
+  Result<OpenTrash> trash = trash_for(st.st_dev, original);
+  if (!trash) return Err{failure(original, trash.error())};
+  // The Trash itself, and what already lies in it, stay where they are.
+  struct stat dir_st {}, parent_st {}, files_st {}, info_st {};
+  const bool is_trash = ::stat(trash->dir.c_str(), &dir_st) == 0 && dir_st.st_ino == st.st_ino && dir_st.st_dev == st.st_dev;
+  const bool in_trash = ::fstat(parent_fd, &parent_st) == 0 && ::fstat(trash->files.get(), &files_st) == 0 &&
+                        ::fstat(trash->info.get(), &info_st) == 0 &&
+                        ((parent_st.st_ino == files_st.st_ino && parent_st.st_dev == files_st.st_dev) ||
+                         (parent_st.st_ino == info_st.st_ino && parent_st.st_dev == info_st.st_dev) ||
+                         (parent_st.st_ino == dir_st.st_ino && parent_st.st_dev == dir_st.st_dev));
+  if (is_trash || in_trash) return Err{failure(original, "it is already in the Trash")};
+
+  const fs::path recorded = trash->topdir.empty() ? original : original.lexically_relative(trash->topdir);
+  const std::string info = trash_info_text(
+      trash_info_path_value(recorded.empty() || recorded.native().rfind("..", 0) == 0 ? original.native()
+                                                                                        : recorded.native()),
+      std::time(nullptr));
+
+  for (int attempt = 1; attempt <= kMaxAttempts; ++attempt) {
+    const std::string target = candidate_name(name, attempt);
+    const std::string info_name = target + std::string(kInfoSuffix);
+    UniqueFd claim(::openat(trash->info.get(), info_name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                            0600));
+    if (!claim.ok()) {
+      if (errno == EEXIST) continue;
+      return Err{failure(original, "cannot write in " + path_text(trash->dir / "info") + ": " + os_error_text(errno))};
+    }
+    if (!write_all(claim.get(), info) || ::fsync(claim.get()) != 0) {
+      const int err = errno;
+      ::unlinkat(trash->info.get(), info_name.c_str(), 0);
+      return Err{failure(original, "cannot write in " + path_text(trash->dir / "info") + ": " + os_error_text(err))};
+    }
+    claim.reset();
+    const int err = rename_noreplace_at(parent_fd, name, trash->files.get(), target, S_ISDIR(st.st_mode));
+    if (err == 0) {
+      TrashedEntry e;
+      e.original = original;
+      e.in_trash = trash->dir / "files" / target;
+      e.info = trash->dir / "info" / info_name;
+      e.device = static_cast<std::uint64_t>(st.st_dev);
+      e.inode = static_cast<std::uint64_t>(st.st_ino);
+      struct stat moved;
+      if (::fstatat(trash->files.get(), target.c_str(), &moved, AT_SYMLINK_NOFOLLOW) == 0)
+        e.changed_ns = static_cast<std::uint64_t>(moved.st_ctim.tv_sec) * 1000000000u +
+                       static_cast<std::uint64_t>(moved.st_ctim.tv_nsec);
+      return e;
+    }
+    ::unlinkat(trash->info.get(), info_name.c_str(), 0);
+    // A file without its description (left by another program) holds that name.
+    if (err == EEXIST || err == ENOTEMPTY) continue;
+    if (err == EXDEV) return Err{failure(original, "it is not on the same volume as its Trash folder")};
+    return Err{failure(original, os_error_text(err))};
+  }
+  return Err{failure(original, "no free name left in the Trash")};
+}
+
+Status put_back_entry(const TrashedEntry& entry) {
+  const fs::path from_dir = entry.in_trash.parent_path();
+  const std::string from = entry.in_trash.filename().native();
+  const std::string to = entry.original.filename().native();
+  if (from.empty() || to.empty() || to == "." || to == ".." || !entry.original.is_absolute())
+    return Err{"it has no place to return to"};
+  UniqueFd files(::open(from_dir.c_str(), kDirFlags));
+  if (!files.ok()) return Err{"it is no longer in the Trash"};
+  Result<EntryIdentity> now = entry_identity(files.get(), from);
+  struct stat st;
+  const bool same_change =
+      entry.changed_ns == 0 ||
+      (::fstatat(files.get(), from.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+       static_cast<std::uint64_t>(st.st_ctim.tv_sec) * 1000000000u + static_cast<std::uint64_t>(st.st_ctim.tv_nsec) ==
+           entry.changed_ns);
+  if (!now || now->device != entry.device || now->inode != entry.inode || !same_change)
+    return Err{"it is no longer in the Trash"};
+  // The original folder is reached without following any link: its recorded path is real.
+  Result<UniqueFd> parent = open_folder_beneath("/", entry.original.parent_path());
+  if (!parent) return Err{"its folder " + path_text(entry.original.parent_path()) + " is gone"};
+  const int err = rename_noreplace_at(files.get(), from, parent->get(), to, S_ISDIR(now->mode));
+  if (err == EEXIST || err == ENOTEMPTY) return Err{"something else now lies at its place"};
+  if (err == EXDEV) return Err{"its folder is now on another volume"};
+  if (err != 0) return Err{os_error_text(err)};
+  if (!entry.info.empty()) {
+    UniqueFd info(::open(entry.info.parent_path().c_str(), kDirFlags));
+    if (info.ok()) ::unlinkat(info.get(), entry.info.filename().c_str(), 0);
   }
   return ok_status();
 }

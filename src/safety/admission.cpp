@@ -21,10 +21,12 @@ constexpr std::array<std::string_view, 12> kTopLevelHomeFolders = {
     "Library", "Documents", "Desktop", "Downloads", "Movies", "Music",
     "Pictures", "Public", "Applications", ".ssh", ".gnupg", ".aws"};
 
-Admission admit_path(fs::path p) {
+Admission admit_path(fs::path p, fs::path location, fs::path region) {
   Admission a;
   a.kind = Admission::Kind::Admit;
   a.to_trash = std::move(p);
+  a.location = std::move(location);
+  a.region = std::move(region);
   return a;
 }
 
@@ -35,6 +37,13 @@ Admission refuse(std::string text) {
   a.kind = Admission::Kind::Refuse;
   a.refusal = std::move(text);
   return a;
+}
+
+// The cleanup rule admits a path within one region; a region that cannot be named refuses.
+Admission admit_cleanup(const fs::path& p, const fs::path& location, const fs::path& home) {
+  std::optional<fs::path> region = cleanup_region(location, home);
+  if (!region) return refuse("Refused: path is not within any whitelisted location: " + path_text(location));
+  return admit_path(p, location, *region);
 }
 
 std::string cannot_resolve(const fs::path& p, int err) {
@@ -61,9 +70,11 @@ Admission cleanup_rule(const fs::path& p, const fs::path& home) {
     if (own_metadata(p, st) == 0 && S_ISLNK(st.st_mode)) {
       Resolved parent = resolve_path(p.parent_path());
       if (!parent.path) return refuse(cannot_resolve(p.parent_path(), parent.error));
-      if (auto refused = is_path_allowed(*parent.path / p.filename(), home)) return refuse(*refused);
+      const fs::path own_location = *parent.path / p.filename();
+      if (auto refused = is_path_allowed(own_location, home)) return refuse(*refused);
+      return admit_cleanup(p, own_location, home);
     }
-    return admit_path(p);
+    return admit_cleanup(p, *r.path, home);
   }
   if (r.error != ENOENT) return refuse(cannot_resolve(p, r.error));
   // Something is missing: either the path vanished (skip) or it is a dangling link, judged by
@@ -74,7 +85,7 @@ Admission cleanup_rule(const fs::path& p, const fs::path& home) {
   if (!parent.path) return skip();
   const fs::path own_location = *parent.path / p.filename();
   if (is_path_allowed(own_location, home)) return skip();
-  return admit_path(p);
+  return admit_cleanup(p, own_location, home);
 }
 
 // Shared steps of the two selection rules once the path is known to exist and not be a link.
@@ -93,7 +104,7 @@ Admission judge_selection(const fs::path& p, const fs::path& home, bool top_leve
                       " folder \u2014 open it and pick items inside: " + path_text(c));
     }
   }
-  return admit_path(c);
+  return admit_path(c, c, home);
 }
 
 // Picked by the user in the disk map: files and folders under home, never a link.

@@ -81,4 +81,14 @@ std::optional<std::string> is_path_allowed(const std::filesystem::path& path, co
   return "Refused: path is not within any whitelisted location: " + text;
 }
 
+std::optional<std::filesystem::path> cleanup_region(const std::filesystem::path& path,
+                                                    const std::filesystem::path& home) {
+  if (is_path_allowed(path, home)) return std::nullopt;
+  if (is_app_bundle_in_app_folder(path, home)) return path.parent_path();
+  for (std::string_view root : kWhitelistRoots) {
+    if (path_starts_with(path, home / std::filesystem::path(root))) return home / std::filesystem::path(root);
+  }
+  return std::nullopt;
+}
+
 }  // namespace vornix

@@ -22,12 +22,17 @@ std::string blocklist_home();
 bool is_blocked_in(std::string_view path, std::string_view home);
 // The cleanup rule's judgement of a resolved path: nullopt admits, otherwise the refusal.
 std::optional<std::string> is_path_allowed(const std::filesystem::path& path, const std::filesystem::path& home);
+// For a path is_path_allowed admits: the root of the region that admits it (the application
+// folder of a bundle, else the first cleanable folder that holds it).
+std::optional<std::filesystem::path> cleanup_region(const std::filesystem::path& path, const std::filesystem::path& home);
 
 enum class Rule { Cleanup, TreeSelection, FileSelection };
 
 struct Admission {
   enum class Kind { Admit, Skip, Refuse } kind = Kind::Skip;
   std::filesystem::path to_trash;  // for Admit: the path the rule designates
+  std::filesystem::path location;  // for Admit: where the item that moves lies (real folder, own name)
+  std::filesystem::path region;    // for Admit: the root of the admitted region holding `location`
   std::string refusal;             // for Refuse
 };
 

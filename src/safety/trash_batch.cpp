@@ -1,24 +1,44 @@
-// The frame shared by the three batch operations: judge every path first (one refusal and
-// nothing moves), then hand what was admitted to the system Trash in one call.
+// The frame shared by the three batch operations: one spelling per path, every path judged
+// first (one refusal and nothing moves), every admitted item checked again through its open
+// folder, then each moved relative to that folder and recorded for putting back.
 #include <string>
 #include <vector>
 
+#include "fs_walk/fs_walk.hpp"
 #include "lib/path_text.hpp"
+#include "platform/open_beneath.hpp"
 #include "platform/trash_facility.hpp"
+#include "safety/path_spelling.hpp"
 #include "safety/resolve.hpp"
 #include "safety/trash.hpp"
+#include "safety/trash_record.hpp"
 
 namespace vornix {
 namespace {
 
 namespace fs = std::filesystem;
 
-// Where the item that moves really lies: its folder resolved, its own name kept (a link
-// stays the link). Used to notice an item that lies inside another one of the same batch.
-fs::path physical_location(const fs::path& p) {
-  Resolved parent = resolve_path(p.parent_path());
-  if (!parent.path || p.filename().empty()) return p;
-  return *parent.path / p.filename();
+struct Planned {
+  fs::path given;     // what the rule designates, as the result shows it
+  fs::path location;  // where the item lies: real folder, own name
+  fs::path region;    // the admitted region's root, which its folder lies beneath
+  EntryIdentity identity;
+};
+
+std::string changed(const Planned& p) {
+  return "Failed to move to Trash: could not move " + path_text(p.given) +
+         " to the Trash: it or a folder on its way changed while it was being moved";
+}
+
+// The item's folder, reached from the region's root without following any link, and the item
+// in it still the object that was judged.
+Result<UniqueFd> open_checked(const Planned& p) {
+  Result<UniqueFd> parent = open_folder_beneath(p.region, p.location.parent_path());
+  if (!parent) return Err{changed(p)};
+  Result<EntryIdentity> now = entry_identity(parent->get(), p.location.filename().native());
+  if (!now || !now->same_object(p.identity) || (now->mode & S_IFMT) != (p.identity.mode & S_IFMT))
+    return Err{changed(p)};
+  return parent;
 }
 
 }  // namespace
@@ -29,34 +49,61 @@ Result<std::vector<std::string>> trash_batch(Rule rule, const std::vector<fs::pa
   if (!home) return Err{home.error()};
   const fs::path canon = canonical_home(*home);
 
-  std::vector<fs::path> to_move;
-  std::vector<fs::path> locations;
+  // One spelling per path before any rule looks at it.
+  std::vector<fs::path> spelled;
+  spelled.reserve(paths.size());
   for (const fs::path& p : paths) {
+    Result<fs::path> s = canonical_spelling(p);
+    if (!s) return Err{s.error()};
+    spelled.push_back(std::move(*s));
+  }
+
+  std::vector<Planned> plan;
+  for (const fs::path& p : spelled) {
     Admission a = admit(rule, p, canon);
     if (a.kind == Admission::Kind::Refuse) return Err{a.refusal};
     if (a.kind == Admission::Kind::Skip) continue;
     // An item already covered by an earlier one of the batch (the same path, or a path inside
     // a folder that moves before it) goes to the Trash with that one; moving it again could
     // only fail after the fact.
-    const fs::path where = physical_location(a.to_trash);
     bool covered = false;
-    for (const fs::path& earlier : locations) {
-      if (path_starts_with(where, earlier)) {
-        covered = true;
-        break;
-      }
-    }
+    for (const Planned& earlier : plan) covered = covered || path_starts_with(a.location, earlier.location);
     if (covered) continue;
-    locations.push_back(where);
-    to_move.push_back(std::move(a.to_trash));
+    Result<EntryIdentity> id = path_identity(a.location);
+    if (!id) continue;  // vanished since it was judged
+    plan.push_back({std::move(a.to_trash), std::move(a.location), std::move(a.region), *id});
   }
-  if (to_move.empty()) return std::vector<std::string>{};
+  if (plan.empty()) return std::vector<std::string>{};
+
+  // Everything checked through its open folder before the first move, so that a change seen
+  // now stops the batch while nothing has moved yet.
+  for (const Planned& p : plan) {
+    Result<UniqueFd> parent = open_checked(p);
+    if (!parent) return Err{parent.error()};
+  }
 
   std::vector<std::string> moved;
-  moved.reserve(to_move.size());
-  for (const fs::path& p : to_move) moved.push_back(path_text(p));
-  Status s = trash_items(to_move);
-  if (!s) return Err{"Failed to move to Trash: " + s.error()};
+  std::vector<TrashRecordItem> record;
+  std::string failure;
+  for (const Planned& p : plan) {
+    // Checked and moved through the same descriptor: no path is looked up in between.
+    Result<UniqueFd> parent = open_checked(p);
+    if (!parent) {
+      failure = parent.error();
+      break;
+    }
+    Result<TrashedEntry> e = trash_entry(parent->get(), p.location.filename().native(), p.location);
+    if (!e) {
+      failure = "Failed to move to Trash: " + e.error();
+      break;
+    }
+    moved.push_back(path_text(p.given));
+    record.push_back({*e, dir_size(e->in_trash).bytes});
+  }
+  // What went to the Trash can be put back, even when the batch stopped part way; a record
+  // that cannot be written only loses that chance.
+  (void)record_trashed(record);
+  if (!failure.empty()) return Err{failure};
   return moved;
 }
 

@@ -1,12 +1,15 @@
 // The batch frame: all or nothing for the policy, then one call of the Trash facility.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
 
 #include "safety/trash.hpp"
+#include "support/home_trash.hpp"
 #include "support/test_env.hpp"
+#include "support/without_dac_override.hpp"
 
 namespace vornix {
 namespace {
@@ -41,7 +44,7 @@ TEST(TrashBatch, OneRefusalAndNothingMoves) {
   EXPECT_EQ(r.error(), "Refused: path is not within any whitelisted location: " + (h / "Documents/keep.txt").string());
   EXPECT_TRUE(fs::exists(h / "Library/Caches/a/data"));
   EXPECT_TRUE(fs::exists(h / "Library/Caches/b"));
-  EXPECT_FALSE(fs::exists(h / ".Trash"));
+  EXPECT_FALSE(fs::exists(h / ".local/share/Trash"));
 }
 
 TEST(TrashBatch, CleanupFollowsLinksButMovesTheLinkItself) {
@@ -59,7 +62,7 @@ TEST(TrashBatch, CleanupFollowsLinksButMovesTheLinkItself) {
   auto moved = move_to_trash({h / "Library/Caches/to-target"});
   ASSERT_TRUE(moved) << moved.error();
   EXPECT_EQ(*moved, Strings{(h / "Library/Caches/to-target").string()});
-  EXPECT_TRUE(fs::is_symlink(h / ".Trash/to-target"));
+  EXPECT_TRUE(fs::is_symlink(home_trash_files() / "to-target"));
   EXPECT_EQ(read_text(h / "Library/Caches/target/blob"), "t");
 }
 
@@ -73,12 +76,12 @@ TEST(TrashBatch, SelectionsReturnTheResolvedPaths) {
   auto lens = move_lens_to_trash({h / "proj/old"});
   ASSERT_TRUE(lens) << lens.error();
   EXPECT_EQ(*lens, Strings{(h / "Documents/Projects/old").string()});
-  EXPECT_EQ(inode_of(h / ".Trash/old"), folder);
+  EXPECT_EQ(inode_of(home_trash_files() / "old"), folder);
 
   auto sel = move_selected_to_trash({h / "proj/b.txt"});
   ASSERT_TRUE(sel) << sel.error();
   EXPECT_EQ(*sel, Strings{(h / "Documents/Projects/b.txt").string()});
-  EXPECT_EQ(read_text(h / ".Trash/b.txt"), "b");
+  EXPECT_EQ(read_text(home_trash_files() / "b.txt"), "b");
   EXPECT_TRUE(fs::is_symlink(h / "proj"));
 }
 
@@ -103,39 +106,45 @@ TEST(TrashBatch, AnItemCoveredByAnEarlierOneMovesWithIt) {
                           h / "Library/Caches/other"});
   ASSERT_TRUE(r) << r.error();
   EXPECT_EQ(*r, (Strings{(h / "Library/Caches/app").string(), (h / "Library/Caches/other").string()}));
-  EXPECT_EQ(read_text(h / ".Trash/app/sub/file"), "f");
+  EXPECT_EQ(read_text(home_trash_files() / "app/sub/file"), "f");
   // The other way round both exist when their turn comes: both move.
   write_text(h / "Downloads/pack/inner.zip", "z");
   auto r2 = move_to_trash({h / "Downloads/pack/inner.zip", h / "Downloads/pack"});
   ASSERT_TRUE(r2) << r2.error();
   EXPECT_EQ(r2->size(), 2u);
-  EXPECT_EQ(read_text(h / ".Trash/inner.zip"), "z");
-  EXPECT_TRUE(fs::is_directory(h / ".Trash/pack"));
+  EXPECT_EQ(read_text(home_trash_files() / "inner.zip"), "z");
+  EXPECT_TRUE(fs::is_directory(home_trash_files() / "pack"));
 }
 
 TEST(TrashBatch, AFacilityFailureIsReportedWithThePrefix) {
   const fs::path h = test_home();
   write_text(h / "Library/Caches/a", "a");
-  write_text(h / ".Trash", "a file where the Trash folder belongs");
+  write_text(h / ".local/share/Trash", "a file where the Trash folder belongs");
   auto r = move_to_trash({h / "Library/Caches/a"});
   ASSERT_FALSE(r);
-  EXPECT_EQ(r.error(), "Failed to move to Trash: could not move " + (h / "Library/Caches/a").string() + " to the Trash: cannot open " +
-                           (h / ".Trash").string() + ": Not a directory (os error 20)");
+  EXPECT_EQ(r.error(), "Failed to move to Trash: could not move " + (h / "Library/Caches/a").string() +
+                           " to the Trash: cannot open " + (h / ".local/share/Trash").string() +
+                           ": Not a directory (os error 20)");
   EXPECT_TRUE(fs::exists(h / "Library/Caches/a"));
 }
 
 TEST(TrashBatch, ALaterFailureLeavesTheEarlierItemsInTheTrashAndTheRestInPlace) {
   const fs::path h = test_home();
   write_text(h / "Library/Caches/a", "a");
-  write_text(h / "Library/Caches/app/sub/x", "x");
+  write_text(h / "Library/Caches/b", "b");
   write_text(h / "Library/Logs/c", "c");
-  // Admitted (it resolves to ~/Library/Caches/app) but trashed as given, and ".." is no item.
-  const fs::path odd = h / "Library/Caches/app/sub/..";
-  auto r = move_to_trash({h / "Library/Caches/a", odd, h / "Library/Logs/c"});
+  // The Trash runs out of room for descriptions after the first item: made read-only then.
+  fs::create_directories(h / ".local/share/Trash/files");
+  fs::create_directories(h / ".local/share/Trash/info");
+  auto first = move_to_trash({h / "Library/Caches/a"});
+  ASSERT_TRUE(first) << first.error();
+  ::chmod((h / ".local/share/Trash/info").c_str(), 0500);
+  Result<std::vector<std::string>> r = Err{""};
+  without_dac_override([&] { r = move_to_trash({h / "Library/Caches/b", h / "Library/Logs/c"}); });
+  ::chmod((h / ".local/share/Trash/info").c_str(), 0700);
   ASSERT_FALSE(r);
-  EXPECT_EQ(r.error(), "Failed to move to Trash: could not move " + odd.string() + " to the Trash: not an item that can be moved");
-  EXPECT_EQ(read_text(h / ".Trash/a"), "a");
-  EXPECT_TRUE(fs::exists(h / "Library/Caches/app/sub/x"));
+  EXPECT_EQ(r.error().rfind("Failed to move to Trash: could not move " + (h / "Library/Caches/b").string(), 0), 0u);
+  EXPECT_TRUE(fs::exists(h / "Library/Caches/b"));
   EXPECT_TRUE(fs::exists(h / "Library/Logs/c"));
 }
 

@@ -1,10 +1,13 @@
 // Property test of the Trash batches over generated trees: files, folders, links pointing
-// inside, outside, in loops and nowhere, unreadable folders and names that are not UTF-8.
+// inside, outside, in loops and nowhere, unreadable folders, names that are not UTF-8, and
+// paths spelled with trailing and doubled slashes and "." components.
 // For random batches under each rule:
 //  - a refused batch moves nothing at all;
 //  - an admitted batch moves exactly what the rule designates, each item found afterwards in
 //    the Trash with its content and inode intact;
 //  - nothing outside the rule's admitted region ever leaves its place.
+// And with a mutator that swaps folders for links while the batch runs: whatever moved lay in
+// the admitted region and is in the Trash, whole; nothing else left its place.
 // The suite runs a fixed seed; VORNIX_PROPERTY_LONG=1 runs many more cases.
 #include <dirent.h>
 #include <gtest/gtest.h>
@@ -12,6 +15,8 @@
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
+#include <thread>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -20,6 +25,7 @@
 #include <string_view>
 
 #include "lib/path_text.hpp"
+#include "safety/path_spelling.hpp"
 #include "safety/resolve.hpp"
 #include "safety/trash.hpp"
 #include "support/as_nobody.hpp"
@@ -37,7 +43,14 @@ struct Node {
 };
 using Snapshot = std::map<std::string, Node>;  // by physical path
 
+bool ours(const fs::path& p) {
+  // The Trash and our own records change with every batch; they are checked apart.
+  const std::string& s = p.native();
+  return s.find("/.local/share/") != std::string::npos;
+}
+
 void snap(const fs::path& p, Snapshot& out) {
+  if (ours(p)) return;
   struct stat st;
   if (::lstat(p.c_str(), &st) != 0) return;
   Node n{st.st_ino, st.st_mode, ""};
@@ -182,6 +195,25 @@ void lock_some(Generator& g, World& w) {
   }
 }
 
+// The same path written another way: trailing or doubled slashes, "." components.
+fs::path respell(Generator& g, const fs::path& p) {
+  std::string s = p.native();
+  switch (g.pick(6)) {
+    case 0: return s + "/";
+    case 1: return s + "/.";
+    case 2: return s + "//";
+    case 3: {
+      const std::size_t slash = s.rfind('/');
+      return slash == std::string::npos ? s : s.substr(0, slash) + "/./" + s.substr(slash + 1);
+    }
+    case 4: {
+      const std::size_t slash = s.rfind('/');
+      return slash == std::string::npos ? s : s.substr(0, slash) + "//" + s.substr(slash + 1);
+    }
+    default: return p;
+  }
+}
+
 std::vector<fs::path> candidates(Generator& g, const World& w) {
   std::vector<fs::path> out;
   const int n = 1 + g.pick(5);
@@ -204,6 +236,7 @@ std::vector<fs::path> candidates(Generator& g, const World& w) {
         [[fallthrough]];
       default: out.push_back(w.files[static_cast<size_t>(g.pick(static_cast<int>(w.files.size())))]); break;
     }
+    if (g.chance(30)) out.back() = respell(g, out.back());
   }
   return out;
 }
@@ -233,7 +266,8 @@ void check_batch(Tally& tally, Rule rule, const World& w, const std::vector<fs::
   std::optional<std::string> first_refusal;
   std::vector<fs::path> designated;
   std::vector<std::string> locations;
-  for (const fs::path& p : batch) {
+  for (const fs::path& given : batch) {
+    const fs::path p = *canonical_spelling(given);
     Admission a = admit(rule, p, canon);
     if (a.kind == Admission::Kind::Refuse && !first_refusal) first_refusal = a.refusal;
     if (a.kind != Admission::Kind::Admit) continue;
@@ -288,10 +322,14 @@ void check_batch(Tally& tally, Rule rule, const World& w, const std::vector<fs::
     const std::string& loc = locations[i];
     auto it = before.find(loc);
     ASSERT_NE(it, before.end()) << label << " " << loc;
-    auto where = in_trash(w.home / ".Trash", it->second.ino);
+    auto where = in_trash(w.home / ".local/share/Trash/files", it->second.ino);
     ASSERT_TRUE(where.has_value()) << label << " not in the Trash: " << loc;
     for (const auto& [p, n] : before) {
       if (!under(p, loc)) continue;
+      // Something inside it that an earlier item of the batch took along is checked there.
+      bool taken_earlier = false;
+      for (size_t j = 0; j < i; ++j) taken_earlier = taken_earlier || under(p, locations[j]);
+      if (taken_earlier) continue;
       const fs::path now = where->native() + p.substr(loc.size());
       struct stat st;
       ASSERT_EQ(::lstat(now.c_str(), &st), 0) << label << " " << now;
@@ -340,12 +378,102 @@ void run_property(unsigned seed, int worlds) {
   for (int m : tally.moved_by_rule) EXPECT_GT(m, 0);
 }
 
+// Swaps one folder for a link to another and back until stopped, leaving it as it found it.
+class FolderSwapper {
+ public:
+  FolderSwapper(fs::path dir, fs::path target) : dir_(std::move(dir)), target_(std::move(target)) {
+    thread_ = std::thread([this] {
+      const fs::path aside = dir_.native() + ".swapped";
+      while (!stop_.load()) {
+        if (::rename(dir_.c_str(), aside.c_str()) != 0) return;
+        ::symlink(target_.c_str(), dir_.c_str());
+        std::this_thread::yield();
+        ::unlink(dir_.c_str());
+        ::rename(aside.c_str(), dir_.c_str());
+      }
+    });
+  }
+  ~FolderSwapper() {
+    stop_.store(true);
+    thread_.join();
+  }
+
+ private:
+  fs::path dir_, target_;
+  std::atomic<bool> stop_{false};
+  std::thread thread_;
+};
+
+void check_racing_batch(Generator& g, Rule rule, const World& w, const std::vector<fs::path>& batch,
+                        const std::string& label) {
+  const fs::path canon = canonical_home(w.home);
+  const fs::path trash = w.home / ".local/share/Trash/files";
+  Snapshot before;
+  snap(w.home, before);
+  snap(w.outside, before);
+  std::map<ino_t, std::string> by_inode;
+  for (const auto& [p, n] : before) by_inode[n.ino] = p;
+  std::set<ino_t> in_trash_before;
+  std::error_code ec;
+  for (const auto& e : fs::directory_iterator(trash, ec)) {
+    struct stat st;
+    if (::lstat(e.path().c_str(), &st) == 0) in_trash_before.insert(st.st_ino);
+  }
+
+  const fs::path swapped = w.dirs[static_cast<size_t>(g.pick(static_cast<int>(w.dirs.size())))];
+  const fs::path target = w.dirs[static_cast<size_t>(g.pick(static_cast<int>(w.dirs.size())))];
+  if (swapped == w.home || swapped == w.outside || path_starts_with(target, swapped)) return;
+  {
+    FolderSwapper swapper(swapped, target);
+    (void)trash_batch(rule, batch);
+  }
+
+  // What arrived in the Trash: each a whole item that lay in the rule's region.
+  std::vector<std::pair<std::string, fs::path>> arrived;  // original place, place in the Trash
+  for (const auto& e : fs::directory_iterator(trash, ec)) {
+    struct stat st;
+    if (::lstat(e.path().c_str(), &st) != 0 || in_trash_before.count(st.st_ino)) continue;
+    auto it = by_inode.find(st.st_ino);
+    ASSERT_NE(it, by_inode.end()) << label << " an unknown item in the Trash: " << e.path();
+    EXPECT_TRUE(in_region(rule, it->second, canon.native(), before)) << label << " moved from outside: " << it->second;
+    arrived.emplace_back(it->second, e.path());
+  }
+  // Nothing lost: whatever left its place is in the Trash, under an item that arrived there.
+  for (const auto& [p, n] : before) {
+    struct stat st;
+    if (::lstat(p.c_str(), &st) == 0 && st.st_ino == n.ino) continue;
+    bool found = false;
+    for (const auto& [from, to] : arrived) {
+      if (!under(p, from)) continue;
+      const fs::path now = to.native() + p.substr(from.size());
+      found = ::lstat(now.c_str(), &st) == 0 && st.st_ino == n.ino;
+    }
+    EXPECT_TRUE(found) << label << " lost: " << p;
+  }
+}
+
+void run_racing_property(unsigned seed, int worlds) {
+  Generator g(seed);
+  for (int i = 0; i < worlds; ++i) {
+    const fs::path base = scratch_dir("race" + std::to_string(i));
+    World w = make_world(g, base);
+    ::setenv("HOME", w.home.c_str(), 1);
+    for (int b = 0; b < 6; ++b) {
+      const Rule rule = static_cast<Rule>(g.pick(3));
+      check_racing_batch(g, rule, w, candidates(g, w), "race world " + std::to_string(i) + " batch " + std::to_string(b));
+      if (::testing::Test::HasFatalFailure()) return;
+    }
+  }
+}
+
 int world_count(int normal) {
   const char* v = std::getenv("VORNIX_PROPERTY_LONG");
   return v != nullptr && std::string_view(v) == "1" ? normal * 20 : normal;
 }
 
 TEST(TrashProperty, RandomBatchesUnderEveryRule) { run_property(20240611u, world_count(30)); }
+
+TEST(TrashProperty, FoldersSwappedForLinksDuringTheBatch) { run_racing_property(4242u, world_count(20)); }
 
 TEST(TrashPropertyUnprivileged, Run) {
   if (!in_unprivileged_child()) GTEST_SKIP() << "runs only in the unprivileged child process";

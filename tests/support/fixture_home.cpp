@@ -188,14 +188,29 @@ FixtureHome build_fixture_home(const fs::path& home, const FixtureOptions& optio
   fs::create_symlink(dl / "report.pdf", dl / "old-link");
   set_age(dl / "old-link", now, 400 * kDay);
 
-  // trash: two items.
-  c.file(home / ".Trash/old.zip", 9'000);
-  c.file(home / ".Trash/Old Folder/a.txt", 3'000);
+  // trash: two items, each with its description where the desktop's Trash keeps one.
+  const fs::path trash = fixture_trash_files(home);
+  c.file(trash / "old.zip", 9'000);
+  c.file(trash / "Old Folder/a.txt", 3'000);
+#ifndef __APPLE__
+  for (const char* name : {"old.zip", "Old Folder"}) {
+    std::ofstream(trash.parent_path() / "info" / (std::string(name) + ".trashinfo"))
+        << "[Trash Info]\nPath=" << (home / "Downloads").string() << "/" << name << "\nDeletionDate=2024-01-01T10:00:00\n";
+  }
+#endif
 
   // Full Disk Access probe targets are absent: the probe answers false.
   if (options.bulk_files > 0) c.files += add_bulk_files(home, options.bulk_files);
-  if (options.trash_denied) fs::permissions(home / ".Trash", fs::perms::none);
+  if (options.trash_denied) fs::permissions(trash, fs::perms::none);
   return FixtureHome{home, now, c.files};
+}
+
+fs::path fixture_trash_files(const fs::path& home) {
+#ifdef __APPLE__
+  return home / ".Trash";
+#else
+  return home / ".local/share/Trash/files";
+#endif
 }
 
 std::uint64_t add_bulk_files(const fs::path& home, std::uint64_t count) {
@@ -208,7 +223,11 @@ std::uint64_t add_bulk_files(const fs::path& home, std::uint64_t count) {
       {"Library/Caches/com.bulk.app", 35},       {"Library/Developer/Xcode/DerivedData/Bulk", 25},
       {".npm/_cacache/content-v2/bulk", 15},     {"Library/Logs/Bulk", 5},
       {"Library/Containers/com.bulk.gone", 5},   {"Downloads/bulk-archive", 5},
+#ifdef __APPLE__
       {".Trash/bulk", 10},
+#else
+      {".local/share/Trash/files/bulk", 10},
+#endif
   };
   std::uint64_t written = 0;
   for (std::size_t s = 0; s < std::size(shares); ++s) {

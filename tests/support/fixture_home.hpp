@@ -17,7 +17,7 @@ namespace vornix::testing {
 namespace fs = std::filesystem;
 
 struct FixtureOptions {
-  bool trash_denied = false;      // ~/.Trash made unlistable (mode 000)
+  bool trash_denied = false;      // the Trash's items folder made unlistable (mode 000)
   std::uint64_t bulk_files = 0;   // extra small files spread over the scanned folders
 };
 
@@ -40,5 +40,8 @@ void set_mtime(const fs::path& p, std::chrono::system_clock::time_point t);
 void set_age(const fs::path& p, std::chrono::system_clock::time_point now, std::chrono::seconds age);
 
 inline constexpr std::chrono::seconds kDay{86'400};
+
+// Where the fixture's Trash items lie: ~/.Trash on a Mac, the home Trash's files/ elsewhere.
+fs::path fixture_trash_files(const fs::path& home);
 
 }  // namespace vornix::testing

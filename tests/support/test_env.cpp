@@ -48,6 +48,8 @@ class HomeListener : public ::testing::EmptyTestEventListener {
     g_home = g_root / "home";
     fs::create_directories(g_home);
     setenv("HOME", g_home.c_str(), 1);
+    // The desktop's Trash follows XDG_DATA_HOME; tests keep it inside their own HOME.
+    unsetenv("XDG_DATA_HOME");
     const char* p = std::getenv("PATH");
     saved_path_ = p ? p : "";
   }

@@ -109,7 +109,7 @@ describe.skipIf(skipReason !== "")("Smart Clean", () => {
     expect(existsSync(join(s.home, FIXTURE.bigCache))).toBe(false);
     expect(existsSync(join(s.home, FIXTURE.chrome))).toBe(true);
     expect(existsSync(join(s.home, FIXTURE.installer))).toBe(true);
-    const trash = readdirSync(join(s.home, ".Trash"));
+    const trash = readdirSync(join(s.home, ".local/share/Trash/files"));
     expect(trash).toContain("com.example.big");
     expect(trash).toContain("example.log");
 
@@ -124,6 +124,18 @@ describe.skipIf(skipReason !== "")("Smart Clean", () => {
     await page.getByRole("button", { name: "Overview" }).click();
     await page.getByRole("button", { name: "Smart Clean" }).click();
     expect(await page.getByTestId("clean-button").innerText()).toBe("Moved to Trash ✓");
+  });
+
+  it("puts the clean back with the notice's Undo, and says what came back", async () => {
+    const { s, page } = await start(fixtureHome());
+    await scan(page);
+    await page.getByTestId("clean-button").click();
+    await page.getByRole("alertdialog").getByRole("button", { name: /^Move / }).click();
+    const notice = page.locator('[data-notice="success"]');
+    await notice.getByRole("button", { name: "Undo" }).click({ timeout: 20_000 });
+    await expect.poll(() => notice.innerText(), { timeout: 20_000 }).toContain("Put back: ");
+    expect(existsSync(join(s.home, FIXTURE.bigCache, "blob.bin"))).toBe(true);
+    expect(readdirSync(join(s.home, ".local/share/Trash/files"))).not.toContain("com.example.big");
   });
 
   it("shows a refusal in French when an item became unsafe between scan and clean", async () => {

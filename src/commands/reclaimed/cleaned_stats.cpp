@@ -3,7 +3,7 @@
 #include <chrono>
 #include <system_error>
 
-#include "commands/reclaimed/file_lock.hpp"
+#include "lib/file_lock.hpp"
 #include "lib/atomic_file.hpp"
 #include "lib/saturating.hpp"
 #include "platform/app_data.hpp"

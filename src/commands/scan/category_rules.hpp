@@ -9,6 +9,7 @@
 
 #include "commands/scan/category_run.hpp"
 #include "commands/scan/listing.hpp"
+#include "platform/trash_folders.hpp"
 #include "safety/trash.hpp"
 
 namespace vornix {
@@ -16,7 +17,8 @@ namespace vornix {
 // What the scan reads outside the home folder, replaceable for tests.
 struct ScanSources {
   std::vector<std::filesystem::path> app_folders = {"/Applications", "/Applications/Utilities"};
-  std::function<std::vector<ExternalTrash>()> external_trash = [] { return external_trash_dirs(); };
+  // The user's Trash folders, the home one first (the platform layer says where they lie).
+  std::function<Result<std::vector<TrashFolder>>()> trash_folders = [] { return user_trash_folders(); };
   std::function<bool()> full_disk_access;  // unset: the Full Disk Access probe
 };
 
@@ -29,7 +31,7 @@ void scan_app_leftovers(const std::filesystem::path& home, const ScanSources& so
 void scan_old_logs(const std::filesystem::path& home, CategoryRun& run);
 void scan_installers(const std::filesystem::path& home, SysTime now, CategoryRun& run);
 void scan_old_downloads(const std::filesystem::path& home, SysTime now, CategoryRun& run);
-// Returns whether ~/.Trash could not be listed for lack of permission.
+// Returns whether the home Trash could not be listed for lack of permission.
 bool scan_trash(const std::filesystem::path& home, const ScanSources& sources, CategoryRun& run);
 
 // Pieces of the rules, exposed for their own tests.

@@ -1,4 +1,4 @@
-// trash: the user's Trash and the per-user trash folders of mounted volumes.
+// trash: the items of the user's home Trash, and the Trash folders of other mounted volumes.
 #include <cerrno>
 
 #include "commands/scan/category_rules.hpp"
@@ -8,17 +8,19 @@
 namespace vornix {
 namespace fs = std::filesystem;
 
-bool scan_trash(const fs::path& home, const ScanSources& sources, CategoryRun& run) {
-  const fs::path trash = home / ".Trash";
+bool scan_trash(const fs::path&, const ScanSources& sources, CategoryRun& run) {
+  if (!sources.trash_folders) return false;
+  Result<std::vector<TrashFolder>> folders = sources.trash_folders();
+  if (!folders || folders->empty()) return false;
+  const fs::path& trash = folders->front().files;
   const int err = list_children(trash).error;
   const bool denied = err == EACCES || err == EPERM;
   for (auto& e : scan_root(trash).entries) run.add({path_text(e.path), e.name, e.size, std::nullopt});
-  if (sources.external_trash) {
-    for (const auto& t : sources.external_trash()) {
-      const auto bytes = dir_size(t.dir).bytes;
-      if (bytes == 0) continue;
-      run.add({path_text(t.dir), t.volume + " (volume externe)", bytes, std::nullopt});
-    }
+  for (std::size_t i = 1; i < folders->size(); ++i) {
+    const TrashFolder& t = (*folders)[i];
+    const auto bytes = dir_size(t.files).bytes;
+    if (bytes == 0) continue;
+    run.add({path_text(t.files), t.volume + " (volume externe)", bytes, std::nullopt});
   }
   return denied;
 }

@@ -9,24 +9,42 @@
 #include "lib/saturating.hpp"
 #include "lib/text_case.hpp"
 #include "safety/home_dir.hpp"
+#include "platform/trash_folders.hpp"
 #include "safety/trash.hpp"
+#include "safety/trash_record.hpp"
 
 namespace vornix {
 
-Result<std::uint64_t> trash_size(const std::filesystem::path& volumes_root) {
-  Result<std::filesystem::path> home = home_dir();
-  if (!home) return Err{home.error()};
-  std::uint64_t total = dir_size(*home / ".Trash").bytes;
-  for (const ExternalTrash& t : external_trash_dirs_in(volumes_root)) total = sat_add(total, dir_size(t.dir).bytes);
+Result<std::uint64_t> trash_size(const std::function<Result<std::vector<TrashFolder>>()>& folders) {
+  Result<std::vector<TrashFolder>> list = folders();
+  if (!list) return Err{list.error()};
+  std::uint64_t total = 0;
+  for (const TrashFolder& t : *list) total = sat_add(total, dir_size(t.files).bytes);
   return total;
 }
 
+#ifdef __APPLE__
 Status empty_trash() {
   ProcessOutcome r = run_process({"osascript", "-e", "tell application \"Finder\" to empty trash"});
   if (!r.started) return Err{"Failed to run osascript: " + r.start_error};
   if (!r.success()) return Err{"Finder could not empty the Trash: " + std::string(trim_space(utf8_lossy(r.err)))};
   return ok_status();
 }
+#else
+// No Finder here: every Trash folder of the user is emptied by us, the others even when one
+// fails; the first failure is reported.
+Status empty_trash() {
+  Result<std::vector<TrashFolder>> folders = user_trash_folders();
+  if (!folders) return Err{folders.error()};
+  std::string first_error;
+  for (const TrashFolder& f : *folders) {
+    Status s = empty_trash_folder(f);
+    if (!s && first_error.empty()) first_error = s.error();
+  }
+  if (!first_error.empty()) return Err{"Could not empty the Trash: " + first_error};
+  return ok_status();
+}
+#endif
 
 Result<Json> trash_paths_command(const Args& args, const AppHandle&) {
   Result<std::vector<std::string>> moved = move_to_trash(to_paths(args.strings("paths")));
@@ -44,6 +62,12 @@ Result<Json> empty_trash_command(const Args&, const AppHandle&) {
   Status s = empty_trash();
   if (!s) return Err{s.error()};
   return Json(nullptr);
+}
+
+Result<Json> restore_last_trashed_command(const Args&, const AppHandle&) {
+  Result<PutBackReport> report = restore_last_trashed();
+  if (!report) return Err{report.error()};
+  return put_back_report_json(*report);
 }
 
 }  // namespace vornix

@@ -12,6 +12,7 @@
 #include "lib/path_text.hpp"
 #include "lib/process.hpp"
 #include "lib/text_case.hpp"
+#include "platform/app_data.hpp"
 
 namespace vornix {
 namespace fs = std::filesystem;
@@ -27,7 +28,9 @@ const char* const kLoginItemsScript =
 
 fs::path agents_dir(const fs::path& home) { return home / "Library" / "LaunchAgents"; }
 
-fs::path quarantine_dir(const fs::path& home) {
+fs::path quarantine_dir(const fs::path& home) { return app_data_dir_in(home) / "quarantine" / "launch-agents"; }
+
+fs::path legacy_quarantine_dir(const fs::path& home) {
   return home / "Library" / "Application Support" / "app.vornix" / "quarantine" / "launch-agents";
 }
 
@@ -137,6 +140,10 @@ std::vector<StartupItem> collect_agents(const fs::path& home) {
   std::vector<StartupItem> items;
   for (const auto& p : list_plists(agents_dir(home))) items.push_back(build_agent_item(p, true));
   for (const auto& p : list_plists(quarantine_dir(home))) items.push_back(build_agent_item(p, false));
+  // Agents switched off by earlier versions, which kept them apart from our other data here.
+  if (legacy_quarantine_dir(home) != quarantine_dir(home)) {
+    for (const auto& p : list_plists(legacy_quarantine_dir(home))) items.push_back(build_agent_item(p, false));
+  }
   return items;
 }
 

@@ -10,9 +10,11 @@
 
 namespace vornix {
 
-// ~/Library/LaunchAgents and the private folder that holds switched-off agents.
+// ~/Library/LaunchAgents and the private folder that holds switched-off agents (in the
+// application-data folder); where earlier versions kept them, still read and restored from.
 std::filesystem::path agents_dir(const std::filesystem::path& home);
 std::filesystem::path quarantine_dir(const std::filesystem::path& home);
+std::filesystem::path legacy_quarantine_dir(const std::filesystem::path& home);
 
 // The System Events script that prints one "name<TAB>path" line per login item.
 extern const char* const kLoginItemsScript;

@@ -1,19 +1,24 @@
 #include "commands/startup/startup_switch.hpp"
 
+#include <sys/stat.h>
+
 #include "commands/startup/display_names.hpp"
 #include "commands/startup/startup_list.hpp"
 #include "lib/osascript_error.hpp"
 #include "lib/path_text.hpp"
 #include "lib/process.hpp"
+#include "platform/open_beneath.hpp"
 #include "platform/rename_noreplace.hpp"
+#include "safety/resolve.hpp"
 
 namespace vornix {
 namespace fs = std::filesystem;
 
 Status validate_plist_filename(const std::string& name) {
   if (name.empty()) return Err{"Empty filename."};
+  // A NUL would end the name early for the file system, which would then see another file.
   if (name.find('/') != std::string::npos || name.find('\\') != std::string::npos ||
-      name.find("..") != std::string::npos)
+      name.find("..") != std::string::npos || name.find('\0') != std::string::npos)
     return Err{"Filename refused: " + name};
   const std::string ext = ".plist";
   if (name.size() < ext.size() || name.compare(name.size() - ext.size(), ext.size(), ext) != 0)
@@ -22,24 +27,41 @@ Status validate_plist_filename(const std::string& name) {
   return ok_status();
 }
 
+namespace {
+
+// A folder as it resolves now, opened with no link on its way: the check of the file and its
+// move are made relative to this one descriptor.
+Result<UniqueFd> open_real_folder(const fs::path& dir) {
+  Resolved real = resolve_path(dir);
+  if (!real.path) return Err{os_error_text(real.error)};
+  return open_folder_beneath("/", *real.path);
+}
+
+std::string taken(const fs::path& destination) {
+  return "A file already exists at the destination (" + path_text(destination) + ") — cancelled to avoid overwriting it.";
+}
+
+}  // namespace
+
 Result<fs::path> quarantine_toggle(const std::string& name, const fs::path& from_dir, const fs::path& to_dir) {
   if (auto v = validate_plist_filename(name); !v) return Err{v.error()};
   const fs::path source = from_dir / name;
   const fs::path destination = to_dir / name;
+  Result<UniqueFd> from = open_real_folder(from_dir);
+  struct stat st;
+  if (!from || ::fstatat(from->get(), name.c_str(), &st, 0) != 0 || !S_ISREG(st.st_mode))
+    return Err{"File not found: " + path_text(source)};
   std::error_code ec;
-  if (!fs::is_regular_file(source, ec)) return Err{"File not found: " + path_text(source)};
   // Anything at all, a dangling link included, counts as occupying the destination.
-  if (fs::symlink_status(destination, ec).type() != fs::file_type::not_found)
-    return Err{"A file already exists at the destination (" + path_text(destination) +
-               ") — cancelled to avoid overwriting it."};
+  if (fs::symlink_status(destination, ec).type() != fs::file_type::not_found) return Err{taken(destination)};
   ec.clear();
   fs::create_directories(to_dir, ec);
   if (ec) return Err{"Couldn't create the quarantine folder: " + os_error_text(ec.value())};
+  Result<UniqueFd> to = open_real_folder(to_dir);
+  if (!to) return Err{"Couldn't create the quarantine folder: " + to.error()};
   // The check above is advisory; the rename itself refuses to replace a file that appeared since.
-  if (const int err = rename_noreplace(source, destination); err != 0) {
-    if (err == EEXIST)
-      return Err{"A file already exists at the destination (" + path_text(destination) +
-                 ") — cancelled to avoid overwriting it."};
+  if (const int err = rename_noreplace_at(from->get(), name, to->get(), name, false); err != 0) {
+    if (err == EEXIST) return Err{taken(destination)};
     return Err{"Move failed (" + path_text(source) + " → " + path_text(destination) + "): " + os_error_text(err)};
   }
   return destination;
@@ -50,7 +72,7 @@ std::string delete_login_item_script(const std::string& name) {
 }
 
 Status delete_login_item(const std::string& name) {
-  if (name.find('"') != std::string::npos || name.find('\\') != std::string::npos)
+  if (name.find('"') != std::string::npos || name.find('\\') != std::string::npos || name.find('\0') != std::string::npos)
     return Err{"Unsupported name (special characters): " + name};
   if (auto err = osascript_error(run_process({"osascript", "-e", delete_login_item_script(name)}),
                                  "Couldn't remove the login item."))
@@ -74,7 +96,14 @@ Result<StartupItem> set_startup_enabled(const fs::path& home, const std::string&
     const fs::path agents = agents_dir(home);
     const fs::path quarantine = quarantine_dir(home);
     if (!enabled) launchctl("unload", path_text(agents / rest));
-    auto moved = enabled ? quarantine_toggle(rest, quarantine, agents) : quarantine_toggle(rest, agents, quarantine);
+    // Switched off by an earlier version: it still waits where that version kept it.
+    const fs::path legacy = legacy_quarantine_dir(home);
+    std::error_code ec;
+    const fs::path from_quarantine =
+        enabled && !fs::exists(fs::symlink_status(quarantine / rest, ec)) && fs::exists(fs::symlink_status(legacy / rest, ec))
+            ? legacy
+            : quarantine;
+    auto moved = enabled ? quarantine_toggle(rest, from_quarantine, agents) : quarantine_toggle(rest, agents, quarantine);
     if (!moved) return Err{moved.error()};
     if (enabled) launchctl("load", path_text(*moved));
     return build_agent_item(*moved, enabled);

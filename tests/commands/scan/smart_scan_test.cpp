@@ -13,6 +13,7 @@
 #include "shell/events.hpp"
 #include "shell/runtime.hpp"
 #include "support/fixture_home.hpp"
+#include "support/home_trash.hpp"
 #include "support/test_env.hpp"
 #include "support/without_dac_override.hpp"
 
@@ -56,7 +57,10 @@ struct Recorder {
 ScanSources no_outside_sources() {
   ScanSources s;
   s.app_folders = {};
-  s.external_trash = [] { return std::vector<ExternalTrash>{}; };
+  s.trash_folders = []() -> Result<std::vector<TrashFolder>> {
+    const fs::path files = testing::home_trash_files();
+    return std::vector<TrashFolder>{{files.parent_path(), files, ""}};
+  };
   return s;
 }
 
@@ -280,12 +284,15 @@ TEST(SmartScan, InstalledApplicationsAndVendorsHideTheirPreferences) {
 TEST(SmartScan, TrashDeniedStillListsExternalVolumes) {
   const auto fx = testing::build_fixture_home(test_home(), {.trash_denied = true});
   const fs::path volumes = testing::scratch_dir("Volumes");
-  testing::write_bytes(volumes / "Backup Disk/.Trashes/501/old.mov", 70'000);
-  fs::create_directories(volumes / "Empty Disk/.Trashes/501");
+  testing::write_bytes(volumes / "Backup Disk/.Trash-501/files/old.mov", 70'000);
+  fs::create_directories(volumes / "Empty Disk/.Trash-501/files");
   ScanSources sources = no_outside_sources();
-  sources.external_trash = [&] {
-    return std::vector<ExternalTrash>{{"Backup Disk", volumes / "Backup Disk/.Trashes/501"},
-                                      {"Empty Disk", volumes / "Empty Disk/.Trashes/501"}};
+  sources.trash_folders = [&]() -> Result<std::vector<TrashFolder>> {
+    const fs::path files = testing::home_trash_files();
+    return std::vector<TrashFolder>{
+        {files.parent_path(), files, ""},
+        {volumes / "Backup Disk/.Trash-501", volumes / "Backup Disk/.Trash-501/files", "Backup Disk"},
+        {volumes / "Empty Disk/.Trash-501", volumes / "Empty Disk/.Trash-501/files", "Empty Disk"}};
   };
   ScanResult r;
   testing::without_dac_override([&] {
@@ -295,8 +302,8 @@ TEST(SmartScan, TrashDeniedStillListsExternalVolumes) {
   const auto& trash = category(r, "trash");
   EXPECT_TRUE(trash.access_denied);
   const auto& ext = item(trash, "Backup Disk (volume externe)");
-  EXPECT_EQ(ext.path, path_text(volumes / "Backup Disk/.Trashes/501"));
-  EXPECT_EQ(ext.bytes, dir_size(volumes / "Backup Disk/.Trashes/501").bytes);
+  EXPECT_EQ(ext.path, path_text(volumes / "Backup Disk/.Trash-501/files"));
+  EXPECT_EQ(ext.bytes, dir_size(volumes / "Backup Disk/.Trash-501/files").bytes);
   EXPECT_EQ(names(trash).count("Empty Disk (volume externe)"), 0u);
   for (const auto& c : r.categories) {
     if (c.id != "trash") {
@@ -304,8 +311,8 @@ TEST(SmartScan, TrashDeniedStillListsExternalVolumes) {
     }
   }
   // A Trash that is merely missing is not a denial.
-  fs::permissions(fx.home / ".Trash", fs::perms::owner_all);
-  fs::remove_all(fx.home / ".Trash");
+  fs::permissions(testing::home_trash_files(), fs::perms::owner_all);
+  fs::remove_all(testing::home_trash_files());
   testing::without_dac_override([&] {
     Recorder rec;
     r = run_scan_in(rec.app, fx.home, sources);

@@ -6,6 +6,7 @@
 #include "commands/command_call.hpp"
 #include "commands/startup/startup_list.hpp"
 #include "commands/startup/startup_switch.hpp"
+#include "platform/app_data.hpp"
 #include "support/test_env.hpp"
 
 namespace vornix {
@@ -182,7 +183,7 @@ TEST(StartupSwitch, NeverOverwritesAFileAtTheDestination) {
 TEST(StartupSwitch, CreateFolderFailureIsReported) {
   write_text(agents() / "a.plist", "x");
   // A file where the quarantine folder's parent should be.
-  write_text(test_home() / "Library" / "Application Support" / "app.vornix", "not a folder");
+  write_text(app_data_dir_in(test_home()), "not a folder");
   auto r = quarantine_toggle("a.plist", agents(), quarantine());
   ASSERT_FALSE(r);
   EXPECT_EQ(r.error().rfind("Couldn't create the quarantine folder: ", 0), 0u) << r.error();
@@ -211,6 +212,42 @@ TEST(StartupSwitch, IdAndFileNameRefusals) {
   // Refused names never reach launchctl, and a failed enable loads nothing.
   EXPECT_TRUE(fake_tool_calls("launchctl").empty());
   EXPECT_FALSE(fs::exists(quarantine()));
+}
+
+TEST(StartupSwitch, ANulByteInAnIdIsRefusedAndNothingMoves) {
+  install_fake_tool("launchctl");
+  install_fake_tool("osascript");
+  write_text(agents() / "notes", "not a launch agent");
+  const std::string id = std::string("agent:notes\0.plist", 18);
+  auto r = call_command("set_startup_enabled", {{"id", id}, {"enabled", false}});
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(r.value, "Filename refused: " + std::string("notes\0.plist", 12));
+  EXPECT_EQ(testing::read_text(agents() / "notes"), "not a launch agent");
+  EXPECT_FALSE(fs::exists(quarantine()));
+  EXPECT_TRUE(fake_tool_calls("launchctl").empty());
+  auto login = call_command("set_startup_enabled", {{"id", std::string("login:Bar\0Baz", 13)}, {"enabled", false}});
+  EXPECT_FALSE(login.ok);
+  EXPECT_TRUE(fake_tool_calls("osascript").empty());
+}
+
+TEST(StartupSwitch, TheQuarantineLivesWithOurOtherDataAndTheOldPlaceIsStillFound) {
+  install_fake_tool("launchctl");
+  install_fake_tool("osascript");
+  EXPECT_EQ(quarantine(), app_data_dir_in(test_home()) / "quarantine/launch-agents");
+  const fs::path legacy = legacy_quarantine_dir(test_home());
+  EXPECT_EQ(legacy, test_home() / "Library/Application Support/app.vornix/quarantine/launch-agents");
+  write_text(legacy / "old.plist", xml_plist("<key>Label</key><string>old</string>"));
+  auto listed = call_command("list_startup_items");
+  ASSERT_EQ(listed.value.size(), 1u);
+  EXPECT_EQ(listed.value[0]["enabled"], false);
+  EXPECT_EQ(listed.value[0]["path"], (legacy / "old.plist").string());
+  auto on = call_command("set_startup_enabled", {{"id", "agent:old.plist"}, {"enabled", true}});
+  ASSERT_TRUE(on.ok) << on.value;
+  EXPECT_EQ(on.value["path"], (agents() / "old.plist").string());
+  EXPECT_FALSE(fs::exists(legacy / "old.plist"));
+  auto off = call_command("set_startup_enabled", {{"id", "agent:old.plist"}, {"enabled", false}});
+  ASSERT_TRUE(off.ok) << off.value;
+  EXPECT_EQ(off.value["path"], (quarantine() / "old.plist").string());
 }
 
 TEST(StartupSwitch, LoginItems) {

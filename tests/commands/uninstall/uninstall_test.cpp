@@ -4,6 +4,7 @@
 
 #include "commands/uninstall/bundle_fixture.hpp"
 #include "lib/dispatch.hpp"
+#include "support/home_trash.hpp"
 #include "support/test_env.hpp"
 
 namespace vornix {
@@ -30,7 +31,7 @@ TEST(Uninstall, ALeftoverOutsideTheWhitelistRefusesTheWholeRequest) {
   EXPECT_TRUE(fs::exists(app / "Contents/Info.plist"));
   EXPECT_TRUE(fs::exists(residues[0]));
   EXPECT_TRUE(fs::exists(residues[1]));
-  EXPECT_FALSE(fs::exists(home / ".Trash/Tool.app"));
+  EXPECT_FALSE(fs::exists(home_trash_files() / "Tool.app"));
 }
 
 TEST(Uninstall, BundleFirstThenTheChosenLeftovers) {

@@ -23,7 +23,7 @@ export const FIXTURE = {
   leftover: "Library/Preferences/com.example.gone.plist",
   installer: "Downloads/Setup.dmg",
   oldDownload: "Downloads/old-notes",
-  trashed: ".Trash/old-draft.txt",
+  trashed: ".local/share/Trash/files/old-draft.txt",
   document: "Documents/keep/notes.txt",
 };
 

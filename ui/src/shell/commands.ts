@@ -4,7 +4,7 @@
 // back end's value as it came. record_cleaned swallows its failures.
 import { invoke } from "./bridge";
 import { describeError } from "./describeError";
-import type { CleanedStats, Diagnostics, SystemStats, UpdateHandle } from "./types";
+import type { CleanedStats, Diagnostics, PutBackReport, SystemStats, UpdateHandle } from "./types";
 
 /** Passes a removal's rejection through the error wording. */
 export async function worded<T>(p: Promise<T>): Promise<T> {
@@ -30,6 +30,8 @@ export async function recordCleaned(bytes: number, items: number): Promise<Clean
 export const trashPaths = (paths: string[]) => worded(invoke<string[]>("trash_paths", { paths }));
 export const getTrashSize = () => invoke<number>("get_trash_size");
 export const emptyTrash = () => worded(invoke<null>("empty_trash"));
+/** Puts the latest batch moved to the Trash back where it was (the shared Undo action). */
+export const restoreLastTrashed = () => worded(invoke<PutBackReport>("restore_last_trashed"));
 export const getAppIcon = (appPath: string) => invoke<string | null>("get_app_icon", { appPath });
 export const revealInFinder = (path: string) => invoke<null>("reveal_in_finder", { path });
 export const purgeRam = () => invoke<string>("purge_ram");

@@ -15,6 +15,13 @@ export interface CleanedStats {
   sinceEpochSecs: number | null;
 }
 
+/** What restore_last_trashed put back from the latest batch moved to the Trash. */
+export interface PutBackReport {
+  restored: string[];
+  notRestored: { path: string; reason: string }[];
+  restoredBytes: number;
+}
+
 export interface Diagnostics {
   appVersion: string;
   os: string;

@@ -4,6 +4,7 @@ import { Button } from "../shell/components/Button";
 import { EmptyState } from "../shell/components/EmptyState";
 import { EmptyTrashDialog } from "../shell/components/EmptyTrashDialog";
 import { Notice } from "../shell/components/Notice";
+import { UndoTrash } from "../shell/components/UndoTrash";
 import { ViewHeader } from "../shell/components/ViewHeader";
 import { useText } from "../shell/LocaleProvider";
 import { AccessWarning } from "./AccessWarning";
@@ -38,7 +39,13 @@ export function SmartScanView() {
 
   const feedback = (
     <>
-      {s.successNotice ? <Notice kind="success" message={s.successNotice} /> : null}
+      {s.successNotice ? (
+        <Notice
+          kind="success"
+          message={s.successNotice}
+          action={s.undoable ? <UndoTrash onDone={(outcome) => void s.undone(outcome)} /> : null}
+        />
+      ) : null}
       {s.state.errorNotice ? <Notice kind="error" message={s.state.errorNotice} /> : null}
     </>
   );

@@ -1,13 +1,14 @@
 // Smart Clean's commands around its reducer: the scan with its progress events, cleaning the
 // chosen categories and emptying the Trash. Results that arrive after the view was left are
 // dropped.
-import { useCallback, useEffect, useMemo, useReducer } from "react";
+import { useCallback, useEffect, useMemo, useReducer, useState } from "react";
 import { listen, unlisten, type UnlistenFn } from "../shell/bridge";
 import { emptyTrash, getTrashSize, recordCleaned, trashPaths } from "../shell/commands";
 import { errorText } from "../shell/describeError";
 import { formatBytes } from "../shell/format";
 import { useText } from "../shell/LocaleProvider";
 import type { ScanProgress } from "../shell/types";
+import type { PutBackOutcome } from "../shell/putBack";
 import { useMounted } from "../shell/useMounted";
 import { useTimedNotice } from "../shell/useTimedNotice";
 import { runSmartScan } from "./api";
@@ -21,6 +22,8 @@ export function useSmartScan() {
   const mounted = useMounted();
   const [state, dispatch] = useReducer(scanReducer, viewCache.current, initialState);
   const [successNotice, showSuccess] = useTimedNotice();
+  // The clean just announced can be undone until something else is announced.
+  const [undoable, setUndoable] = useState(false);
   const { status, results } = state;
 
   // The results live for the page's life; idle forgets them.
@@ -39,6 +42,7 @@ export function useSmartScan() {
   );
 
   const scan = useCallback(async () => {
+    setUndoable(false);
     dispatch({ type: "scanStarted" });
     let stop: UnlistenFn | null = null;
     try {
@@ -65,6 +69,7 @@ export function useSmartScan() {
       if (!mounted.current) return;
       const bytes = sumBytes(moved, pathBytes);
       showSuccess(t.noticeMoved(formatBytes(bytes)));
+      setUndoable(moved.length > 0);
       void recordCleaned(bytes, moved.length);
       dispatch({ type: "cleaned", bytes, ids });
       // What was moved now sits in the Trash: show its new size so it can be emptied.
@@ -82,6 +87,7 @@ export function useSmartScan() {
   }, [result, selection, pathBytes, mounted, showSuccess, t]);
 
   const empty = useCallback(async () => {
+    setUndoable(false);
     dispatch({ type: "opStarted" });
     try {
       await emptyTrash();
@@ -96,6 +102,25 @@ export function useSmartScan() {
     }
   }, [mounted, showSuccess, t]);
 
+  // The Undo action's outcome replaces the notice it was offered in; the Trash shrank again.
+  const undone = useCallback(
+    async (outcome: PutBackOutcome) => {
+      setUndoable(false);
+      if (outcome.kind === "success") showSuccess(outcome.message);
+      else {
+        showSuccess(null);
+        dispatch({ type: "opFailed", notice: outcome.message });
+      }
+      try {
+        const size = await getTrashSize();
+        if (mounted.current) dispatch({ type: "trashSized", bytes: size });
+      } catch {
+        // Keep the size shown.
+      }
+    },
+    [mounted, showSuccess],
+  );
+
   const actions = useMemo(
     () => ({
       toggle: (id: string) => dispatch({ type: "toggle", id }),
@@ -107,5 +132,5 @@ export function useSmartScan() {
     [],
   );
 
-  return { state, successNotice, selectedBytes, selectedIds, scan, clean, empty, ...actions };
+  return { state, successNotice, undoable, selectedBytes, selectedIds, scan, clean, empty, undone, ...actions };
 }

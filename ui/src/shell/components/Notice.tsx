@@ -1,10 +1,18 @@
 import { CircleCheck, TriangleAlert, X } from "lucide-react";
+import type { ReactNode } from "react";
 import { cn } from "../cn";
 
-type Props = { kind: "success" | "error"; message: string; onClose?: () => void; closeLabel?: string };
+type Props = {
+  kind: "success" | "error";
+  message: string;
+  /** A control that acts on what the notice reports (for example the Undo action). */
+  action?: ReactNode;
+  onClose?: () => void;
+  closeLabel?: string;
+};
 
 /** An inline banner: success (check) or error (warning, announced as an alert). */
-export function Notice({ kind, message, onClose, closeLabel }: Props) {
+export function Notice({ kind, message, action, onClose, closeLabel }: Props) {
   const error = kind === "error";
   return (
     <div
@@ -23,6 +31,7 @@ export function Notice({ kind, message, onClose, closeLabel }: Props) {
         <CircleCheck size={16} className="mt-0.5 text-success" aria-hidden />
       )}
       <span className="min-w-0 flex-1 break-words">{message}</span>
+      {action ? <span className="-my-0.5 shrink-0">{action}</span> : null}
       {onClose ? (
         <button
           type="button"

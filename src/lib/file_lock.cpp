@@ -1,4 +1,4 @@
-#include "commands/reclaimed/file_lock.hpp"
+#include "lib/file_lock.hpp"
 
 #include <fcntl.h>
 #include <sys/file.h>

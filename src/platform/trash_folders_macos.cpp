@@ -1,0 +1,27 @@
+// The Trash folders as Finder keeps them: ~/.Trash and /Volumes/<v>/.Trashes/<entry>.
+#include "platform/trash_folders.hpp"
+#include "safety/home_dir.hpp"
+#include "safety/trash.hpp"
+
+namespace vornix {
+
+Result<std::filesystem::path> home_trash_dir() {
+  Result<std::filesystem::path> home = home_dir();
+  if (!home) return Err{home.error()};
+  return *home / ".Trash";
+}
+
+Result<std::vector<TrashFolder>> user_trash_folders() {
+  Result<std::filesystem::path> home = home_trash_dir();
+  if (!home) return Err{home.error()};
+  std::vector<TrashFolder> out{{*home, *home, ""}};
+  for (const ExternalTrash& t : external_trash_dirs()) out.push_back({t.dir, t.dir, t.volume});
+  return out;
+}
+
+// Finder empties the Trash on this system (through osascript); nothing is removed here.
+Status empty_trash_folder(const TrashFolder&) { return Err{"emptied by Finder"}; }
+
+std::vector<std::filesystem::path> mount_points_in(std::string_view) { return {}; }
+
+}  // namespace vornix

@@ -1,0 +1,170 @@
+#include "safety/trash_record.hpp"
+
+#include <chrono>
+
+#include "lib/atomic_file.hpp"
+#include "lib/file_lock.hpp"
+#include "lib/path_text.hpp"
+#include "lib/saturating.hpp"
+#include "platform/app_data.hpp"
+
+namespace vornix {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Paths are kept byte for byte: percent-encoded, since a name need not be valid UTF-8.
+std::string encode(const fs::path& p) { return trash_info_path_value(p.native()); }
+
+std::optional<fs::path> decode(const Json& j) {
+  if (!j.is_string()) return std::nullopt;
+  const std::string& s = j.get_ref<const std::string&>();
+  std::string out;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (s[i] != '%') {
+      out += s[i];
+      continue;
+    }
+    if (i + 2 >= s.size()) return std::nullopt;
+    const auto hex = [](char c) -> int {
+      if (c >= '0' && c <= '9') return c - '0';
+      if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+      if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+      return -1;
+    };
+    const int hi = hex(s[i + 1]), lo = hex(s[i + 2]);
+    if (hi < 0 || lo < 0 || (hi == 0 && lo == 0)) return std::nullopt;
+    out += static_cast<char>(hi * 16 + lo);
+    i += 2;
+  }
+  return fs::path(out);
+}
+
+std::optional<std::uint64_t> number(const Json& j, const char* key) {
+  const auto it = j.find(key);
+  if (it == j.end() || !it->is_number_unsigned()) return std::nullopt;
+  return it->get<std::uint64_t>();
+}
+
+std::optional<TrashRecordBatch> parse_batch(const Json& j) {
+  if (!j.is_object() || !j.contains("items") || !j["items"].is_array()) return std::nullopt;
+  TrashRecordBatch b;
+  b.at_secs = number(j, "atSecs").value_or(0);
+  for (const Json& it : j["items"]) {
+    if (!it.is_object()) return std::nullopt;
+    TrashRecordItem item;
+    auto original = decode(it.value("original", Json()));
+    auto in_trash = decode(it.value("inTrash", Json()));
+    auto info = decode(it.value("info", Json("")));
+    auto device = number(it, "device");
+    auto inode = number(it, "inode");
+    if (!original || !in_trash || !info || !device || !inode) return std::nullopt;
+    item.entry = {*original, *in_trash, *info, *device, *inode, number(it, "changedNs").value_or(0)};
+    item.size_bytes = number(it, "sizeBytes").value_or(0);
+    b.items.push_back(std::move(item));
+  }
+  return b;
+}
+
+Json batch_json(const TrashRecordBatch& b) {
+  Json items = Json::array();
+  for (const TrashRecordItem& it : b.items) {
+    items.push_back(Json{{"original", encode(it.entry.original)},
+                         {"inTrash", encode(it.entry.in_trash)},
+                         {"info", encode(it.entry.info)},
+                         {"device", it.entry.device},
+                         {"inode", it.entry.inode},
+                         {"changedNs", it.entry.changed_ns},
+                         {"sizeBytes", it.size_bytes}});
+  }
+  return Json{{"atSecs", b.at_secs}, {"items", std::move(items)}};
+}
+
+struct Paths {
+  fs::path record, lock;
+};
+
+Result<Paths> record_paths() {
+  Result<fs::path> dir = app_data_dir();
+  if (!dir) return Err{dir.error()};
+  std::error_code ec;
+  fs::create_directories(*dir, ec);
+  return Paths{*dir / "trash_batches.json", *dir / "trash_batches.lock"};
+}
+
+std::vector<TrashRecordBatch> read_batches(const fs::path& file) {
+  std::vector<TrashRecordBatch> out;
+  const std::optional<std::string> text = read_file(file);
+  if (!text) return out;
+  const Json j = Json::parse(*text, nullptr, false);
+  if (j.is_discarded() || !j.is_object() || !j.contains("batches") || !j["batches"].is_array()) return out;
+  for (const Json& b : j["batches"]) {
+    if (auto batch = parse_batch(b)) out.push_back(std::move(*batch));
+  }
+  return out;
+}
+
+Status write_batches(const fs::path& file, const std::vector<TrashRecordBatch>& batches) {
+  Json list = Json::array();
+  for (const TrashRecordBatch& b : batches) list.push_back(batch_json(b));
+  return write_file_atomic(file, Json{{"batches", std::move(list)}}.dump());
+}
+
+std::uint64_t now_secs() {
+  const auto secs =
+      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+  return secs < 0 ? 0 : static_cast<std::uint64_t>(secs);
+}
+
+}  // namespace
+
+Status record_trashed(const std::vector<TrashRecordItem>& items) {
+  if (items.empty()) return ok_status();
+  Result<Paths> paths = record_paths();
+  if (!paths) return Err{paths.error()};
+  FileLock lock = FileLock::exclusive(paths->lock);
+  std::vector<TrashRecordBatch> batches = read_batches(paths->record);
+  batches.push_back({now_secs(), items});
+  if (batches.size() > kKeptTrashBatches)
+    batches.erase(batches.begin(), batches.begin() + static_cast<std::ptrdiff_t>(batches.size() - kKeptTrashBatches));
+  return write_batches(paths->record, batches);
+}
+
+std::vector<TrashRecordBatch> recorded_batches() {
+  Result<Paths> paths = record_paths();
+  if (!paths) return {};
+  FileLock lock = FileLock::exclusive(paths->lock);
+  return read_batches(paths->record);
+}
+
+Result<PutBackReport> restore_last_trashed() {
+  Result<Paths> paths = record_paths();
+  if (!paths) return Err{paths.error()};
+  // Held while the batch is put back, so that two requests never handle the same batch.
+  FileLock lock = FileLock::exclusive(paths->lock);
+  std::vector<TrashRecordBatch> batches = read_batches(paths->record);
+  PutBackReport report;
+  if (batches.empty()) return report;
+  const TrashRecordBatch last = std::move(batches.back());
+  batches.pop_back();
+  if (Status s = write_batches(paths->record, batches); !s) return Err{"Could not update the Trash record: " + s.error()};
+  for (const TrashRecordItem& it : last.items) {
+    Status s = put_back_entry(it.entry);
+    if (s) {
+      report.restored.push_back(path_text(it.entry.original));
+      report.restored_bytes = sat_add(report.restored_bytes, it.size_bytes);
+    } else {
+      report.not_restored.push_back({path_text(it.entry.original), s.error()});
+    }
+  }
+  return report;
+}
+
+Json put_back_report_json(const PutBackReport& report) {
+  Json not_restored = Json::array();
+  for (const NotRestored& n : report.not_restored) not_restored.push_back(Json{{"path", n.path}, {"reason", n.reason}});
+  return Json{{"restored", report.restored}, {"notRestored", std::move(not_restored)},
+              {"restoredBytes", report.restored_bytes}};
+}
+
+}  // namespace vornix

@@ -1,0 +1,34 @@
+import { describe, expect, it } from "vitest";
+import { undoTrashText } from "./components/UndoTrash.text";
+import { baseName, putBackOutcome } from "./putBack";
+
+const en = undoTrashText.en;
+const fr = undoTrashText.fr;
+const report = (restored: string[], notRestored: { path: string; reason: string }[] = []) => ({
+  restored,
+  notRestored,
+  restoredBytes: 0,
+});
+
+describe("putBackOutcome", () => {
+  it.each([
+    [report([]), en, "success", "Nothing to put back."],
+    [report(["/h/Library/Caches/a", "/h/b.log"]), en, "success", "Put back: a, b.log."],
+    [report(["/h/1", "/h/2", "/h/3", "/h/4", "/h/5"]), en, "success", "Put back: 1, 2, 3 and 2 others."],
+    [report(["/h/1", "/h/2", "/h/3", "/h/4"]), fr, "success", "Remis en place : 1, 2, 3 et 1 autre."],
+    [
+      report(["/h/a"], [{ path: "/h/b", reason: "something else now lies at its place" }]),
+      en,
+      "error",
+      "Put back: a. Stayed in the Trash: b (something else now lies at its place).",
+    ],
+    [report([], [{ path: "/h/c/", reason: "it is no longer in the Trash" }]), fr, "error", "Resté dans la Corbeille : c (it is no longer in the Trash)."],
+  ])("%j", (r, words, kind, message) => {
+    expect(putBackOutcome(r, words)).toEqual({ kind, message });
+  });
+
+  it("names the last component", () => {
+    expect(baseName("/a/b/")).toBe("b");
+    expect(baseName("/")).toBe("/");
+  });
+});
