@@ -57,6 +57,7 @@ ScanSources no_outside_sources() {
   ScanSources s;
   s.app_folders = {};
   s.external_trash = [] { return std::vector<ExternalTrash>{}; };
+  s.full_disk_access = [] { return false; };  // as on a Mac without the permission
   return s;
 }
 
