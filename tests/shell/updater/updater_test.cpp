@@ -34,7 +34,7 @@ std::string manifest(const std::string& version, const std::string& url, const s
 
 // One installed program, one server, one signer per test.
 class Updater : public ::testing::Test {
- protected:
+  public:
   fs::path dir = testing::scratch_dir("installed");
   fs::path installed = dir / "vornix";
   testing::TestPki pki = testing::make_test_pki(testing::scratch_dir("pki"));
