@@ -12,11 +12,17 @@
 namespace vornix {
 namespace {
 
+constexpr const char* kUsage =
+    "usage: vornix                       start the desktop application\n"
+    "       vornix --serve [--port N]    serve the interface on 127.0.0.1 and print its address\n"
+    "       vornix call <command> [<json-object>] [--events]\n"
+    "                                    run one command; `vornix call --list` lists them,\n"
+    "                                    `vornix call <command> --help` explains one\n"
+    "       vornix --version             print the version\n"
+    "       vornix --help                print this help\n";
+
 int usage() {
-  std::fprintf(stderr,
-               "usage: vornix                       start the desktop application\n"
-               "       vornix --serve [--port N]    serve the interface on 127.0.0.1 and print its address\n"
-               "       vornix call <command> [<json-object>] [--events]\n");
+  std::fputs(kUsage, stderr);
   return 2;
 }
 
@@ -25,8 +31,13 @@ int usage() {
 int run(int argc, char** argv) {
   const std::string first = argc > 1 ? argv[1] : "";
   if (first == "call") return run_call(argc - 2, argv + 2);
-  if (first == "--help" || first == "-h") return usage(), 0;
-  if (first == "--version") return std::printf("Vornix %s\n", kVersion), 0;
+  if (first == "--help" || first == "-h") {
+    std::printf("Vornix %s: find and reclaim disk space, tidy what starts at login, watch the machine.\n\n%s"
+                "\nNothing is deleted outright: every removal goes to the Trash.\n",
+                kVersion, kUsage);
+    return 0;
+  }
+  if (first == "--version" || first == "-V") return std::printf("vornix %s\n", kVersion), 0;
 
   if (first == "--serve") {
     int port = 0;

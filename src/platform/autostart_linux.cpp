@@ -31,6 +31,14 @@ std::string exec_quoted(const std::string& s) {
 
 }  // namespace
 
+std::string autostart_exec(const std::string& executable) {
+  // The package installs the program on the search path; its menu entry starts it by name, and
+  // so does the login entry, which then keeps working across upgrades. A build run from
+  // elsewhere is started by its full path.
+  if (executable == kInstalledExecutable) return "vornix";
+  return exec_quoted(executable);
+}
+
 Result<bool> autostart_is_enabled() {
   auto p = entry_path();
   if (!p) return Err{p.error()};
@@ -42,7 +50,8 @@ Status autostart_enable() {
   auto p = entry_path();
   if (!p) return Err{p.error()};
   const std::string text = "[Desktop Entry]\nType=Application\nName=" + std::string(kProductName) +
-                           "\nExec=" + exec_quoted(own_executable()) + "\nX-GNOME-Autostart-enabled=true\n";
+                           "\nExec=" + autostart_exec(own_executable()) +
+                           "\nIcon=vornix\nX-GNOME-Autostart-enabled=true\n";
   return write_file_atomic(*p, text);
 }
 

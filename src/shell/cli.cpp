@@ -6,32 +6,66 @@
 #include <vector>
 
 #include "lib/dispatch.hpp"
+#include "shell/cli_help.hpp"
 #include "shell/events.hpp"
 #include "shell/plugins.hpp"
 #include "shell/runtime.hpp"
 
 namespace vornix {
 
+namespace {
+
+constexpr const char* kCallUsage =
+    "usage: vornix call <command> [<json-object>] [--events]\n"
+    "       vornix call --list              every command with its arguments\n"
+    "       vornix call <command> --help    one command's arguments\n";
+
+}  // namespace
+
 int run_call(int argc, char** argv) {
   bool events = false;
+  bool help = false;
+  bool list = false;
   std::vector<std::string> pos;
   for (int i = 0; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--events") {
       events = true;
+    } else if (a == "--help" || a == "-h") {
+      help = true;
+    } else if (a == "--list") {
+      list = true;
     } else {
       pos.push_back(a);
     }
   }
-  if (pos.empty() || pos.size() > 2) {
-    std::fprintf(stderr, "usage: vornix call <command> [<json-object>] [--events]\n");
+  if (list && pos.empty() && !help) {
+    std::fputs(command_list_text().c_str(), stdout);
+    return 0;
+  }
+  if (help && pos.empty()) {
+    std::fputs(kCallUsage, stdout);
+    return 0;
+  }
+  if (pos.empty() || pos.size() > 2 || list) {
+    std::fputs(kCallUsage, stderr);
     return 2;
   }
   const std::string& name = pos[0];
   const bool plugin = name.rfind("plugin:", 0) == 0;
-  if (!plugin && find_command(name) == nullptr) {
-    std::fprintf(stderr, "vornix: %s\n", unknown_command_text(name).c_str());
+  const CommandSpec* spec = find_command(name);
+  if (!plugin && spec == nullptr) {
+    std::fprintf(stderr, "vornix: %s\n", unknown_command_help(name).c_str());
     return 2;
+  }
+  if (help) {
+    if (spec != nullptr) {
+      std::fputs(command_help_text(*spec).c_str(), stdout);
+    } else {
+      std::printf("usage: vornix call %s [<json-object>] [--events]\n\nA call to one of the window shell's plug-ins.\n",
+                  name.c_str());
+    }
+    return 0;
   }
   Json args = Json::object();
   if (pos.size() == 2) {

@@ -116,7 +116,8 @@ int run_desktop() {
 
   // 1. The application with the shell's defaults.
   if (!gtk_init_check(nullptr, nullptr)) {
-    std::fprintf(stderr, "vornix: cannot open the display\n");
+    // A server, a container or a login over ssh: the headless mode serves the same interface.
+    std::fprintf(stderr, "vornix: no display: run `vornix --serve` and open the printed address\n");
     return 1;
   }
   d.gtk = gtk_application_new(kIdentifier, G_APPLICATION_NON_UNIQUE);

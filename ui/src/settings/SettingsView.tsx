@@ -10,6 +10,7 @@ import { themeStore, type ThemeMode } from "../shell/theme";
 import { useMounted } from "../shell/useMounted";
 import { useTheme } from "../shell/useTheme";
 import { settingsText } from "./SettingsView.text";
+import { SystemShortcuts } from "./SystemShortcuts";
 
 const LANGUAGES = [
   { value: "en", label: "English" },
@@ -121,6 +122,9 @@ export function SettingsView() {
                 onChange={(v) => void changeAutostart(v)}
               />
             </Row>
+          </Section>
+          <Section title={t.secSystem}>
+            <SystemShortcuts />
           </Section>
           <Section title={t.secAbout}>
             <div className="flex items-center justify-between gap-6 px-4 py-3.5">

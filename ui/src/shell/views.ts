@@ -73,4 +73,7 @@ type ViewLoader = () => Promise<ComponentType<ViewProps>>;
 export const VIEW_LOADERS: Partial<Record<ViewId, ViewLoader>> = {
   "smart-scan": () => import("../smart-scan/SmartScanView").then((m) => m.SmartScanView),
   settings: () => import("../settings/SettingsView").then((m) => m.SettingsView),
+  tweaks: () => import("../tweaks/TweaksView").then((m) => m.TweaksView),
+  privacy: () => import("../privacy/PrivacyView").then((m) => m.PrivacyView),
+  permissions: () => import("../permissions/PermissionsView").then((m) => m.PermissionsView),
 };
