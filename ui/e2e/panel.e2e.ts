@@ -95,8 +95,8 @@ describe.skipIf(!haveBinary())("menu-bar panel", () => {
     // The size is read again once the Trash was emptied (or failed to be).
     const emptied = sent.findIndex((r) => isCommand(r.url(), "empty_trash"));
     await expect.poll(() => sent.slice(emptied + 1).some((r) => isCommand(r.url(), "get_trash_size"))).toBe(true);
+    await expect.poll(() => empty.isEnabled(), { timeout: 20_000 }).toBe(true);
     expect(await empty.innerText()).toBe("Empty");
-    expect(await empty.isEnabled()).toBe(true);
   });
 
   it("frees memory and brings up the main window on Smart Clean, then hides itself", async () => {

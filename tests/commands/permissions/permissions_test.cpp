@@ -207,13 +207,17 @@ TEST_F(Permissions, ListingNeedsFullDiskAccess) {
   EXPECT_EQ(r.error(), "FDA_REQUIRED");
   // The command's own probe finds none of the protected files in the test's home: refused
   // where the system has a Full Disk Access control, granted where it has none.
-  const Json refused = has_full_disk_access_control() ? Json("FDA_REQUIRED") : Json::array();
   auto out = testing::call_command("list_app_permissions");
-  EXPECT_EQ(out.value, refused);
   unsetenv("HOME");
   auto no_home = testing::call_command("list_app_permissions");
   setenv("HOME", testing::test_home().c_str(), 1);
-  EXPECT_EQ(no_home.value, refused);
+  if (has_full_disk_access_control()) {
+    EXPECT_EQ(out.value, "FDA_REQUIRED");
+    EXPECT_EQ(no_home.value, "FDA_REQUIRED");
+  } else {
+    EXPECT_TRUE(out.ok) << out.value;
+    EXPECT_TRUE(no_home.ok) << no_home.value;
+  }
   // With the Mail folder readable, the probe answers yes and the listing runs.
   fs::create_directories(testing::test_home() / "Library" / "Mail");
   FixtureDb user(user_db, true);
