@@ -3,6 +3,7 @@
 #include "lib/config.hpp"
 #include "platform/autostart.hpp"
 #include "platform/desktop_open.hpp"
+#include "shell/updater_plugin.hpp"
 
 namespace vornix {
 namespace {
@@ -20,6 +21,10 @@ std::string string_arg(const Json& args, const char* key) {
 }
 
 }  // namespace
+
+bool opener_url_allowed(const std::string& url) {
+  return url.rfind("https://", 0) == 0 || url.rfind("mailto:", 0) == 0;
+}
 
 const std::vector<std::string>& plugin_order() {
   static const std::vector<std::string> order = {"opener", "updater", "process", "dialog", "autostart"};
@@ -50,9 +55,9 @@ std::optional<Outcome> call_plugin(const AppHandle& app, std::string_view name, 
     return Outcome{true, json_or_null(picked)};
   }
   if (name == "plugin:opener|open_url") {
-    // The page may open web pages only, as its permissions say ("https://*").
+    // The page may open web pages and mail links only, as its permissions say.
     const std::string url = string_arg(args, "url");
-    if (url.rfind("https://", 0) != 0) return Outcome{false, Json("Refused: only https:// addresses open: " + url)};
+    if (!opener_url_allowed(url)) return Outcome{false, Json("Refused: only https:// and mailto: addresses open: " + url)};
     const ProcessOutcome r = desktop_open(url);
     if (!r.started) return Outcome{false, Json(r.start_error)};
     return Outcome{true, Json(nullptr)};
@@ -61,10 +66,7 @@ std::optional<Outcome> call_plugin(const AppHandle& app, std::string_view name, 
     if (app.windows) app.windows->hide_window(string_arg(args, "label"));
     return Outcome{true, Json(nullptr)};
   }
-  if (name == "plugin:updater|check") {
-    // The update manifest is on the network; a machine that cannot reach it has no update.
-    return Outcome{false, Json("Could not fetch a valid release JSON from the remote")};
-  }
+  if (auto updater = call_updater_plugin(app, name, args)) return updater;
   return std::nullopt;
 }
 

@@ -13,6 +13,9 @@ namespace vornix {
 // The shell's plug-ins in the order the application registers them.
 const std::vector<std::string>& plugin_order();
 
+// The opener's rule: https:// pages and mailto: links, nothing else.
+bool opener_url_allowed(const std::string& url);
+
 // nullopt when the plug-in call is unknown.
 std::optional<Outcome> call_plugin(const AppHandle& app, std::string_view name, const Json& args);
 

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "platform/full_disk_access_control.hpp"
 #include "safety/home_dir.hpp"
 
 namespace vornix {
@@ -36,7 +37,10 @@ bool full_disk_access_granted_in(const std::filesystem::path& home) {
   return false;
 }
 
-bool full_disk_access_granted() {
+bool full_disk_access_granted() { return full_disk_access_granted(has_full_disk_access_control()); }
+
+bool full_disk_access_granted(bool system_has_control) {
+  if (!system_has_control) return true;
   auto home = home_dir();
   if (!home) return false;
   return full_disk_access_granted_in(*home);

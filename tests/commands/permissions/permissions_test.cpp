@@ -4,6 +4,7 @@
 #include "commands/command_call.hpp"
 #include "commands/permissions/app_permissions.hpp"
 #include "commands/permissions/categories.hpp"
+#include "platform/full_disk_access_control.hpp"
 #include "support/test_env.hpp"
 
 namespace vornix {
@@ -204,13 +205,19 @@ TEST_F(Permissions, ListingNeedsFullDiskAccess) {
   auto r = collect_permissions(false, sources, lookup);
   ASSERT_FALSE(r);
   EXPECT_EQ(r.error(), "FDA_REQUIRED");
-  // The command's own probe finds none of the protected files in the test's home.
+  // The command's own probe finds none of the protected files in the test's home: refused
+  // where the system has a Full Disk Access control, granted where it has none.
   auto out = testing::call_command("list_app_permissions");
-  EXPECT_EQ(out.value, "FDA_REQUIRED");
   unsetenv("HOME");
   auto no_home = testing::call_command("list_app_permissions");
   setenv("HOME", testing::test_home().c_str(), 1);
-  EXPECT_EQ(no_home.value, "FDA_REQUIRED");
+  if (has_full_disk_access_control()) {
+    EXPECT_EQ(out.value, "FDA_REQUIRED");
+    EXPECT_EQ(no_home.value, "FDA_REQUIRED");
+  } else {
+    EXPECT_TRUE(out.ok) << out.value;
+    EXPECT_TRUE(no_home.ok) << no_home.value;
+  }
   // With the Mail folder readable, the probe answers yes and the listing runs.
   fs::create_directories(testing::test_home() / "Library" / "Mail");
   FixtureDb user(user_db, true);

@@ -61,6 +61,7 @@ ScanSources no_outside_sources() {
     const fs::path files = testing::home_trash_files();
     return std::vector<TrashFolder>{{files.parent_path(), files, ""}};
   };
+  s.full_disk_access = [] { return false; };  // as on a Mac without the permission
   return s;
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "lib/dispatch.hpp"
+#include "platform/full_disk_access_control.hpp"
 #include "shell/events.hpp"
 #include "shell/runtime.hpp"
 #include "support/test_env.hpp"
@@ -51,25 +52,36 @@ TEST(FullDiskAccess, UnreadableTargetsMeanNoAccess) {
   for (const char* d : {"Library/Mail", "Library/Messages", "Library/Safari", "Library/Application Support/com.apple.TCC"})
     fs::permissions(home / d, fs::perms::none);
   bool granted = true;
-  testing::without_dac_override([&] { granted = full_disk_access_granted(); });
+  testing::without_dac_override([&] { granted = full_disk_access_granted(true); });
   EXPECT_FALSE(granted);
   // Only the mail folder readable again: that alone is enough.
   fs::permissions(home / "Library/Mail", fs::perms::owner_all);
-  testing::without_dac_override([&] { granted = full_disk_access_granted(); });
+  testing::without_dac_override([&] { granted = full_disk_access_granted(true); });
   EXPECT_TRUE(granted);
 }
 
-TEST(FullDiskAccess, CommandAnswersFromHome) {
+TEST(FullDiskAccess, WithoutTheSystemControlItIsAlwaysGranted) {
+  // No probe target in the home, and then no home at all: the access is still there.
+  EXPECT_TRUE(full_disk_access_granted(false));
+  EXPECT_FALSE(full_disk_access_granted(true));
+  unsetenv("HOME");
+  EXPECT_TRUE(full_disk_access_granted(false));
+  EXPECT_FALSE(full_disk_access_granted(true));
+}
+
+TEST(FullDiskAccess, CommandAnswersTheSystemsProbe) {
   EventBus bus;
   Runtime rt;
   AppHandle app{&bus, &rt, nullptr};
-  EXPECT_EQ(invoke_and_wait(app, "has_full_disk_access", Json::object())->value, Json(false));
+  const bool control = has_full_disk_access_control();
+  // An empty home: refused where the system has the control, granted where it has none.
+  EXPECT_EQ(invoke_and_wait(app, "has_full_disk_access", Json::object())->value, Json(!control));
   fs::create_directories(test_home() / "Library/Mail");
   EXPECT_EQ(invoke_and_wait(app, "has_full_disk_access", Json::object())->value, Json(true));
   unsetenv("HOME");
   const Outcome out = *invoke_and_wait(app, "has_full_disk_access", Json::object());
   EXPECT_TRUE(out.ok);
-  EXPECT_EQ(out.value, Json(false));
+  EXPECT_EQ(out.value, Json(!control));
 }
 
 }  // namespace

@@ -172,6 +172,18 @@ TEST_F(DesktopApp, PanelOpensUnderTheClickHidesOnTheNextAndOnFocusLoss) {
   EXPECT_EQ(panel->height, 600);
   EXPECT_EQ(panel->x, W - 380 - 8);
   EXPECT_EQ(panel->y, 18);
+  // Its page is drawn at the window's own size.
+  EXPECT_TRUE(DesktopSession::wait_until([&] { return session->contrast_below(panel->id, 0) > 100; }, kStartTimeout))
+      << "the panel's page did not render";
+  // VORNIX_DESKTOP_SCREENSHOT=/path/to/main.png also saves the panel beside it (main-panel.png).
+  if (const char* shot = std::getenv("VORNIX_DESKTOP_SCREENSHOT")) {
+    std::string path(shot);
+    const auto dot = path.rfind(".png");
+    path = (dot == std::string::npos ? path : path.substr(0, dot)) + "-panel.png";
+    std::this_thread::sleep_for(3s);  // the figures arrive a moment after the first paint
+    [[maybe_unused]] const int rc =
+        std::system(("import -window " + std::to_string(panel->id) + " '" + path + "'").c_str());
+  }
 
   // A second click hides it; the next shows it again at the new place (far left).
   ASSERT_TRUE(session->call_item("Activate", W - 5, 10));

@@ -1,23 +1,20 @@
 import { useCallback, useEffect, useState } from "react";
 import { listen, unlisten, type UnlistenFn } from "./bridge";
 import { appVersion, getDiagnostics, hasFullDiskAccess } from "./commands";
-import { frameText } from "./AppFrame.text";
 import { FullDiskAccessGate } from "./FullDiskAccessGate";
-import { PendingOverlay } from "./PendingOverlay";
+import { BugReportDialog } from "./bug-report/BugReportDialog";
+import { CommandPalette } from "./palette/CommandPalette";
+import { UpdateBanner } from "./update/UpdateBanner";
 import { Sidebar } from "./Sidebar";
 import { TopBar } from "./TopBar";
-import { useText } from "./LocaleProvider";
 import { usePaletteShortcut } from "./usePaletteShortcut";
 import { ViewSwitch } from "./ViewSwitch";
-import { SETTINGS_VIEW, SIDEBAR_VIEWS, isViewId, type ViewId } from "./views";
-import { viewsText } from "./views.text";
+import { isViewId, type ViewId } from "./views";
 
 /** Full Disk Access as the frame learned it at start: unknown until the probe answers. */
 export type AccessState = "unknown" | "granted" | "denied";
 
 export function AppFrame() {
-  const t = useText(frameText);
-  const labels = useText(viewsText);
   const [view, setView] = useState<ViewId>("dashboard");
   const [version, setVersion] = useState("");
   const [arch, setArch] = useState("");
@@ -61,33 +58,30 @@ export function AppFrame() {
     setPaletteOpen(false);
   };
 
+  // Missing access at start: the gate covers the window instead of the frame until it ends.
+  // The banner keeps its place (and its state) across that change.
   return (
-    <div className="flex h-full w-full overflow-hidden bg-background text-foreground" data-current-view={view} data-access={access}>
-      <Sidebar current={view} onSelect={setView} onSearch={() => setPaletteOpen(true)} version={version} arch={arch} />
-      <main className="flex min-w-0 flex-1 flex-col">
-        <TopBar onReportBug={() => setBugOpen(true)} />
-        <div className="min-h-0 flex-1 overflow-hidden">
-          <ViewSwitch view={view} onNavigate={setView} />
+    <>
+      {access === "denied" ? (
+        <FullDiskAccessGate open onDone={() => setAccess("granted")} />
+      ) : (
+        <div
+          className="flex h-full w-full overflow-hidden bg-background text-foreground"
+          data-current-view={view}
+          data-access={access}
+        >
+          <Sidebar current={view} onSelect={setView} onSearch={() => setPaletteOpen(true)} version={version} arch={arch} />
+          <main className="flex min-w-0 flex-1 flex-col">
+            <TopBar onReportBug={() => setBugOpen(true)} />
+            <div className="min-h-0 flex-1 overflow-hidden">
+              <ViewSwitch view={view} onNavigate={setView} />
+            </div>
+          </main>
+          <CommandPalette open={paletteOpen} onOpenChange={setPaletteOpen} current={view} onChoose={jump} />
+          <BugReportDialog open={bugOpen} onOpenChange={setBugOpen} />
         </div>
-      </main>
-      <PendingOverlay open={paletteOpen} onOpenChange={setPaletteOpen} title={t.search}>
-        <ul className="mt-3 grid grid-cols-2 gap-1">
-          {[...SIDEBAR_VIEWS, SETTINGS_VIEW].map((v) => (
-            <li key={v.id}>
-              <button
-                type="button"
-                onClick={() => jump(v.id)}
-                className="flex h-8 w-full items-center gap-2 rounded-md px-2 text-left text-[13px] hover:bg-accent focus-visible:bg-accent focus-visible:outline-none"
-              >
-                <v.icon size={14} aria-hidden className="text-muted-foreground" />
-                {labels[v.id]}
-              </button>
-            </li>
-          ))}
-        </ul>
-      </PendingOverlay>
-      <PendingOverlay open={bugOpen} onOpenChange={setBugOpen} title={t.reportBug} />
-      <FullDiskAccessGate open={access === "denied"} onDone={() => setAccess("granted")} />
-    </div>
+      )}
+      <UpdateBanner />
+    </>
   );
 }

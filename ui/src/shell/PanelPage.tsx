@@ -1,14 +1,13 @@
-import { Hourglass } from "lucide-react";
-import { frameText } from "./AppFrame.text";
-import { EmptyState } from "./components/EmptyState";
-import { useText } from "./LocaleProvider";
+import { lazy, Suspense } from "react";
 
-/** The menu-bar panel's page until its own view arrives. */
+// The panel's own chunk: the main window never loads it, and the panel never loads the frame.
+const MenuBarPanel = lazy(() => import("../panel/MenuBarPanel").then((m) => ({ default: m.MenuBarPanel })));
+
+/** The page of the menu-bar panel window (label "tray"). */
 export function PanelPage() {
-  const t = useText(frameText);
   return (
-    <div className="flex h-full flex-col rounded-xl border border-border bg-background/95 text-foreground">
-      <EmptyState icon={Hourglass} title={t.comingTitle} description={t.comingDesc} />
-    </div>
+    <Suspense fallback={<div className="h-full rounded-2xl bg-[#111113]/95" />}>
+      <MenuBarPanel />
+    </Suspense>
   );
 }

@@ -1,5 +1,6 @@
 import { Search } from "lucide-react";
 import { cn } from "./cn";
+import { modKeyHint } from "./shortcutHint";
 import { frameText } from "./AppFrame.text";
 import { useText } from "./LocaleProvider";
 import { SETTINGS_VIEW, SIDEBAR_VIEWS, type ViewDef, type ViewGroup, type ViewId } from "./views";
@@ -54,7 +55,7 @@ export function Sidebar({ current, onSelect, onSearch, version, arch }: Props) {
         >
           <Search size={14} aria-hidden />
           <span className="flex-1 text-left">{t.search}</span>
-          <kbd className="num rounded border border-sidebar-border px-1 text-[10.5px]">⌘K</kbd>
+          <kbd className="num rounded border border-sidebar-border px-1 text-[10.5px]">{modKeyHint("K")}</kbd>
         </button>
       </div>
       <nav className="mt-4 flex-1 overflow-y-auto px-3">

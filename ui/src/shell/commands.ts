@@ -46,3 +46,6 @@ export const openSettingsPane = (pane: string) => invoke<null>("open_settings_pa
 export const appVersion = () => invoke<string>("plugin:app|version");
 export const updaterCheck = () => invoke<UpdateHandle | null>("plugin:updater|check");
 export const processRestart = () => invoke<null>("plugin:process|restart");
+/** Downloads, checks and installs the update found by `updaterCheck`, reporting on `channelId`. */
+export const updaterDownloadAndInstall = (version: string, channelId: string) =>
+  invoke<null>("plugin:updater|download_and_install", { version, onEvent: channelId });
