@@ -6,13 +6,11 @@ import { afterAll, beforeAll, describe, it } from "vitest";
 import { openBrowser, type Browser } from "./support/browser";
 import { fixtureHome } from "./support/fixtureHome";
 import { SAMPLE_RESULT } from "./support/sampleResult";
+import { SHOT_DIR, SHOT_SIZES } from "./support/screenshots";
 import { haveBinary, missingCommands, serve, type Served } from "./support/server";
 
-const OUT = join(import.meta.dirname, "../test-results/screenshots");
-const SIZES = [
-  { width: 1100, height: 720 },
-  { width: 900, height: 600 },
-];
+const OUT = join(SHOT_DIR, "smart-scan");
+const SIZES = SHOT_SIZES;
 
 describe.skipIf(process.env.VORNIX_SHOTS !== "1" || !haveBinary())("screenshots", () => {
   let s: Served;

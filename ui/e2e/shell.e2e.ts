@@ -2,8 +2,10 @@
 import { rmSync } from "node:fs";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { openBrowser, type Browser } from "./support/browser";
+import { watchProblems } from "./support/console";
 import { emptyHome } from "./support/fixtureHome";
 import { call, haveBinary, serve, type Served } from "./support/server";
+import { VIEW_IDS } from "../src/shell/views";
 
 describe.skipIf(!haveBinary())("frame", () => {
   let s: Served;
@@ -26,11 +28,33 @@ describe.skipIf(!haveBinary())("frame", () => {
     expect(await page.title()).toBe("Kelta");
     expect(page.url()).not.toContain("token=");
     await expect.poll(() => page.locator("aside").innerText()).toMatch(/Vornix \d+\.\d+\.\d+/u);
-    expect(await page.locator("aside").innerText()).toContain("aarch64");
+    // The footer names the architecture the program was built for, as the diagnostics report it.
+    const { arch } = (await call(s, "get_diagnostics")).value as { arch: string };
+    expect(arch).not.toBe("");
+    await expect.poll(() => page.getByTestId("build-arch").innerText()).toBe(arch);
     // A reload keeps working with the token kept for the session.
     await page.reload();
     await page.getByRole("button", { name: "Settings" }).click();
-    await expect.poll(() => page.locator("main").innerText()).toMatch(/0\.\d+\.\d+ \(arm64\)/u);
+    await expect.poll(() => page.locator("main").innerText()).toContain(`(${arch})`);
+  });
+
+  it("tours every view without a console error or a failed request, favicon included", async () => {
+    const tour = await openBrowser();
+    try {
+      const { page } = tour;
+      const problems = watchProblems(page);
+      await page.goto(s.url);
+      await page.locator('[data-current-view="dashboard"]').waitFor();
+      for (const id of [...VIEW_IDS, "dashboard"]) {
+        await page.locator(`aside button[data-view="${id}"]`).click();
+        await page.locator(`[data-current-view="${id}"] main h1`).waitFor();
+        await page.waitForTimeout(300);
+      }
+      expect((await page.request.get(`${s.origin}/favicon.svg`)).status()).toBe(200);
+      expect(problems).toEqual([]);
+    } finally {
+      await tour.close();
+    }
   });
 
   it("switches the theme from the top bar's menu and remembers it", async () => {

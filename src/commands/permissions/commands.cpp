@@ -2,6 +2,7 @@
 
 #include "commands/permissions/app_permissions.hpp"
 #include "commands/support/full_disk_access.hpp"
+#include "platform/tccutil.hpp"
 #include "platform/workspace.hpp"
 
 namespace vornix {
@@ -15,7 +16,7 @@ Result<Json> list_app_permissions_command(const Args&, const AppHandle&) {
 }
 
 Result<Json> reset_permission_command(const Args& args, const AppHandle&) {
-  auto s = reset_sync(args.str("category"), args.str("client"), default_tcc_sources());
+  auto s = reset_sync(args.str("category"), args.str("client"), default_tcc_sources(), tccutil_program());
   if (!s) return Err{s.error()};
   return Json(nullptr);
 }

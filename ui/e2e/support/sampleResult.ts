@@ -1,6 +1,6 @@
 // A scan result shaped like a well-used Mac's, for looking at the layout when the binary
 // cannot scan yet.
-import type { ScanCategoryResult, ScanResult } from "../../src/shell/types";
+import type { ScanCategoryResult, ScanResult } from "../../src/smart-scan/types";
 
 const GB = 1_000_000_000;
 const MB = 1_000_000;

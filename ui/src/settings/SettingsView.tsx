@@ -1,14 +1,16 @@
-import * as Switch from "@radix-ui/react-switch";
 import { useEffect, useState, type ReactNode } from "react";
-import { appVersion, autostartDisable, autostartEnable, autostartIsEnabled } from "../shell/commands";
+import { appVersion, getDiagnostics } from "../shell/commands";
+import { autostartDisable, autostartEnable, autostartIsEnabled } from "./api";
+import { Select } from "../shell/components/Select";
+import { Switch } from "../shell/components/Switch";
 import { ViewHeader } from "../shell/components/ViewHeader";
 import type { Locale } from "../shell/dictionary";
 import { useLocale, useText } from "../shell/LocaleProvider";
 import { themeStore, type ThemeMode } from "../shell/theme";
 import { useMounted } from "../shell/useMounted";
 import { useTheme } from "../shell/useTheme";
-import { SettingSelect } from "./SettingSelect";
 import { settingsText } from "./SettingsView.text";
+import { SystemShortcuts } from "./SystemShortcuts";
 
 const LANGUAGES = [
   { value: "en", label: "English" },
@@ -45,12 +47,17 @@ export function SettingsView() {
   const { mode } = useTheme();
   const mounted = useMounted();
   const [version, setVersion] = useState("");
+  const [arch, setArch] = useState("");
   const [autostart, setAutostart] = useState<boolean | null>(null);
   const [busy, setBusy] = useState(false);
 
   useEffect(() => {
     appVersion().then(
       (v) => mounted.current && setVersion(typeof v === "string" ? v : ""),
+      () => undefined,
+    );
+    getDiagnostics().then(
+      (d) => mounted.current && setArch(typeof d?.arch === "string" ? d.arch : ""),
       () => undefined,
     );
     autostartIsEnabled().then(
@@ -86,9 +93,9 @@ export function SettingsView() {
         <div className="max-w-[42rem]">
           <Section title={t.secGeneral}>
             <Row id="settings-theme" label={t.themeLabel} help={t.themeHelp}>
-              <SettingSelect
+              <Select
                 id="settings-theme"
-                testId="theme-select"
+                data-testid="theme-select"
                 value={mode}
                 onChange={(v) => themeStore.set(v as ThemeMode)}
                 options={[
@@ -99,25 +106,25 @@ export function SettingsView() {
               />
             </Row>
             <Row id="settings-lang" label={t.langLabel} help={t.langHelp}>
-              <SettingSelect
+              <Select
                 id="settings-lang"
-                testId="language-select"
+                data-testid="language-select"
                 value={locale}
                 onChange={(v) => setLocale(v as Locale)}
                 options={LANGUAGES}
               />
             </Row>
             <Row id="settings-autostart" label={t.autostartLabel} help={t.autostartHelp}>
-              <Switch.Root
+              <Switch
                 id="settings-autostart"
                 checked={autostart === true}
                 disabled={autostart === null || busy}
-                onCheckedChange={(v) => void changeAutostart(v)}
-                className="relative h-5 w-9 shrink-0 rounded-full bg-input outline-none focus-visible:ring-2 focus-visible:ring-ring disabled:opacity-50 data-[state=checked]:bg-primary"
-              >
-                <Switch.Thumb className="block h-4 w-4 translate-x-0.5 rounded-full bg-white shadow transition-transform data-[state=checked]:translate-x-[18px]" />
-              </Switch.Root>
+                onChange={(v) => void changeAutostart(v)}
+              />
             </Row>
+          </Section>
+          <Section title={t.secSystem}>
+            <SystemShortcuts />
           </Section>
           <Section title={t.secAbout}>
             <div className="flex items-center justify-between gap-6 px-4 py-3.5">
@@ -125,7 +132,7 @@ export function SettingsView() {
                 <div className="text-[13.5px] font-medium">{t.appLabel}</div>
                 <p className="mt-0.5 text-[12px] text-muted-foreground">{t.appHelp}</p>
               </div>
-              <span className="num text-[12px] text-muted-foreground">{version ? `${version} (arm64)` : "—"}</span>
+              <span className="num text-[12px] text-muted-foreground">{version ? (arch ? `${version} (${arch})` : version) : "—"}</span>
             </div>
           </Section>
           <p className="num text-[11px] text-muted-foreground">{t.footer}</p>

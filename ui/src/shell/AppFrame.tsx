@@ -1,7 +1,8 @@
 import { useCallback, useEffect, useState } from "react";
 import { listen, unlisten, type UnlistenFn } from "./bridge";
-import { appVersion, hasFullDiskAccess } from "./commands";
+import { appVersion, getDiagnostics, hasFullDiskAccess } from "./commands";
 import { frameText } from "./AppFrame.text";
+import { FullDiskAccessGate } from "./FullDiskAccessGate";
 import { PendingOverlay } from "./PendingOverlay";
 import { Sidebar } from "./Sidebar";
 import { TopBar } from "./TopBar";
@@ -19,7 +20,8 @@ export function AppFrame() {
   const labels = useText(viewsText);
   const [view, setView] = useState<ViewId>("dashboard");
   const [version, setVersion] = useState("");
-  const [, setAccess] = useState<AccessState>("unknown");
+  const [arch, setArch] = useState("");
+  const [access, setAccess] = useState<AccessState>("unknown");
   const [paletteOpen, setPaletteOpen] = useState(false);
   const [bugOpen, setBugOpen] = useState(false);
 
@@ -33,6 +35,10 @@ export function AppFrame() {
     appVersion().then(
       (v) => live && setVersion(typeof v === "string" ? v : ""),
       () => live && setVersion(""),
+    );
+    getDiagnostics().then(
+      (d) => live && setArch(typeof d?.arch === "string" ? d.arch : ""),
+      () => undefined,
     );
     let stop: UnlistenFn | null = null;
     listen<unknown>("tray-navigate", (payload) => {
@@ -56,8 +62,8 @@ export function AppFrame() {
   };
 
   return (
-    <div className="flex h-full w-full overflow-hidden bg-background text-foreground" data-current-view={view}>
-      <Sidebar current={view} onSelect={setView} onSearch={() => setPaletteOpen(true)} version={version} />
+    <div className="flex h-full w-full overflow-hidden bg-background text-foreground" data-current-view={view} data-access={access}>
+      <Sidebar current={view} onSelect={setView} onSearch={() => setPaletteOpen(true)} version={version} arch={arch} />
       <main className="flex min-w-0 flex-1 flex-col">
         <TopBar onReportBug={() => setBugOpen(true)} />
         <div className="min-h-0 flex-1 overflow-hidden">
@@ -81,6 +87,7 @@ export function AppFrame() {
         </ul>
       </PendingOverlay>
       <PendingOverlay open={bugOpen} onOpenChange={setBugOpen} title={t.reportBug} />
+      <FullDiskAccessGate open={access === "denied"} onDone={() => setAccess("granted")} />
     </div>
   );
 }

@@ -10,11 +10,13 @@ type Props = {
   onSelect: (id: ViewId) => void;
   onSearch: () => void;
   version: string;
+  /** The architecture the program was built for, from the diagnostics; empty until known. */
+  arch: string;
 };
 
 const GROUPS: readonly ViewGroup[] = ["tools", "system"];
 
-export function Sidebar({ current, onSelect, onSearch, version }: Props) {
+export function Sidebar({ current, onSelect, onSearch, version, arch }: Props) {
   const t = useText(frameText);
   const labels = useText(viewsText);
   const item = (v: ViewDef) => {
@@ -68,7 +70,7 @@ export function Sidebar({ current, onSelect, onSearch, version }: Props) {
       </div>
       <div className="num flex items-center justify-between border-t border-sidebar-border px-4 py-2.5 text-[11px] text-muted-foreground">
         <span>Vornix {version}</span>
-        <span>aarch64</span>
+        <span data-testid="build-arch">{arch}</span>
       </div>
     </aside>
   );

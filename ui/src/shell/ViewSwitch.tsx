@@ -1,17 +1,21 @@
-import { SettingsView } from "../settings/SettingsView";
-import { SmartScanView } from "../smart-scan/SmartScanView";
+import { lazy, Suspense, type ComponentType, type LazyExoticComponent } from "react";
 import { PlaceholderView } from "./PlaceholderView";
-import type { ViewId } from "./views";
+import { VIEW_LOADERS, type ViewId, type ViewProps } from "./views";
+
+type LazyView = LazyExoticComponent<ComponentType<ViewProps>>;
+
+// One lazy component per built view for the page's life: each chunk is fetched on first visit.
+const LAZY_VIEWS: Partial<Record<ViewId, LazyView>> = Object.fromEntries(
+  Object.entries(VIEW_LOADERS).map(([id, load]) => [id, lazy(async () => ({ default: await load() }))]),
+);
 
 /** Only the current view is mounted; leaving a view unmounts it. */
-// onNavigate is how a view asks for another one (the Overview's scan buttons ask for smart-scan).
-export function ViewSwitch({ view }: { view: ViewId; onNavigate: (id: ViewId) => void }) {
-  switch (view) {
-    case "smart-scan":
-      return <SmartScanView />;
-    case "settings":
-      return <SettingsView />;
-    default:
-      return <PlaceholderView key={view} id={view} />;
-  }
+export function ViewSwitch({ view, onNavigate }: { view: ViewId; onNavigate: (id: ViewId) => void }) {
+  const View = LAZY_VIEWS[view];
+  if (!View) return <PlaceholderView key={view} id={view} />;
+  return (
+    <Suspense fallback={<div className="h-full" data-loading-view={view} />}>
+      <View key={view} onNavigate={onNavigate} />
+    </Suspense>
+  );
 }

@@ -1,30 +1,12 @@
 // The page's only way to the back end: `invoke` a named command with a JSON object of
-// arguments, `listen` to a named event, `unlisten`. A native window host can inject its own
-// bridge as `window.__VORNIX_IPC__`; otherwise the page talks to the loopback bridge of
-// `vornix --serve` (POST /ipc/<command>, GET /events) with the token it was opened with.
-// A rejection always carries the back end's error value (a string) as it came.
+// arguments, `listen` to a named event, `unlisten`. Both windows and `vornix --serve` load the
+// page from the loopback bridge (POST /ipc/<command>, GET /events) with the token it was opened
+// with. A rejection always carries the back end's error value (a string) as it came.
 
 export type UnlistenFn = () => void;
 export type EventHandler<T> = (payload: T) => void;
 
-export interface NativeIpc {
-  invoke(command: string, args: Record<string, unknown>): Promise<unknown>;
-  listen(event: string, handler: (payload: unknown) => void): Promise<UnlistenFn>;
-  windowLabel?: () => string;
-  hideWindow?: () => void;
-}
-
-declare global {
-  interface Window {
-    __VORNIX_IPC__?: NativeIpc;
-  }
-}
-
 const TOKEN_KEY = "vornix.token";
-
-function nativeIpc(): NativeIpc | undefined {
-  return typeof window === "undefined" ? undefined : window.__VORNIX_IPC__;
-}
 
 let token: string | null = null;
 
@@ -123,28 +105,19 @@ async function loopbackListen(event: string, handler: (payload: unknown) => void
 }
 
 export function invoke<T = unknown>(command: string, args: Record<string, unknown> = {}): Promise<T> {
-  const host = nativeIpc();
-  return (host ? host.invoke(command, args) : loopbackInvoke(command, args)) as Promise<T>;
+  return loopbackInvoke(command, args) as Promise<T>;
 }
 
 /** Resolves once the listener is live, so a command invoked afterwards cannot outrun it. */
 export function listen<T>(event: string, handler: EventHandler<T>): Promise<UnlistenFn> {
-  const host = nativeIpc();
-  const h = handler as (payload: unknown) => void;
-  return host ? host.listen(event, h) : loopbackListen(event, h);
+  return loopbackListen(event, handler as (payload: unknown) => void);
 }
 
 export function unlisten(stop: UnlistenFn | null | undefined): void {
   if (stop) stop();
 }
 
-/** The label of this page's window: the native host's, else `?window=` of the address, else "main". */
+/** The label of this page's window: `?window=` of the address, else "main". */
 export function currentWindowLabel(): string {
-  const host = nativeIpc();
-  if (host?.windowLabel) return host.windowLabel();
   return new URL(window.location.href).searchParams.get("window") ?? "main";
-}
-
-export function hideCurrentWindow(): void {
-  nativeIpc()?.hideWindow?.();
 }

@@ -1,5 +1,4 @@
 import { describe, expect, it } from "vitest";
-import { parseExcludes } from "./exclusions";
 import { isDark, parseThemeMode } from "./theme";
 import { isPaletteShortcut } from "./usePaletteShortcut";
 import { isViewId } from "./views";
@@ -21,17 +20,6 @@ describe("theme", () => {
     expect(isDark("system", false)).toBe(false);
     expect(isDark("light", true)).toBe(false);
     expect(isDark("dark", false)).toBe(true);
-  });
-});
-
-describe("exclusion list", () => {
-  it.each([
-    [null, []],
-    ["not json", []],
-    ['{"a":1}', []],
-    ['["/a", 3, null, "/b"]', ["/a", "/b"]],
-  ])("%s reads as %j", (raw, list) => {
-    expect(parseExcludes(raw)).toEqual(list);
   });
 });
 

@@ -1,4 +1,6 @@
-// The eleven views: ids, sidebar groups and icons. Labels live in the frame's dictionary.
+// The eleven views: ids, sidebar groups, icons, and the module of each view that exists.
+// Labels live in views.text.ts.
+import type { ComponentType } from "react";
 import {
   Copy,
   HardDrive,
@@ -56,3 +58,22 @@ export const SIDEBAR_VIEWS: readonly ViewDef[] = [
 ];
 
 export const SETTINGS_VIEW: ViewDef = { id: "settings", group: "system", icon: Settings };
+
+/** What the frame gives every view: a way to ask for another view. */
+export interface ViewProps {
+  onNavigate: (id: ViewId) => void;
+}
+
+type ViewLoader = () => Promise<ComponentType<ViewProps>>;
+
+/**
+ * Each built view, loaded on first visit into a chunk of its own; a view without an entry shows
+ * "Not available yet". Adding a view is one line here.
+ */
+export const VIEW_LOADERS: Partial<Record<ViewId, ViewLoader>> = {
+  "smart-scan": () => import("../smart-scan/SmartScanView").then((m) => m.SmartScanView),
+  settings: () => import("../settings/SettingsView").then((m) => m.SettingsView),
+  tweaks: () => import("../tweaks/TweaksView").then((m) => m.TweaksView),
+  privacy: () => import("../privacy/PrivacyView").then((m) => m.PrivacyView),
+  permissions: () => import("../permissions/PermissionsView").then((m) => m.PermissionsView),
+};

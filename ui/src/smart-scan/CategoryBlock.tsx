@@ -2,7 +2,7 @@ import { activateOnKey } from "../shell/activateOnKey";
 import { cn } from "../shell/cn";
 import { formatBytes, formatCount } from "../shell/format";
 import { useText } from "../shell/LocaleProvider";
-import type { ScanCategoryResult } from "../shell/types";
+import type { ScanCategoryResult } from "./types";
 import { BlockCheckbox } from "./BlockCheckbox";
 import { CategoryIcon } from "./CategoryIcon";
 import { categoryText, categoryTint, primaryAlpha, tintBackground } from "./categories";

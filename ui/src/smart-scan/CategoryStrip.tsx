@@ -2,7 +2,7 @@ import { activateOnKey } from "../shell/activateOnKey";
 import { cn } from "../shell/cn";
 import { formatBytes } from "../shell/format";
 import { useText } from "../shell/LocaleProvider";
-import type { ScanCategoryResult } from "../shell/types";
+import type { ScanCategoryResult } from "./types";
 import { BlockCheckbox } from "./BlockCheckbox";
 import { CategoryIcon } from "./CategoryIcon";
 import { categoryText, primaryAlpha, tintBackground } from "./categories";

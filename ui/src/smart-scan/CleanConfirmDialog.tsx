@@ -2,23 +2,29 @@ import { ConfirmDialog } from "../shell/components/ConfirmDialog";
 import { formatBytes, formatCount } from "../shell/format";
 import { useText } from "../shell/LocaleProvider";
 import { smartScanText } from "./SmartScanView.text";
-import type { SmartScanState } from "./useSmartScan";
 
-export function CleanConfirmDialog({ s }: { s: SmartScanState }) {
+type Props = {
+  open: boolean;
+  onOpenChange: (open: boolean) => void;
+  bytes: number;
+  items: number;
+  categories: number;
+  onConfirm: () => void;
+};
+
+export function CleanConfirmDialog({ open, onOpenChange, bytes, items, categories, onConfirm }: Props) {
   const t = useText(smartScanText);
-  const size = formatBytes(s.selectedBytes);
-  const count = s.selection.size;
-  const cats = s.selectedIds.length;
+  const size = formatBytes(bytes);
   return (
     <ConfirmDialog
-      open={s.dialog === "clean"}
-      onOpenChange={(o) => !o && s.setDialog("none")}
+      open={open}
+      onOpenChange={onOpenChange}
       title={t.confirmCleanTitle}
       description={
         <>
           <p>
             <span className="num font-semibold text-foreground">{size}</span>
-            {t.confirmCleanBody1(formatCount(count), count, formatCount(cats), cats)}
+            {t.confirmCleanBody1(formatCount(items), items, formatCount(categories), categories)}
           </p>
           <p>
             {t.confirmCleanBody2Pre}
@@ -29,7 +35,7 @@ export function CleanConfirmDialog({ s }: { s: SmartScanState }) {
       }
       cancelLabel={t.cancel}
       actionLabel={t.confirmCleanLabel(size)}
-      onAction={() => void s.clean()}
+      onAction={onConfirm}
     />
   );
 }

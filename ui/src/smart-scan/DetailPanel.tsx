@@ -2,7 +2,7 @@ import { X } from "lucide-react";
 import { useEffect, useRef } from "react";
 import { formatBytes, formatCount } from "../shell/format";
 import { useText } from "../shell/LocaleProvider";
-import type { ScanCategoryResult } from "../shell/types";
+import type { ScanCategoryResult } from "./types";
 import { categoryText } from "./categories";
 import { barPercent, sortedBySize } from "./selection";
 import { smartScanText } from "./SmartScanView.text";

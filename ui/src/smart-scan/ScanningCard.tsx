@@ -1,5 +1,5 @@
-import * as Progress from "@radix-ui/react-progress";
 import { Sparkles } from "lucide-react";
+import { Progress } from "../shell/components/Progress";
 import { formatBytes } from "../shell/format";
 import { useText } from "../shell/LocaleProvider";
 import type { ScanProgress } from "../shell/types";
@@ -22,17 +22,7 @@ export function ScanningCard({ progress, events }: { progress: ScanProgress | nu
           </div>
           <div className="text-[15px] font-semibold">{t.scanningLabel}</div>
         </div>
-        <Progress.Root
-          value={Math.round(fraction * 100)}
-          max={100}
-          className="relative h-2 w-full overflow-hidden rounded-full bg-muted"
-          data-events={events}
-        >
-          <Progress.Indicator
-            className="h-full rounded-full bg-primary transition-[width] duration-300 ease-out"
-            style={{ width: `${fraction * 100}%` }}
-          />
-        </Progress.Root>
+        <Progress fraction={fraction} label={t.scanningLabel} data-events={events} />
         <div className="mt-2.5 flex items-center justify-between gap-3 text-[12px] text-muted-foreground">
           <span className="truncate" data-testid="progress-label">
             {label}

@@ -35,13 +35,6 @@ export const smartScanText = defineDict({
     confirmCleanBody2Pre: "Nothing is permanently deleted: everything stays ",
     confirmCleanBody2Strong: "recoverable from the Trash",
     confirmCleanBody2Suffix: ".",
-    confirmEmptyTitle: "Empty the Trash?",
-    confirmEmptyBody1Pre: "Emptying the Trash deletes ",
-    confirmEmptyBody1Strong: "permanently",
-    confirmEmptyBody1Suffix: ".",
-    confirmEmptyBody2Pre: "Unlike cleaning, this action is ",
-    confirmEmptyBody2Strong: "irreversible",
-    confirmEmptyBody2Suffix: " — the files won't be recoverable.",
     cancel: "Cancel",
     fdaStrong: "Full Disk Access not granted.",
     fdaRest:
@@ -61,7 +54,6 @@ export const smartScanText = defineDict({
     confirmCleanLabel: (size: string) => `Move ${size}`,
     confirmCleanBody1: (count: string, n: number, categories: string, c: number) =>
       ` will be moved to the Trash — ${count} ${plural(n, "item", "items")} across ${categories} ${plural(c, "category", "categories")}.`,
-    confirmEmptyLabel: (size: string) => `Empty ${size}`,
     panelCount: (count: string, n: number, size: string) => `${count} ${plural(n, "item", "items")} · ${size}`,
     categories: {
       "system-caches": { label: "System caches", description: "macOS rebuilds them as needed" },
@@ -112,13 +104,6 @@ export const smartScanText = defineDict({
     confirmCleanBody2Pre: "Rien n'est supprimé définitivement : tout reste ",
     confirmCleanBody2Strong: "restaurable depuis la Corbeille",
     confirmCleanBody2Suffix: ".",
-    confirmEmptyTitle: "Vider la corbeille ?",
-    confirmEmptyBody1Pre: "Vider la Corbeille supprime ",
-    confirmEmptyBody1Strong: "définitivement",
-    confirmEmptyBody1Suffix: ".",
-    confirmEmptyBody2Pre: "Contrairement au nettoyage, cette action est ",
-    confirmEmptyBody2Strong: "irréversible",
-    confirmEmptyBody2Suffix: " — les fichiers ne seront pas récupérables.",
     cancel: "Annuler",
     fdaStrong: "Accès complet au disque non accordé.",
     fdaRest:
@@ -138,7 +123,6 @@ export const smartScanText = defineDict({
     confirmCleanLabel: (size: string) => `Déplacer ${size}`,
     confirmCleanBody1: (count: string, n: number, categories: string, c: number) =>
       ` seront déplacés vers la Corbeille — ${count} ${plural(n, "élément", "éléments")} dans ${categories} ${plural(c, "catégorie", "catégories")}.`,
-    confirmEmptyLabel: (size: string) => `Vider ${size}`,
     panelCount: (count: string, n: number, size: string) => `${count} ${plural(n, "élément", "éléments")} · ${size}`,
     categories: {
       "system-caches": { label: "Caches système", description: "macOS les reconstruit au besoin" },

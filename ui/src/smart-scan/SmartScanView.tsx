@@ -2,12 +2,12 @@ import { Check, HardDrive, Sparkles } from "lucide-react";
 import { openFdaSettings } from "../shell/commands";
 import { Button } from "../shell/components/Button";
 import { EmptyState } from "../shell/components/EmptyState";
+import { EmptyTrashDialog } from "../shell/components/EmptyTrashDialog";
 import { Notice } from "../shell/components/Notice";
 import { ViewHeader } from "../shell/components/ViewHeader";
 import { useText } from "../shell/LocaleProvider";
 import { AccessWarning } from "./AccessWarning";
 import { CleanConfirmDialog } from "./CleanConfirmDialog";
-import { EmptyTrashConfirmDialog } from "./EmptyTrashConfirmDialog";
 import { ResultsLayout } from "./ResultsLayout";
 import { ScanningCard } from "./ScanningCard";
 import { hasAnyItems } from "./selection";
@@ -17,13 +17,17 @@ import { useSmartScan } from "./useSmartScan";
 export function SmartScanView() {
   const t = useText(smartScanText);
   const s = useSmartScan();
-  const scanning = s.status === "scanning";
-  const inResults = s.status === "results";
+  const { status, results: r, busy } = s.state;
+  const scanning = status === "scanning";
+  const inResults = status === "results";
+  const closeDialog = (open: boolean) => {
+    if (!open) s.setDialog("none");
+  };
 
   const headerButton = (
     <Button
       variant={inResults ? "outline" : "default"}
-      disabled={scanning || s.busy}
+      disabled={scanning || busy}
       onClick={() => void s.scan()}
       data-testid="scan-header"
     >
@@ -35,13 +39,13 @@ export function SmartScanView() {
   const notices = (
     <>
       {s.successNotice ? <Notice kind="success" message={s.successNotice} /> : null}
-      {s.errorNotice ? <Notice kind="error" message={s.errorNotice} /> : null}
-      {s.result && !s.result.fullDiskAccess ? <AccessWarning /> : null}
+      {s.state.errorNotice ? <Notice kind="error" message={s.state.errorNotice} /> : null}
+      {r && !r.result.fullDiskAccess ? <AccessWarning /> : null}
     </>
   );
 
   let body;
-  if (s.status === "idle") {
+  if (status === "idle") {
     body = (
       <EmptyState
         icon={Sparkles}
@@ -56,13 +60,13 @@ export function SmartScanView() {
       />
     );
   } else if (scanning) {
-    body = <ScanningCard progress={s.progress} events={s.events} />;
-  } else if (s.status === "error") {
+    body = <ScanningCard progress={s.state.progress} events={s.state.events} />;
+  } else if (status === "error") {
     body = (
       <EmptyState
         icon={HardDrive}
         title={t.errorTitle}
-        description={t.errorDesc(s.scanError)}
+        description={t.errorDesc(s.state.scanError)}
         actions={
           <>
             <Button onClick={() => void openFdaSettings().catch(() => undefined)}>{t.openFda}</Button>
@@ -73,28 +77,49 @@ export function SmartScanView() {
         }
       />
     );
-  } else if (s.result && !hasAnyItems(s.result)) {
+  } else if (r && !hasAnyItems(r.result)) {
     body = (
       <div className="flex flex-1 flex-col gap-3 px-7 py-5">
         {notices}
         <EmptyState icon={Check} title={t.nothingTitle} description={t.nothingDesc} />
       </div>
     );
-  } else if (s.result) {
+  } else if (r) {
     body = (
       <div className="flex flex-col gap-3 px-7 py-5">
         {notices}
-        <ResultsLayout s={s} result={s.result} />
+        <ResultsLayout
+          r={r}
+          selectedBytes={s.selectedBytes}
+          busy={busy}
+          onToggle={s.toggle}
+          onExpand={s.expand}
+          onCollapse={s.collapse}
+          onClean={() => s.setDialog("clean")}
+          onEmptyTrash={() => s.setDialog("empty")}
+        />
       </div>
     );
   }
 
   return (
-    <div className="flex h-full flex-col" data-status={s.status}>
+    <div className="flex h-full flex-col" data-status={status}>
       <ViewHeader eyebrow={t.headerEyebrow} title={t.headerTitle} actions={headerButton} />
       <div className="flex min-h-0 flex-1 flex-col overflow-y-auto">{body}</div>
-      <CleanConfirmDialog s={s} />
-      <EmptyTrashConfirmDialog s={s} />
+      <CleanConfirmDialog
+        open={s.state.dialog === "clean"}
+        onOpenChange={closeDialog}
+        bytes={s.selectedBytes}
+        items={r?.selection.size ?? 0}
+        categories={s.selectedIds.length}
+        onConfirm={() => void s.clean()}
+      />
+      <EmptyTrashDialog
+        open={s.state.dialog === "empty"}
+        onOpenChange={closeDialog}
+        trashBytes={r?.trashSize ?? 0}
+        onConfirm={() => void s.empty()}
+      />
     </div>
   );
 }

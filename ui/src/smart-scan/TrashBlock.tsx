@@ -2,7 +2,7 @@ import { Trash2 } from "lucide-react";
 import { Button } from "../shell/components/Button";
 import { formatBytes, formatCount } from "../shell/format";
 import { useText } from "../shell/LocaleProvider";
-import type { ScanCategoryResult } from "../shell/types";
+import type { ScanCategoryResult } from "./types";
 import { categoryText } from "./categories";
 import type { BlockBox } from "./layout";
 import { smartScanText } from "./SmartScanView.text";

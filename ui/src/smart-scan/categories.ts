@@ -12,7 +12,7 @@ import {
   Trash2,
   type LucideIcon,
 } from "lucide-react";
-import type { ScanCategoryResult } from "../shell/types";
+import type { ScanCategoryResult } from "./types";
 import type { smartScanText } from "./SmartScanView.text";
 
 type Presentation = { icon: LucideIcon; tint: number };

@@ -1,4 +1,4 @@
-import type { ScanCategoryResult, ScanItem, ScanResult } from "../shell/types";
+import type { ScanCategoryResult, ScanItem, ScanResult } from "./types";
 
 export function item(path: string, bytes: number): ScanItem {
   return { path, name: path.split("/").pop() ?? path, bytes, ageDays: null };

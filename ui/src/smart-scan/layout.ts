@@ -1,6 +1,6 @@
 // The results layout: which categories become blocks or strips, how wide and tall each block
 // is, and the progress bar's stand while the scan runs.
-import type { ScanCategoryResult } from "../shell/types";
+import type { ScanCategoryResult } from "./types";
 
 export type Tier = 1 | 2;
 

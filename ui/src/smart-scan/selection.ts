@@ -1,5 +1,5 @@
 // The selection is a set of item paths; categories are chosen whole, never item by item.
-import type { ScanCategoryResult, ScanItem, ScanResult } from "../shell/types";
+import type { ScanCategoryResult, ScanItem, ScanResult } from "./types";
 import { isTrash } from "./layout";
 
 export type CheckState = "none" | "some" | "all";

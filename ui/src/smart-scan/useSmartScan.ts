@@ -1,200 +1,111 @@
-// Smart Clean's state: the scan, the chosen categories, cleaning and emptying the Trash.
-import { useCallback, useEffect, useMemo, useState } from "react";
+// Smart Clean's commands around its reducer: the scan with its progress events, cleaning the
+// chosen categories and emptying the Trash. Results that arrive after the view was left are
+// dropped.
+import { useCallback, useEffect, useMemo, useReducer } from "react";
 import { listen, unlisten, type UnlistenFn } from "../shell/bridge";
-import { emptyTrash, getTrashSize, recordCleaned, runSmartScan, trashPaths } from "../shell/commands";
+import { emptyTrash, getTrashSize, recordCleaned, trashPaths } from "../shell/commands";
 import { errorText } from "../shell/describeError";
 import { formatBytes } from "../shell/format";
 import { useText } from "../shell/LocaleProvider";
-import type { ScanProgress, ScanResult } from "../shell/types";
+import type { ScanProgress } from "../shell/types";
 import { useMounted } from "../shell/useMounted";
 import { useTimedNotice } from "../shell/useTimedNotice";
-import { cleanableTotal, isTrash } from "./layout";
-import { bytesByPath, preselect, selectedCategoryIds, sumBytes, toggleCategory } from "./selection";
+import { runSmartScan } from "./api";
+import { initialState, scanReducer, type DialogKind } from "./scanState";
+import { bytesByPath, selectedCategoryIds, sumBytes } from "./selection";
 import { smartScanText } from "./SmartScanView.text";
 import { viewCache } from "./viewCache";
-
-export type Status = "idle" | "scanning" | "results" | "error";
-export type Dialog = "none" | "clean" | "empty";
 
 export function useSmartScan() {
   const t = useText(smartScanText);
   const mounted = useMounted();
-  const cached = viewCache.current;
-
-  const [status, setStatus] = useState<Status>(cached ? "results" : "idle");
-  const [scanError, setScanError] = useState("");
-  const [progress, setProgress] = useState<ScanProgress | null>(null);
-  const [events, setEvents] = useState(0);
-  const [result, setResult] = useState<ScanResult | null>(cached?.result ?? null);
-  const [selection, setSelection] = useState<ReadonlySet<string>>(cached?.selection ?? new Set());
-  const [expandedId, setExpandedId] = useState<string | null>(cached?.expandedId ?? null);
-  const [trashSize, setTrashSize] = useState(cached?.trashSize ?? 0);
-  const [emptied, setEmptied] = useState(cached?.emptied ?? false);
-  const [cleaned, setCleaned] = useState(cached?.cleaned ?? false);
-  const [cleanedTotal, setCleanedTotal] = useState(cached?.cleanedTotal ?? 0);
-  const [cleanedIds, setCleanedIds] = useState<ReadonlySet<string>>(cached?.cleanedIds ?? new Set());
-  const [dialog, setDialog] = useState<Dialog>("none");
-  const [busy, setBusy] = useState(false);
+  const [state, dispatch] = useReducer(scanReducer, viewCache.current, initialState);
   const [successNotice, showSuccess] = useTimedNotice();
-  const [errorNotice, setErrorNotice] = useState<string | null>(null);
+  const { status, results } = state;
 
-  // Keep the results for the page's life; idle forgets them.
+  // The results live for the page's life; idle forgets them.
   useEffect(() => {
-    if (status === "results" && result) {
-      viewCache.current = {
-        result,
-        selection,
-        expandedId,
-        trashSize,
-        emptied,
-        cleaned,
-        cleanedTotal,
-        cleanedIds,
-      };
-    } else if (status === "idle") {
-      viewCache.current = null;
-    }
-  }, [status, result, selection, expandedId, trashSize, emptied, cleaned, cleanedTotal, cleanedIds]);
+    if (status === "results" && results) viewCache.current = results;
+    else if (status === "idle") viewCache.current = null;
+  }, [status, results]);
 
+  const result = results?.result ?? null;
+  const selection = results?.selection;
   const pathBytes = useMemo(() => (result ? bytesByPath(result) : new Map<string, number>()), [result]);
-  const selectedBytes = useMemo(() => sumBytes(selection, pathBytes), [selection, pathBytes]);
-  const selectedIds = useMemo(() => (result ? selectedCategoryIds(result, selection) : []), [result, selection]);
-  const total = useMemo(() => (result ? cleanableTotal(result.categories) : 0), [result]);
-
-  const takeResult = useCallback((r: ScanResult) => {
-    setResult(r);
-    setSelection(preselect(r));
-    setTrashSize(r.categories.find(isTrash)?.totalBytes ?? 0);
-    setExpandedId(null);
-    setCleaned(false);
-    setCleanedTotal(0);
-    setCleanedIds(new Set());
-    setEmptied(false);
-  }, []);
+  const selectedBytes = useMemo(() => (selection ? sumBytes(selection, pathBytes) : 0), [selection, pathBytes]);
+  const selectedIds = useMemo(
+    () => (result && selection ? selectedCategoryIds(result, selection) : []),
+    [result, selection],
+  );
 
   const scan = useCallback(async () => {
-    setStatus("scanning");
-    setScanError("");
-    setErrorNotice(null);
-    setProgress(null);
-    setEvents(0);
+    dispatch({ type: "scanStarted" });
     let stop: UnlistenFn | null = null;
     try {
       stop = await listen<ScanProgress>("scan://progress", (p) => {
-        if (!mounted.current) return;
-        setProgress(p);
-        setEvents((n) => n + 1);
+        if (mounted.current) dispatch({ type: "progress", payload: p });
       });
       const r = await runSmartScan();
-      if (!mounted.current) return;
-      takeResult(r);
-      setStatus("results");
+      if (mounted.current) dispatch({ type: "scanDone", result: r });
     } catch (e) {
-      if (!mounted.current) return;
-      setScanError(errorText(e));
-      setStatus("error");
+      if (mounted.current) dispatch({ type: "scanFailed", message: errorText(e) });
     } finally {
       unlisten(stop);
     }
-  }, [mounted, takeResult]);
-
-  const toggle = useCallback(
-    (id: string) => {
-      const c = result?.categories.find((x) => x.id === id);
-      if (!c || cleaned) return;
-      setSelection((sel) => toggleCategory(c, sel));
-    },
-    [result, cleaned],
-  );
-
-  const expand = useCallback((id: string) => setExpandedId((cur) => (cur === id ? null : id)), []);
-  const collapse = useCallback(() => setExpandedId(null), []);
+  }, [mounted]);
 
   const clean = useCallback(async () => {
-    setDialog("none");
+    dispatch({ type: "dialog", dialog: "none" });
+    if (!result || !selection || selection.size === 0) return;
     const paths = [...selection];
-    if (paths.length === 0 || !result) return;
-    setBusy(true);
-    setErrorNotice(null);
     const ids = selectedCategoryIds(result, selection);
+    dispatch({ type: "opStarted" });
     try {
       const moved = await trashPaths(paths);
       if (!mounted.current) return;
       const bytes = sumBytes(moved, pathBytes);
       showSuccess(t.noticeMoved(formatBytes(bytes)));
       void recordCleaned(bytes, moved.length);
-      setCleanedTotal(bytes);
-      setCleanedIds(new Set(ids));
-      setCleaned(true);
+      dispatch({ type: "cleaned", bytes, ids });
       // What was moved now sits in the Trash: show its new size so it can be emptied.
       try {
         const size = await getTrashSize();
-        if (mounted.current) {
-          setTrashSize(size);
-          setEmptied(false);
-        }
+        if (mounted.current) dispatch({ type: "trashSized", bytes: size });
       } catch {
         // Keep the size the scan measured.
       }
     } catch (e) {
-      if (mounted.current) setErrorNotice(t.opErrClean(errorText(e)));
+      if (mounted.current) dispatch({ type: "opFailed", notice: t.opErrClean(errorText(e)) });
     } finally {
-      if (mounted.current) setBusy(false);
+      if (mounted.current) dispatch({ type: "opEnded" });
     }
-  }, [selection, result, pathBytes, mounted, showSuccess, t]);
+  }, [result, selection, pathBytes, mounted, showSuccess, t]);
 
   const empty = useCallback(async () => {
-    setDialog("none");
-    setBusy(true);
-    setErrorNotice(null);
+    dispatch({ type: "opStarted" });
     try {
       await emptyTrash();
-      let size = 0;
-      try {
-        size = await getTrashSize();
-      } catch {
-        size = 0;
-      }
+      const size = await getTrashSize().catch(() => 0);
       if (!mounted.current) return;
-      setTrashSize(size);
-      setEmptied(true);
+      dispatch({ type: "emptied", trashSize: size });
       showSuccess(t.trashEmptied);
     } catch (e) {
-      if (mounted.current) setErrorNotice(t.opErrEmpty(errorText(e)));
+      if (mounted.current) dispatch({ type: "opFailed", notice: t.opErrEmpty(errorText(e)) });
     } finally {
-      if (mounted.current) setBusy(false);
+      if (mounted.current) dispatch({ type: "opEnded" });
     }
   }, [mounted, showSuccess, t]);
 
-  return {
-    status,
-    scanError,
-    progress,
-    events,
-    result,
-    selection,
-    expandedId,
-    trashSize,
-    emptied,
-    cleaned,
-    cleanedTotal,
-    cleanedIds,
-    dialog,
-    busy,
-    successNotice,
-    errorNotice,
-    selectedBytes,
-    selectedIds,
-    cleanableTotal: total,
-    scan,
-    toggle,
-    expand,
-    collapse,
-    clean,
-    empty,
-    setDialog,
-    dismissError: () => setErrorNotice(null),
-  };
-}
+  const actions = useMemo(
+    () => ({
+      toggle: (id: string) => dispatch({ type: "toggle", id }),
+      expand: (id: string) => dispatch({ type: "expand", id }),
+      collapse: () => dispatch({ type: "collapse" }),
+      setDialog: (dialog: DialogKind) => dispatch({ type: "dialog", dialog }),
+      dismissError: () => dispatch({ type: "dismissError" }),
+    }),
+    [],
+  );
 
-export type SmartScanState = ReturnType<typeof useSmartScan>;
+  return { state, successNotice, selectedBytes, selectedIds, scan, clean, empty, ...actions };
+}

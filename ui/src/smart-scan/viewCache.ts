@@ -1,8 +1,8 @@
 // What the view keeps while the page lives, so leaving Smart Clean and coming back shows the
 // same results, selection and cleaned state.
-import type { ScanResult } from "../shell/types";
+import type { ScanResult } from "./types";
 
-export interface SmartScanCache {
+export interface ResultState {
   result: ScanResult;
   selection: ReadonlySet<string>;
   expandedId: string | null;
@@ -13,4 +13,4 @@ export interface SmartScanCache {
   cleanedIds: ReadonlySet<string>;
 }
 
-export const viewCache: { current: SmartScanCache | null } = { current: null };
+export const viewCache: { current: ResultState | null } = { current: null };

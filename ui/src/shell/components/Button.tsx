@@ -10,7 +10,8 @@ const VARIANTS: Record<ButtonVariant, string> = {
   subtle: "border border-border bg-transparent text-foreground hover:bg-accent",
   secondary: "bg-secondary text-foreground hover:bg-accent",
   ghost: "bg-transparent text-foreground hover:bg-accent",
-  destructive: "bg-destructive text-white hover:opacity-90",
+  // The dark palette's red is light: white on it is too faint to read, near-black is not.
+  destructive: "bg-destructive text-white hover:opacity-90 dark:text-neutral-950",
   link: "bg-transparent text-foreground underline-offset-4 hover:underline px-0",
 };
 

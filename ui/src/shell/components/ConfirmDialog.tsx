@@ -12,6 +12,10 @@ type Props = {
   onAction: () => void;
   destructive?: boolean;
   icon?: ReactNode;
+  /** Both buttons are disabled while the action runs. */
+  busy?: boolean;
+  /** The action does not close the dialog; the caller closes it when the work is done. */
+  keepOpenOnAction?: boolean;
 };
 
 /** A modal confirmation that a click outside does not close. */
@@ -30,10 +34,19 @@ export function ConfirmDialog(p: Props) {
           </AlertDialog.Description>
           <div className="mt-6 flex justify-end gap-2">
             <AlertDialog.Cancel asChild>
-              <Button variant="outline">{p.cancelLabel}</Button>
+              <Button variant="outline" disabled={p.busy}>
+                {p.cancelLabel}
+              </Button>
             </AlertDialog.Cancel>
             <AlertDialog.Action asChild>
-              <Button variant={p.destructive ? "destructive" : "default"} onClick={p.onAction}>
+              <Button
+                variant={p.destructive ? "destructive" : "default"}
+                disabled={p.busy}
+                onClick={(e) => {
+                  if (p.keepOpenOnAction) e.preventDefault();
+                  p.onAction();
+                }}
+              >
                 {p.actionLabel}
               </Button>
             </AlertDialog.Action>

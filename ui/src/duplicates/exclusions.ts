@@ -1,6 +1,6 @@
 // The duplicate scan's excluded folders, kept under "vornix.dup.excludes" as a JSON array of
 // absolute paths. Non-string members are dropped on reading; anything unreadable is empty.
-import { STORAGE_KEYS, readStored, writeStored } from "./storage";
+import { STORAGE_KEYS, readStored, writeStored } from "../shell/storage";
 
 export function parseExcludes(raw: string | null): string[] {
   if (raw === null) return [];

@@ -1,0 +1,129 @@
+// The Privacy view against a real `vornix --serve` on a home with Chrome, Brave and Firefox
+// profile trees, while a process named like Firefox runs.
+import { existsSync, rmSync } from "node:fs";
+import { afterAll, beforeAll, describe, expect, it } from "vitest";
+import { expectAccessible } from "./support/axe";
+import { openBrowser, type Browser } from "./support/browser";
+import { emptyHome } from "./support/fixtureHome";
+import { LANGS, openView, reloadWith, THEMES } from "./support/prefs";
+import { browserTrees, fakeProcess, type BrowserTree } from "./support/privacyFixtures";
+import { SHOT_SIZES, shoot } from "./support/screenshots";
+import { call, haveBinary, serve, type Served } from "./support/server";
+import { trashedNames } from "./support/trashContents";
+
+describe.skipIf(!haveBinary())("privacy", () => {
+  let s: Served;
+  let b: Browser;
+  let tree: BrowserTree;
+  let firefox: { stop: () => void };
+
+  beforeAll(async () => {
+    const home = emptyHome();
+    tree = browserTrees(home);
+    firefox = fakeProcess("firefox");
+    s = await serve(home);
+    b = await openBrowser();
+    await b.page.goto(s.url);
+    await b.page.locator("[data-current-view]").waitFor();
+  });
+  afterAll(async () => {
+    firefox?.stop();
+    await b?.close();
+    await s?.stop();
+    if (s) rmSync(s.home, { recursive: true, force: true });
+  });
+
+  const card = (id: string) => b.page.locator(`[data-browser="${id}"]`);
+  const box = (name: string) => b.page.getByRole("checkbox", { name, exact: true });
+
+  it("lists the running browser first, locked, then the others by size", async () => {
+    const { page } = b;
+    await openView(page, "privacy");
+    await card("chrome").waitFor();
+    expect(await page.locator("[data-browser]").evaluateAll((els) => els.map((e) => e.getAttribute("data-browser")))).toEqual([
+      "firefox",
+      "chrome",
+      "brave",
+    ]);
+    const ff = card("firefox");
+    expect(await ff.innerText()).toContain("Running");
+    expect(await ff.innerText()).toContain("Close Firefox before cleaning its data.");
+    await expect(box("Firefox — Cache").isDisabled()).resolves.toBe(true);
+    expect(await ff.getByRole("button", { name: "Refresh" }).count()).toBe(1);
+    await expect(page.getByTestId("privacy-clean").isDisabled()).resolves.toBe(true);
+  });
+
+  it("moves exactly the ticked data of closed browsers to the Trash", async () => {
+    const { page } = b;
+    const before = (await call(s, "get_cleaned_stats")).value as { totalItems: number };
+    await box("Google Chrome — Cache").click();
+    await box("Brave — Cookies").click();
+    await expect(page.getByTestId("privacy-clean").isEnabled()).resolves.toBe(true);
+    await page.getByTestId("privacy-clean").click();
+    const dialog = page.getByRole("alertdialog");
+    await dialog.waitFor();
+    expect(await dialog.innerText()).toMatch(/will be moved to the Trash — 2 items\./u);
+    await dialog.getByRole("button", { name: /^Move / }).click();
+    await expect.poll(() => page.locator('[data-notice="success"]').innerText()).toMatch(
+      /moved to the Trash — restorable at any time\.$/u,
+    );
+
+    // Exactly those files moved; the rest, Firefox's included, stays.
+    for (const p of [...tree.chrome.cache, ...tree.brave.cookies]) expect(existsSync(p), p).toBe(false);
+    for (const p of [
+      ...tree.chrome.history,
+      ...tree.chrome.cookies,
+      tree.chrome.notAProfile,
+      ...tree.brave.cache,
+      ...tree.brave.history,
+      ...tree.firefox.cache,
+      ...tree.firefox.history,
+      ...tree.firefox.cookies,
+    ])
+      expect(existsSync(p), p).toBe(true);
+    const trashed = trashedNames(s.home);
+    for (const name of ["Cache", "Code Cache", "GrShaderCache", "Cookies"])
+      expect(trashed.some((n) => n.startsWith(name)), `${name} in ${trashed.join(", ")}`).toBe(true);
+    expect(trashed.some((n) => n.startsWith("places") || n.startsWith("cache2"))).toBe(false);
+
+    // Two kinds of data were recorded, and the list was read again without them.
+    await expect
+      .poll(async () => ((await call(s, "get_cleaned_stats")).value as { totalItems: number }).totalItems)
+      .toBe(before.totalItems + 2);
+    await expect.poll(() => box("Google Chrome — Cache").count()).toBe(0);
+    expect(await box("Google Chrome — History").isChecked()).toBe(false);
+  });
+
+  it("a browser that closes becomes available after a refresh", async () => {
+    firefox.stop();
+    await card("firefox").getByRole("button", { name: "Refresh" }).click();
+    await expect.poll(() => box("Firefox — Cache").isEnabled()).toBe(true);
+    expect(await card("firefox").innerText()).not.toContain("Running");
+    firefox = fakeProcess("firefox");
+  });
+
+  it("is accessible and readable in both themes and languages, with the confirmation open", { timeout: 240_000 }, async () => {
+    const { page } = b;
+    for (const lang of LANGS)
+      for (const theme of THEMES) {
+        await reloadWith(page, { theme, lang });
+        await openView(page, "privacy");
+        await card("chrome").waitFor();
+        await expectAccessible(page, `Privacy (${theme}, ${lang})`);
+        for (const size of SHOT_SIZES) {
+          await page.setViewportSize(size);
+          await shoot(page, "privacy", "ready", theme, lang);
+        }
+        await page.setViewportSize(SHOT_SIZES[0]);
+        await page.locator('[data-item="chrome:history"] button[role="checkbox"]').click();
+        await page.getByTestId("privacy-clean").click();
+        await page.getByRole("alertdialog").waitFor();
+        await expectAccessible(page, `Privacy confirmation (${theme}, ${lang})`);
+        await shoot(page, "privacy", "confirm", theme, lang);
+        await page.keyboard.press("Escape");
+        await expect.poll(() => page.getByRole("alertdialog").count()).toBe(0);
+      }
+    expect(await page.locator("main h1").innerText()).toBe("Vie privée");
+    await reloadWith(page, { theme: "dark", lang: "en" });
+  });
+});

@@ -1,0 +1,10 @@
+// The records of the back end that only this view reads, with the keys it writes.
+
+export interface SimRuntime {
+  identifier: string;
+  name: string;
+  sizeBytes: number;
+  state: string;
+  lastUsed: string | null;
+  deletable: boolean;
+}

@@ -1,0 +1,53 @@
+import { Button } from "../shell/components/Button";
+import { openSettingsPane } from "../shell/commands";
+import { cn } from "../shell/cn";
+import { useText } from "../shell/LocaleProvider";
+import { AppAvatar } from "./AppAvatar";
+import { canRevokeAll, isRevocable } from "./apps";
+import { PermissionChip } from "./PermissionChip";
+import { permissionsText } from "./PermissionsView.text";
+import type { PendingRevocation } from "./revoke";
+import type { AppPermissions } from "./types";
+
+type Props = { app: AppPermissions; dimmed?: boolean; onAsk: (p: PendingRevocation) => void };
+
+export function AppCard({ app, dimmed, onAsk }: Props) {
+  const t = useText(permissionsText);
+  const revocable = isRevocable(app);
+  return (
+    <article
+      data-client={app.client}
+      aria-label={app.name}
+      className={cn("flex flex-col gap-3 rounded-xl border border-border bg-card p-3.5", dimmed && "opacity-80")}
+    >
+      <div className="flex items-start gap-3">
+        <AppAvatar app={app} />
+        <div className="min-w-0 flex-1">
+          <div className="truncate text-[13.5px] font-semibold">{app.name}</div>
+          {/* Dimmed cards keep the client readable at their lower opacity. */}
+          <div
+            className={cn("num truncate text-[11px]", dimmed ? "text-foreground/75" : "text-muted-foreground")}
+            title={app.client}
+          >
+            {app.client}
+          </div>
+        </div>
+        {canRevokeAll(app) ? (
+          <Button variant="outline" size="sm" onClick={() => onAsk({ app, permission: null })}>
+            {t.revokeAll}
+          </Button>
+        ) : null}
+      </div>
+      <div className="flex flex-wrap gap-1.5">
+        {app.permissions.map((p) => (
+          <PermissionChip
+            key={p.category}
+            permission={p}
+            onReveal={() => void openSettingsPane(p.category).catch(() => undefined)}
+            onRevoke={revocable ? () => onAsk({ app, permission: p }) : null}
+          />
+        ))}
+      </div>
+    </article>
+  );
+}

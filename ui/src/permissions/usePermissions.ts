@@ -1,0 +1,73 @@
+// Loading the grants and taking them back, with the System Settings pane as the way out when
+// macOS refuses.
+import { useCallback, useEffect, useRef, useState } from "react";
+import { openSettingsPane } from "../shell/commands";
+import { useText } from "../shell/LocaleProvider";
+import { useMounted } from "../shell/useMounted";
+import { listAppPermissions, resetPermission } from "./api";
+import { needsFullDiskAccess } from "./apps";
+import { permissionsText } from "./PermissionsView.text";
+import { revoke, type PendingRevocation } from "./revoke";
+import type { AppPermissions } from "./types";
+
+export type PermissionsState =
+  | { kind: "loading" }
+  | { kind: "ready"; apps: AppPermissions[] }
+  | { kind: "fda" }
+  | { kind: "error"; message: string };
+
+/** The listing as the view's state: ready, the access card, or the error. */
+async function fetchState(): Promise<PermissionsState> {
+  try {
+    const apps = await listAppPermissions();
+    return { kind: "ready", apps: Array.isArray(apps) ? apps : [] };
+  } catch (e) {
+    return needsFullDiskAccess(e) ? { kind: "fda" } : { kind: "error", message: String(e) };
+  }
+}
+
+export function usePermissions() {
+  const t = useText(permissionsText);
+  const mounted = useMounted();
+  const [state, setState] = useState<PermissionsState>({ kind: "loading" });
+  const [filter, setFilter] = useState("");
+  const [pending, setPending] = useState<PendingRevocation | null>(null);
+  const [notice, setNotice] = useState<string | null>(null);
+  const [busy, setBusy] = useState(false);
+  // Read synchronously by the dialog's close request, which comes in the same click.
+  const busyRef = useRef(false);
+
+  useEffect(() => {
+    void fetchState().then((st) => mounted.current && setState(st));
+  }, [mounted]);
+
+  const load = () => {
+    setState({ kind: "loading" });
+    void fetchState().then((st) => mounted.current && setState(st));
+  };
+
+  const confirm = async () => {
+    if (!pending || busyRef.current) return;
+    busyRef.current = true;
+    setBusy(true);
+    const { app, permission } = pending;
+    const outcome = await revoke(pending, resetPermission);
+    if (!mounted.current) return;
+    if (outcome.ok) {
+      setNotice(permission ? t.revoked(permission.label, app.name) : t.revokedAll(app.name));
+    } else {
+      setNotice(t.revokeFallback(outcome.failed.label, app.name));
+      void openSettingsPane(outcome.failed.category).catch(() => undefined);
+    }
+    busyRef.current = false;
+    setBusy(false);
+    setPending(null);
+    load();
+  };
+
+  const closeDialog = useCallback((open: boolean) => {
+    if (!open && !busyRef.current) setPending(null);
+  }, []);
+
+  return { state, filter, setFilter, pending, ask: setPending, closeDialog, confirm, notice, busy, load };
+}

@@ -1,0 +1,109 @@
+// Smart Clean's state as one reducer: the scan's progress, the results (which are what the view
+// cache keeps), the open dialog and the running removal.
+import type { ScanProgress } from "../shell/types";
+import { isTrash } from "./layout";
+import { preselect, toggleCategory } from "./selection";
+import type { ScanResult } from "./types";
+import type { ResultState } from "./viewCache";
+
+export type Status = "idle" | "scanning" | "results" | "error";
+export type DialogKind = "none" | "clean" | "empty";
+
+export interface ScanState {
+  status: Status;
+  scanError: string;
+  progress: ScanProgress | null;
+  events: number;
+  results: ResultState | null;
+  dialog: DialogKind;
+  busy: boolean;
+  errorNotice: string | null;
+}
+
+export type ScanAction =
+  | { type: "scanStarted" }
+  | { type: "progress"; payload: ScanProgress }
+  | { type: "scanDone"; result: ScanResult }
+  | { type: "scanFailed"; message: string }
+  | { type: "toggle"; id: string }
+  | { type: "expand"; id: string }
+  | { type: "collapse" }
+  | { type: "dialog"; dialog: DialogKind }
+  | { type: "opStarted" }
+  | { type: "cleaned"; bytes: number; ids: readonly string[] }
+  | { type: "trashSized"; bytes: number }
+  | { type: "emptied"; trashSize: number }
+  | { type: "opFailed"; notice: string }
+  | { type: "opEnded" }
+  | { type: "dismissError" };
+
+/** A view mounted while the cache holds results starts in them. */
+export function initialState(cached: ResultState | null): ScanState {
+  return {
+    status: cached ? "results" : "idle",
+    scanError: "",
+    progress: null,
+    events: 0,
+    results: cached,
+    dialog: "none",
+    busy: false,
+    errorNotice: null,
+  };
+}
+
+/** Cleanable pre-selected, the Trash size from its category, collapsed, nothing cleaned yet. */
+export function takeResult(result: ScanResult): ResultState {
+  return {
+    result,
+    selection: preselect(result),
+    expandedId: null,
+    trashSize: result.categories.find(isTrash)?.totalBytes ?? 0,
+    emptied: false,
+    cleaned: false,
+    cleanedTotal: 0,
+    cleanedIds: new Set(),
+  };
+}
+
+function withResults(s: ScanState, change: (r: ResultState) => ResultState): ScanState {
+  return s.results ? { ...s, results: change(s.results) } : s;
+}
+
+export function scanReducer(s: ScanState, a: ScanAction): ScanState {
+  switch (a.type) {
+    case "scanStarted":
+      return { ...s, status: "scanning", scanError: "", errorNotice: null, progress: null, events: 0 };
+    case "progress":
+      return s.status === "scanning" ? { ...s, progress: a.payload, events: s.events + 1 } : s;
+    case "scanDone":
+      return { ...s, status: "results", results: takeResult(a.result) };
+    case "scanFailed":
+      return { ...s, status: "error", scanError: a.message };
+    case "toggle":
+      // Once cleaned, the choice is history: the checkboxes are disabled.
+      return withResults(s, (r) => {
+        const c = r.result.categories.find((x) => x.id === a.id);
+        return !c || r.cleaned ? r : { ...r, selection: toggleCategory(c, r.selection) };
+      });
+    case "expand":
+      return withResults(s, (r) => ({ ...r, expandedId: r.expandedId === a.id ? null : a.id }));
+    case "collapse":
+      return withResults(s, (r) => ({ ...r, expandedId: null }));
+    case "dialog":
+      return { ...s, dialog: a.dialog };
+    case "opStarted":
+      return { ...s, dialog: "none", busy: true, errorNotice: null };
+    case "cleaned":
+      return withResults(s, (r) => ({ ...r, cleaned: true, cleanedTotal: a.bytes, cleanedIds: new Set(a.ids) }));
+    case "trashSized":
+      return withResults(s, (r) => ({ ...r, trashSize: a.bytes, emptied: false }));
+    case "emptied":
+      return withResults(s, (r) => ({ ...r, trashSize: a.trashSize, emptied: true }));
+    case "opFailed":
+      return { ...s, errorNotice: a.notice };
+    case "opEnded":
+      return { ...s, busy: false };
+    case "dismissError":
+      return { ...s, errorNotice: null };
+  }
+}

@@ -1,0 +1,10 @@
+// The commands only Applications calls.
+import { invoke } from "../shell/bridge";
+import { worded } from "../shell/commands";
+import type { AppEntry, Residue } from "./types";
+
+export const listApplications = () => invoke<AppEntry[]>("list_applications");
+export const findResidues = (bundleId: string, appName: string, appPath: string) =>
+  invoke<Residue[]>("find_residues", { bundleId, appName, appPath });
+export const uninstallApp = (appPath: string, residuePaths: string[]) =>
+  worded(invoke<string[]>("uninstall_app", { appPath, residuePaths }));
