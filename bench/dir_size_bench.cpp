@@ -107,7 +107,7 @@ int main(int argc, char** argv) {
               static_cast<unsigned long long>(st.files), static_cast<unsigned long long>(st.hard_links),
               static_cast<unsigned long long>(st.symlinks));
   std::printf("pool threads: %d, hardware threads: %u, runs: %d (interleaved, warm cache)\n",
-              vornix::walk_pool().max_concurrency(), std::thread::hardware_concurrency(), runs);
+              vornix::walk_pool_threads(), std::thread::hardware_concurrency(), runs);
   std::printf("dir_size: %llu bytes, %llu files\n", static_cast<unsigned long long>(m.bytes),
               static_cast<unsigned long long>(m.files));
   std::printf("du:       %s", du_out.c_str());

@@ -104,6 +104,8 @@ int main(int argc, char** argv) {
                   static_cast<double>(peak["vornix"]) / static_cast<double>(peak[name]));
     std::printf("    build_tree in process: %.3f s (%.0f entries/s)\n", bench::median(in_process),
                 (n + n / 100.0 * 1.05) / bench::median(in_process));
+    std::printf("  disk map / ncdu on %d files: wall %.3f (goal <= 0.5), CPU %.3f, peak memory %ld KiB\n", n,
+                ours / bench::median(wall["ncdu"]), ours_cpu / bench::median(cpu["ncdu"]), peak["vornix"]);
     our_peak[n] = peak["vornix"];
   }
   std::cout << "our peak RSS by tree size:";

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "fs_walk/entry.hpp"
 #include "lib/command.hpp"
 
 namespace vornix {
@@ -36,8 +37,5 @@ RootScan scan_root(const std::filesystem::path& folder);
 // Broadcasts one "scan://progress" event ({"category","itemsScanned","bytes","done"}).
 void emit_progress(const AppHandle& app, const std::string& category, std::uint64_t items_scanned,
                    std::uint64_t bytes, bool done);
-
-// The allocated size of one stat block count, saturating (2^55 blocks or more give the max).
-std::uint64_t allocated_bytes(std::uint64_t blocks);
 
 }  // namespace vornix

@@ -86,7 +86,7 @@ DuplicateScan build_groups(std::vector<Candidate> candidates, const DupProgress&
   std::vector<std::optional<std::string>> digests(list.size());
   std::atomic<std::uint64_t> done{0};
   oneapi::tbb::enumerable_thread_specific<OpenFolder> folders;
-  walk_pool().execute([&] {
+  run_on_walk_pool([&] {
     oneapi::tbb::parallel_for(
         oneapi::tbb::blocked_range<std::size_t>(0, list.size(), 1),
         [&](const oneapi::tbb::blocked_range<std::size_t>& r) {

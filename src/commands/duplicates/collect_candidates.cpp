@@ -1,16 +1,9 @@
 #include "commands/duplicates/collect_candidates.hpp"
 
-#include <dirent.h>
-#include <fcntl.h>
-#include <oneapi/tbb/parallel_for_each.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <array>
 #include <atomic>
-#include <memory>
 
-#include "fs_walk/pool.hpp"
+#include "fs_walk/walk_tree.hpp"
 #include "lib/last_component.hpp"
 #include "lib/path_text.hpp"
 #include "safety/policy.hpp"
@@ -20,24 +13,17 @@ namespace {
 
 constexpr std::uint64_t kWalkEvery = 256;
 
-// One listed directory's yield, in listing order: candidate files and subdirectories, so that the
-// walk order can be rebuilt once the parallel walk is over.
-struct DirNode;
-struct Item {
-  std::unique_ptr<DirNode> dir;  // set for a subdirectory
-  Candidate file;                // otherwise
-};
-struct DirNode {
-  std::vector<Item> items;
+// A listed folder's candidates in listing order, and where among them each subfolder was met, so
+// that the walk order can be rebuilt as the folders finish.
+struct DupFolder {
+  std::vector<Candidate> files;
+  std::vector<std::size_t> sub_at;  // files met before each subfolder walked
 };
 
-struct Job {
-  std::string path;
-  DirNode* node = nullptr;
-  bool root = false;
-};
+struct DupWalk {
+  using Folder = DupFolder;
+  using Out = std::vector<Candidate>;  // a whole subtree's, depth first, listing order
 
-struct Walk {
   std::uint64_t min_bytes;
   const std::vector<std::filesystem::path>& excludes;
   const DupProgress& progress;
@@ -53,73 +39,46 @@ struct Walk {
     return is_noise_dir(name) || is_blocked_in(path, home) || is_excluded(path, excludes);
   }
 
-  void list(const Job& job, oneapi::tbb::feeder<Job>& feed) {
-    // The root may be a link to a folder; below it nothing is followed.
-    const int fd = open(job.path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | (job.root ? 0 : O_NOFOLLOW));
-    if (fd < 0) return;
-    DIR* d = fdopendir(fd);
-    if (!d) {
-      close(fd);
-      return;
+  Step entry(DupFolder& f, const WalkDir& dir, const ListedEntry& e) {
+    EntryKind kind = e.kind;
+    EntryStat st;
+    bool have_stat = false;
+    if (kind == EntryKind::unknown) {
+      if (!stat_at(dir.fd, e.name, st)) return Step::next;  // an error entry
+      have_stat = true;
+      kind = st.kind;
     }
-    while (const dirent* e = readdir(d)) {
-      const char* name = e->d_name;
-      if (name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0))) continue;
-      unsigned type = e->d_type;
-      struct stat st;
-      bool have_stat = false;
-      if (type == DT_UNKNOWN) {
-        if (fstatat(fd, name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;  // an error entry
-        have_stat = true;
-        type = IFTODT(st.st_mode);
-      }
-      std::string child = join_name(job.path, name);
-      if (type == DT_DIR && pruned_dir(name, child)) continue;
-      count(child);
-      if (type == DT_DIR) {
-        job.node->items.push_back(Item{std::make_unique<DirNode>(), {}});
-        feed.add(Job{std::move(child), job.node->items.back().dir.get(), false});
-        continue;
-      }
-      if (type != DT_REG) continue;  // links and special files are never candidates
-      if (!have_stat && fstatat(fd, name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
-      if (!S_ISREG(st.st_mode) || static_cast<std::uint64_t>(st.st_size) < min_bytes) continue;
-      if (is_blocked_in(child, home) || is_excluded(child, excludes)) continue;
-      job.node->items.push_back(Item{nullptr, Candidate{std::move(child), static_cast<std::uint64_t>(st.st_size)}});
+    std::string child = join_name(dir.path, e.name);
+    if (kind == EntryKind::dir && pruned_dir(e.name, child)) return Step::next;
+    count(child);
+    if (kind == EntryKind::dir) {
+      f.sub_at.push_back(f.files.size());
+      return Step::descend;
     }
-    closedir(d);
+    if (kind != EntryKind::file) return Step::next;  // links and special files are never candidates
+    if (!have_stat && !stat_at(dir.fd, e.name, st)) return Step::next;
+    if (st.kind != EntryKind::file || st.length < min_bytes) return Step::next;
+    if (is_blocked_in(child, home) || is_excluded(child, excludes)) return Step::next;
+    f.files.push_back(Candidate{std::move(child), st.length});
+    return Step::next;
   }
+
+  // Depth first, listing order: a subfolder's files come right where the subfolder was met.
+  static Out finish(DupFolder&& f, const WalkDir&, std::vector<Out>&& subs) {
+    if (subs.empty()) return std::move(f.files);
+    Out out;
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < subs.size(); ++i) {
+      for (; next < f.sub_at[i]; ++next) out.push_back(std::move(f.files[next]));
+      for (auto& c : subs[i]) out.push_back(std::move(c));
+      Out().swap(subs[i]);
+    }
+    for (; next < f.files.size(); ++next) out.push_back(std::move(f.files[next]));
+    return out;
+  }
+
+  static bool stopped() { return false; }
 };
-
-// Depth first, listing order: a subdirectory's files come right where the subdirectory was met.
-void flatten(DirNode& root, std::vector<Candidate>& out) {
-  std::vector<std::pair<DirNode*, std::size_t>> stack{{&root, 0}};
-  while (!stack.empty()) {
-    auto& [node, i] = stack.back();
-    if (i == node->items.size()) {
-      stack.pop_back();
-      continue;
-    }
-    Item& item = node->items[i++];
-    if (item.dir) {
-      stack.emplace_back(item.dir.get(), 0);
-    } else {
-      out.push_back(std::move(item.file));
-    }
-  }
-}
-
-// Frees a tree of any depth without recursing.
-void release(std::unique_ptr<DirNode> root) {
-  std::vector<std::unique_ptr<DirNode>> pending;
-  pending.push_back(std::move(root));
-  while (!pending.empty()) {
-    auto node = std::move(pending.back());
-    pending.pop_back();
-    for (auto& item : node->items)
-      if (item.dir) pending.push_back(std::move(item.dir));
-  }
-}
 
 }  // namespace
 
@@ -141,26 +100,19 @@ bool is_excluded(std::string_view path, const std::vector<std::filesystem::path>
 std::vector<Candidate> collect_candidates(const std::vector<std::filesystem::path>& roots, std::uint64_t min_bytes,
                                           const std::vector<std::filesystem::path>& excludes,
                                           const DupProgress& progress) {
-  Walk walk{min_bytes, excludes, progress};
-  std::vector<std::unique_ptr<DirNode>> trees;
-  std::vector<Job> jobs;
+  DupWalk walk{min_bytes, excludes, progress};
+  std::vector<WalkRoot> folders;
   for (const auto& root : roots) {
-    struct stat st;
-    if (stat(root.c_str(), &st) != 0) continue;  // missing: contributes nothing
+    auto st = stat_path(root, Follow::yes);
+    if (!st) continue;  // missing: contributes nothing
     walk.count(root.native());
-    if (!S_ISDIR(st.st_mode)) continue;  // only folders are walked
-    trees.push_back(std::make_unique<DirNode>());
-    jobs.push_back(Job{root.native(), trees.back().get(), true});
+    if (st->kind != EntryKind::dir) continue;  // only folders are walked
+    // The root may be a link to a folder; below it nothing is followed.
+    folders.push_back(WalkRoot{DirFd(open_dir(root, Follow::yes)), root.native()});
   }
-  walk_pool().execute([&] {
-    oneapi::tbb::parallel_for_each(jobs.begin(), jobs.end(),
-                                   [&](const Job& job, oneapi::tbb::feeder<Job>& feed) { walk.list(job, feed); });
-  });
   std::vector<Candidate> out;
-  for (auto& tree : trees) {
-    flatten(*tree, out);
-    release(std::move(tree));
-  }
+  for (auto& tree : walk_trees(walk, std::move(folders)))
+    for (auto& c : tree) out.push_back(std::move(c));
   return out;
 }
 

@@ -18,8 +18,7 @@ Result<Json> scan_disk_usage_command(const Args& args, const AppHandle&) {
     root = *home;
   }
   CANCEL.store(false, std::memory_order_relaxed);
-  // The body already runs on a blocking worker; the walk is single-threaded and keeps its own
-  // stack, so any depth the file system allows fits.
+  // The body runs on a blocking worker, which waits while the shared pool walks the tree.
   auto tree = build_tree(root, kLensFloor, CANCEL);
   if (!tree) return Err{tree.error()};
   return to_json(*tree);

@@ -33,12 +33,9 @@ inline constexpr std::uint64_t kLensFloor = 52'428'800;
 // The node's display name: the last component, or the whole path when there is none.
 std::string node_name(const std::filesystem::path& path);
 
-// Sizes one directory. Fails only with "Scan annulé" when `cancel` is found set before an entry.
-// The walk keeps its own stack of open directories, so its depth is not bound by the thread's.
-Result<DirSummary> measure_dir(const std::filesystem::path& dir, std::uint64_t floor,
-                               const std::atomic<bool>& cancel);
-
-// The root node of `root`, or one of the root's error texts.
+// The root node of `root`, or one of the root's error texts, or "Scan annulé" when `cancel` is
+// found set before an entry. The walk runs on the shared pool, each folder listed on some worker,
+// so neither the calling thread's stack nor its time bounds the depth.
 Result<LensNode> build_tree(const std::filesystem::path& root, std::uint64_t floor,
                             const std::atomic<bool>& cancel);
 

@@ -1,0 +1,37 @@
+#pragma once
+// Open folders for listing: read-only, close-on-exec, never through a final symbolic link
+// unless the caller asks (a root given by the user may be one).
+#include <filesystem>
+
+#include "fs_walk/entry.hpp"
+
+namespace vornix {
+
+// The entry `name` of the open folder `parent_fd`; -1 (errno set) when it is no folder or
+// cannot be opened.
+int open_dir_at(int parent_fd, const char* name);
+int open_dir(const std::filesystem::path& path, Follow follow);
+
+// One open folder, closed when it goes.
+class DirFd {
+ public:
+  explicit DirFd(int fd = -1) : fd_(fd) {}
+  ~DirFd();
+  DirFd(DirFd&& o) noexcept : fd_(o.fd_) { o.fd_ = -1; }
+  DirFd& operator=(DirFd&& o) noexcept;
+  DirFd(const DirFd&) = delete;
+  DirFd& operator=(const DirFd&) = delete;
+
+  int get() const { return fd_; }
+  explicit operator bool() const { return fd_ >= 0; }
+  int release() {
+    const int fd = fd_;
+    fd_ = -1;
+    return fd;
+  }
+
+ private:
+  int fd_;
+};
+
+}  // namespace vornix
