@@ -14,9 +14,8 @@ std::filesystem::path app_data_dir_in(const std::filesystem::path& home) {
 }
 
 Result<std::filesystem::path> app_data_dir() {
-  auto home = home_dir();
-  if (!home) return Err{home.error()};
-  return app_data_dir_in(*home);
+  auto home = TRY(home_dir());
+  return app_data_dir_in(home);
 }
 
 }  // namespace vornix

@@ -7,8 +7,7 @@ namespace vornix {
 namespace {
 
 Result<Json> as_json(Result<std::string> r) {
-  if (!r) return Err{r.error()};
-  return Json(*r);
+  return Json(TRY(std::move(r)));
 }
 
 }  // namespace

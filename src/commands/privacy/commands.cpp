@@ -7,10 +7,9 @@
 namespace vornix {
 
 Result<Json> list_browser_data_command(const Args&, const AppHandle&) {
-  auto home = home_dir();
-  if (!home) return Err{home.error()};
+  auto home = TRY(home_dir());
   Json out = Json::array();
-  for (const auto& b : collect_browser_data(*home / "Library" / "Application Support", running_process_names()))
+  for (const auto& b : collect_browser_data(home / "Library" / "Application Support", running_process_names()))
     out.push_back(to_json(b));
   return out;
 }

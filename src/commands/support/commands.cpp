@@ -8,7 +8,7 @@ namespace vornix {
 namespace {
 
 Result<Json> null_or_error(const Status& s) {
-  if (!s) return Err{s.error()};
+  TRY(s);
   return Json(nullptr);
 }
 

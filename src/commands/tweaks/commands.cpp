@@ -11,9 +11,8 @@ Result<Json> list_tweaks_command(const Args&, const AppHandle&) {
 }
 
 Result<Json> set_tweak_command(const Args& args, const AppHandle&) {
-  auto s = set_tweak(args.str("id"), args.boolean("enabled"));
-  if (!s) return Err{s.error()};
-  return to_json(*s);
+  auto s = TRY(set_tweak(args.str("id"), args.boolean("enabled")));
+  return to_json(s);
 }
 
 }  // namespace vornix
