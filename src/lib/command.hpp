@@ -106,8 +106,6 @@ struct CommandSpec {
 
 // Every command of the program, in one table.
 const std::vector<CommandSpec>& command_table();
-// The entry with this exact name (names are unique), or null.
 const CommandSpec* find_command(std::string_view name);
-const CommandSpec* find_command_in(const std::vector<CommandSpec>& table, std::string_view name);
 
 }  // namespace vornix

@@ -105,6 +105,13 @@ Outcome to_outcome(Result<Json>&& r) {
   return failure(r.error());
 }
 
+// The entry with this exact name (the table's names are unique), or null.
+const CommandSpec* find_command_in(const std::vector<CommandSpec>& table, std::string_view name) {
+  for (const auto& c : table)
+    if (c.name == name) return &c;
+  return nullptr;
+}
+
 // Decodes the arguments and runs the body; what the body throws becomes a failure whose text
 // follows `thrown_prefix`.
 Outcome run_body(const CommandSpec& spec, const Json& args, const AppHandle& app, const std::string& thrown_prefix) {
@@ -164,12 +171,6 @@ std::optional<std::vector<std::string>> Args::opt_strings(const std::string& key
 }
 
 const CommandSpec* find_command(std::string_view name) { return find_command_in(command_table(), name); }
-
-const CommandSpec* find_command_in(const std::vector<CommandSpec>& table, std::string_view name) {
-  for (const auto& c : table)
-    if (c.name == name) return &c;
-  return nullptr;
-}
 
 std::string unknown_command_text(std::string_view name) { return "command " + std::string(name) + " not found"; }
 

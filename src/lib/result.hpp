@@ -25,23 +25,10 @@ class Result {
   T* operator->() { return &value(); }
   const T* operator->() const { return &value(); }
   const std::string& error() const { return std::get<1>(v_); }
-  // The value, or `fallback` where there is none.
-  T value_or(T fallback) const& { return ok() ? value() : std::move(fallback); }
-  T value_or(T fallback) && { return ok() ? std::move(value()) : std::move(fallback); }
 
  private:
   std::variant<T, std::string> v_;
 };
-
-// The value of a Result, or an early return of its error from the enclosing function (which
-// returns some Result): `auto home = TRY(home_dir());`. A GNU statement expression, as GCC and
-// Clang have it.
-#define TRY(expr)                                                          \
-  ({                                                                       \
-    auto&& try_result_ = (expr);                                           \
-    if (!try_result_) return ::vornix::Err{try_result_.error()};            \
-    std::move(*try_result_);                                               \
-  })
 
 // For operations whose success carries nothing.
 struct Unit {};

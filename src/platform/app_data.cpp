@@ -1,6 +1,7 @@
 #include "platform/app_data.hpp"
 
 #include "lib/config.hpp"
+#include "lib/try.hpp"
 #include "safety/home_dir.hpp"
 
 namespace vornix {

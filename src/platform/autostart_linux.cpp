@@ -6,6 +6,7 @@
 
 #include "lib/atomic_file.hpp"
 #include "lib/config.hpp"
+#include "lib/try.hpp"
 #include "platform/autostart.hpp"
 #include "platform/own_executable.hpp"
 #include "safety/home_dir.hpp"

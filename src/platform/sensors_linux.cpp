@@ -28,7 +28,9 @@ std::optional<std::uint64_t> numbered(std::string_view name, std::string_view pr
 std::vector<std::pair<std::uint64_t, fs::path>> numbered_entries(const fs::path& dir, std::string_view prefix,
                                                                  std::string_view suffix) {
   std::vector<std::pair<std::uint64_t, fs::path>> out;
-  for (const std::string& name : list_names(dir).value_or({}))
+  const auto names = list_names(dir);
+  if (!names) return out;
+  for (const std::string& name : *names)
     if (const auto n = numbered(name, prefix, suffix)) out.emplace_back(*n, dir / name);
   std::sort(out.begin(), out.end());
   return out;

@@ -12,6 +12,7 @@
 #include "lib/hex.hpp"
 #include "lib/path_text.hpp"
 #include "lib/process.hpp"
+#include "lib/try.hpp"
 #include "platform/open_beneath.hpp"
 #include "platform/rename_noreplace.hpp"
 #include "platform/trash_facility.hpp"

@@ -14,6 +14,7 @@
 #include "lib/atomic_file.hpp"
 #include "lib/path_text.hpp"
 #include "lib/process.hpp"
+#include "lib/try.hpp"
 #include "platform/trash_folders.hpp"
 #include "platform/unique_fd.hpp"
 #include "safety/home_dir.hpp"

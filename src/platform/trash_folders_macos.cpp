@@ -1,4 +1,5 @@
 // The Trash folders as Finder keeps them: ~/.Trash and /Volumes/<v>/.Trashes/<entry>.
+#include "lib/try.hpp"
 #include "platform/trash_folders.hpp"
 #include "safety/home_dir.hpp"
 #include "safety/trash.hpp"

@@ -6,6 +6,7 @@
 
 #include "fs_walk/fs_walk.hpp"
 #include "lib/path_text.hpp"
+#include "lib/try.hpp"
 #include "platform/open_beneath.hpp"
 #include "platform/trash_facility.hpp"
 #include "safety/path_spelling.hpp"

@@ -1,6 +1,7 @@
 #include "tray/tray.hpp"
 
 #include "lib/config.hpp"
+#include "lib/try.hpp"
 #include "tray/tray_icon.hpp"
 
 namespace vornix {

@@ -5,6 +5,7 @@
 #include "commands/breakdown/assemble.hpp"
 #include "commands/breakdown/cache.hpp"
 #include "fs_walk/fs_walk.hpp"
+#include "lib/try.hpp"
 #include "shell/runtime.hpp"
 
 namespace vornix {

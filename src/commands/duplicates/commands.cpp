@@ -2,6 +2,7 @@
 
 #include "commands/duplicates/scan_core.hpp"
 #include "lib/blank.hpp"
+#include "lib/try.hpp"
 #include "safety/trash.hpp"
 
 namespace vornix {

@@ -1,6 +1,7 @@
 #include "commands/duplicates/scan_core.hpp"
 
 #include "commands/duplicates/build_groups.hpp"
+#include "lib/try.hpp"
 #include "safety/home_dir.hpp"
 
 namespace vornix {

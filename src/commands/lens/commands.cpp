@@ -2,6 +2,7 @@
 
 #include "commands/lens/cancel.hpp"
 #include "commands/lens/tree.hpp"
+#include "lib/try.hpp"
 #include "platform/reveal.hpp"
 #include "safety/home_dir.hpp"
 #include "safety/trash.hpp"

@@ -2,6 +2,7 @@
 
 #include "commands/maintenance/admin_script.hpp"
 #include "commands/maintenance/reclaim_memory.hpp"
+#include "lib/try.hpp"
 
 namespace vornix {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "commands/permissions/app_permissions.hpp"
 #include "commands/support/full_disk_access.hpp"
+#include "lib/try.hpp"
 #include "platform/tccutil.hpp"
 #include "platform/workspace.hpp"
 

@@ -56,7 +56,9 @@ bool is_chromium_profile_name(const std::string& name) {
 template <class Keep>
 std::vector<fs::path> subfolders(const fs::path& folder, Keep keep) {
   std::vector<fs::path> out;
-  for (const DirItem& item : list_dir(folder).value_or({}))
+  const auto items = list_dir(folder);
+  if (!items) return out;
+  for (const DirItem& item : *items)
     if (item.kind == EntryKind::dir && keep(item.name)) out.push_back(folder / item.name);
   return out;
 }

@@ -6,6 +6,7 @@
 #include "lib/file_lock.hpp"
 #include "lib/atomic_file.hpp"
 #include "lib/saturating.hpp"
+#include "lib/try.hpp"
 #include "platform/app_data.hpp"
 
 namespace vornix {

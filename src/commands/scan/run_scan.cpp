@@ -1,6 +1,7 @@
 #include "commands/scan/run_scan.hpp"
 
 #include "commands/support/full_disk_access.hpp"
+#include "lib/try.hpp"
 #include "safety/home_dir.hpp"
 
 namespace vornix {

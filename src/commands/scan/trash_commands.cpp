@@ -8,6 +8,7 @@
 #include "lib/process.hpp"
 #include "lib/saturating.hpp"
 #include "lib/text_case.hpp"
+#include "lib/try.hpp"
 #include "safety/home_dir.hpp"
 #include "platform/trash_folders.hpp"
 #include "safety/trash.hpp"

@@ -1,6 +1,7 @@
 #include "commands/simruntime/commands.hpp"
 
 #include "commands/simruntime/sim_runtimes.hpp"
+#include "lib/try.hpp"
 
 namespace vornix {
 

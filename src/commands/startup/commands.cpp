@@ -2,6 +2,7 @@
 
 #include "commands/startup/startup_list.hpp"
 #include "commands/startup/startup_switch.hpp"
+#include "lib/try.hpp"
 #include "safety/home_dir.hpp"
 
 namespace vornix {

@@ -95,7 +95,9 @@ std::vector<StartupItem> collect_login_items() {
 
 std::vector<fs::path> list_plists(const fs::path& folder) {
   std::vector<fs::path> found;
-  for (const DirItem& item : list_dir(folder).value_or({})) {
+  const auto items = list_dir(folder);
+  if (!items) return found;
+  for (const DirItem& item : *items) {
     fs::path path = folder / item.name;
     std::error_code fec;
     if (!fs::is_regular_file(path, fec)) continue;

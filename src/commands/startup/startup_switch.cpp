@@ -7,6 +7,7 @@
 #include "lib/osascript_error.hpp"
 #include "lib/path_text.hpp"
 #include "lib/process.hpp"
+#include "lib/try.hpp"
 #include "platform/open_beneath.hpp"
 #include "platform/rename_noreplace.hpp"
 #include "safety/resolve.hpp"

@@ -3,6 +3,7 @@
 #include "commands/support/diagnostics.hpp"
 #include "commands/support/full_disk_access.hpp"
 #include "commands/support/settings_links.hpp"
+#include "lib/try.hpp"
 
 namespace vornix {
 namespace {

@@ -6,6 +6,7 @@
 #include "lib/path_text.hpp"
 #include "lib/process.hpp"
 #include "lib/text_case.hpp"
+#include "lib/try.hpp"
 #include "platform/file_flags.hpp"
 #include "safety/home_dir.hpp"
 

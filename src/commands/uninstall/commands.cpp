@@ -5,6 +5,7 @@
 #include "commands/uninstall/residues.hpp"
 #include "commands/uninstall/uninstall.hpp"
 #include "lib/path_text.hpp"
+#include "lib/try.hpp"
 #include "platform/workspace.hpp"
 #include "safety/home_dir.hpp"
 

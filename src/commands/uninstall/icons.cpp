@@ -86,7 +86,9 @@ std::optional<fs::path> find_icon_file(const fs::path& bundle) {
     }
   }
   std::vector<fs::path> found;
-  for (const DirItem& item : list_dir(resources).value_or({})) {
+  const auto items = list_dir(resources);
+  if (!items) return std::nullopt;
+  for (const DirItem& item : *items) {
     fs::path path = resources / item.name;
     const std::string ext = path.extension().string();
     if (ext.size() == 5 && ascii_iequal(ext.substr(1), "icns")) found.push_back(std::move(path));

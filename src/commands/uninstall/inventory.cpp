@@ -38,7 +38,9 @@ bool is_system_app(const std::string& bundle_id, const fs::path& resolved) {
 
 void collect_apps(const fs::path& folder, const std::string& location, const fs::path& home,
                   std::vector<AppEntry>& list) {
-  for (const DirItem& item : list_dir(folder).value_or({})) {
+  const auto items = list_dir(folder);
+  if (!items) return;
+  for (const DirItem& item : *items) {
     const fs::path entry = folder / item.name;
     if (!has_app_extension(entry)) continue;
     std::error_code sec;

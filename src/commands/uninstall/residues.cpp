@@ -32,7 +32,9 @@ std::vector<Residue> find_residues_in(const fs::path& home, const std::string& b
   std::vector<Residue> found;
   for (const auto& place : residue_places()) {
     const fs::path folder = home / place.folder;
-    for (const DirItem& item : list_dir(folder).value_or({})) {
+    const auto items = list_dir(folder);
+    if (!items) continue;
+    for (const DirItem& item : *items) {
       const fs::path entry = folder / item.name;
       const std::string name = path_text(entry.filename());
       const char* match = nullptr;

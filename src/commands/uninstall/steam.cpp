@@ -101,8 +101,10 @@ std::optional<SteamGame> steam_game_info(const fs::path& bundle, const fs::path&
     if (const auto exe = plist->str("CFBundleExecutable")) id = appid_in_file(macos / *exe);
   }
   if (!id) {
-    for (const DirItem& item : list_dir(macos).value_or({}))
-      if ((id = appid_in_file(macos / item.name))) break;
+    if (const auto items = list_dir(macos)) {
+      for (const DirItem& item : *items)
+        if ((id = appid_in_file(macos / item.name))) break;
+    }
   }
   if (!id) return std::nullopt;
 
