@@ -64,7 +64,7 @@ describe.skipIf(!haveBinary())("privacy", () => {
     await dialog.waitFor();
     expect(await dialog.innerText()).toMatch(/will be moved to the Trash — 2 items\./u);
     await dialog.getByRole("button", { name: /^Move / }).click();
-    await expect.poll(() => page.locator('[data-notice="success"]').innerText()).toMatch(
+    await expect.poll(() => page.locator('[data-notice="success"] [data-notice-message]').innerText()).toMatch(
       /moved to the Trash — restorable at any time\.$/u,
     );
 

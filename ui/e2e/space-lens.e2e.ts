@@ -81,12 +81,20 @@ describe.skipIf(skip)("Disk Map", () => {
     await dialog.getByRole("button", { name: /^Move / }).click();
 
     await expect
-      .poll(() => page.locator('[data-notice="success"]').innerText(), { timeout: 20_000 })
+      .poll(() => page.locator('[data-notice="success"] [data-notice-message]').innerText(), { timeout: 20_000 })
       .toMatch(/^62\.9 MB moved to the Trash — restorable at any time\.$/);
     expect(await tile(page, movie).count()).toBe(0);
     await page.getByText("Nothing ≥ 50 MB here").waitFor();
     expect(existsSync(movie)).toBe(false);
     expect(findInTrash(s.home, ino)).toHaveLength(1);
+
+    // Undo, by keyboard: the film is back in place and the folder, read again, shows it.
+    await tabTo(page, '[data-notice="success"] [data-testid="undo-trash"]');
+    await page.keyboard.press("Enter");
+    await tile(page, movie).waitFor({ timeout: 20_000 });
+    expect(await page.locator('[data-notice="success"] [data-notice-message]').innerText()).toBe("Put back: holiday.mov.");
+    expect(lstatSync(movie).ino).toBe(ino);
+    expect(findInTrash(s.home, ino)).toHaveLength(0);
   });
 
   it("refuses a protected item with the out-of-scope notice and moves nothing", { timeout: 300_000 }, async () => {
