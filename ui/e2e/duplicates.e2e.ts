@@ -164,7 +164,15 @@ describe.skipIf(skip || process.env.VORNIX_SHOTS !== "1")("Duplicates screenshot
           await page.getByTestId("dup-move").click();
           await page.getByRole("alertdialog").waitFor();
           await shoot(page, "duplicates", "confirm", theme, lang);
-          await page.keyboard.press("Escape");
+          await page.getByRole("alertdialog").getByRole("button").last().click();
+          const undo = page.locator('[data-notice="success"]').getByTestId("undo-trash");
+          await undo.waitFor({ timeout: 20_000 });
+          await page.locator('[data-notice="success"]').hover();
+          await shoot(page, "duplicates", "moved", theme, lang);
+          await undo.click();
+          await page.locator("[data-group]").waitFor({ timeout: 60_000 });
+          await expect.poll(() => undo.count()).toBe(0);
+          await shoot(page, "duplicates", "put-back", theme, lang);
         }
       }
     }

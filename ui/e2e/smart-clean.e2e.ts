@@ -132,7 +132,16 @@ describe.skipIf(skipReason !== "")("Smart Clean", () => {
     await page.getByTestId("clean-button").click();
     await page.getByRole("alertdialog").getByRole("button", { name: /^Move / }).click();
     const notice = page.locator('[data-notice="success"]');
-    await notice.getByRole("button", { name: "Undo" }).click({ timeout: 20_000 });
+    const undo = notice.getByRole("button", { name: "Undo" });
+    await undo.waitFor({ timeout: 20_000 });
+    // Under the pointer the notice outlasts its 6 s, so the checks below can take their time.
+    await notice.hover();
+    for (const theme of THEMES) {
+      await page.evaluate((t) => document.documentElement.classList.toggle("dark", t === "dark"), theme);
+      await expectAccessible(page, `Smart Clean's notice with Undo (${theme})`);
+    }
+    await page.waitForTimeout(6500);
+    await undo.click();
     await expect.poll(() => notice.innerText(), { timeout: 20_000 }).toContain("Put back: ");
     expect(existsSync(join(s.home, FIXTURE.bigCache, "blob.bin"))).toBe(true);
     expect(readdirSync(join(s.home, ".local/share/Trash/files"))).not.toContain("com.example.big");
