@@ -98,7 +98,7 @@ describe.skipIf(skipReason !== "")("Smart Clean", () => {
     await expect.poll(() => dialog.innerText()).toContain("will be moved to the Trash");
     await dialog.getByRole("button", { name: `Move ${selected}` }).click();
 
-    const notice = page.locator('[data-notice="success"]');
+    const notice = page.locator('[data-notice="success"] [data-notice-message]');
     await expect.poll(() => notice.innerText(), { timeout: 20_000 }).toBe(
       `${selected} moved to the Trash — recoverable at any time.`,
     );

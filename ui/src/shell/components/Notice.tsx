@@ -30,7 +30,7 @@ export function Notice({ kind, message, action, onClose, closeLabel }: Props) {
       ) : (
         <CircleCheck size={16} className="mt-0.5 text-success" aria-hidden />
       )}
-      <span className="min-w-0 flex-1 break-words">{message}</span>
+      <span data-notice-message className="min-w-0 flex-1 break-words">{message}</span>
       {action ? <span className="-my-0.5 shrink-0">{action}</span> : null}
       {onClose ? (
         <button
