@@ -43,8 +43,10 @@ async function treemap(): Promise<Record<string, number>> {
     ),
   );
   const paint = (await painted()) - t0;
-  const tiles = document.querySelectorAll("[role=option]").length;
-  return { layout, paint, tiles };
+  // Every tile is painted; only those with text (and the focused one) are page elements.
+  const tiles = Number(document.querySelector("[role=option]")?.getAttribute("aria-setsize") ?? 0);
+  const elements = document.querySelectorAll("[role=option]").length;
+  return { layout, paint, tiles, elements };
 }
 
 async function duplicates(): Promise<Record<string, number>> {
