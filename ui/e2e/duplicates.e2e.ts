@@ -81,7 +81,7 @@ describe.skipIf(skip)("Duplicates", () => {
     await dialog.getByRole("button", { name: "Move 2.0 MB" }).click();
 
     await expect
-      .poll(() => page.locator('[data-notice="success"]').innerText(), { timeout: 20_000 })
+      .poll(() => page.locator('[data-notice="success"] [data-notice-message]').innerText(), { timeout: 20_000 })
       .toBe("2.0 MB moved to the Trash — recoverable at any time.");
     // The fresh scan finds nothing left to pair.
     await page.getByText("No duplicates found").waitFor({ timeout: 60_000 });
@@ -91,6 +91,16 @@ describe.skipIf(skip)("Duplicates", () => {
     expect(lstatSync(docs).ino).toBe(docsIno);
     expect(readFileSync(docs).length).toBe(DUP.size);
     expect(findInTrash(s.home, docsIno)).toHaveLength(0);
+
+    // Undo puts the very same file back at its place, and the fresh scan pairs it again.
+    const notice = page.locator('[data-notice="success"]');
+    await notice.getByRole("button", { name: "Undo" }).click();
+    await expect.poll(() => notice.innerText(), { timeout: 20_000 }).toBe("Put back: report-final.bin.");
+    await page.locator("[data-group]").waitFor({ timeout: 60_000 });
+    expect(lstatSync(downloads).ino).toBe(downloadsIno);
+    expect(readFileSync(downloads).length).toBe(DUP.size);
+    expect(findInTrash(s.home, downloadsIno)).toHaveLength(0);
+    expect((await rows(page)).paths).toEqual([docs, downloads]);
   });
 
   it("skips an excluded folder, and Settings edits the same list", { timeout: 300_000 }, async () => {
@@ -154,7 +164,15 @@ describe.skipIf(skip || process.env.VORNIX_SHOTS !== "1")("Duplicates screenshot
           await page.getByTestId("dup-move").click();
           await page.getByRole("alertdialog").waitFor();
           await shoot(page, "duplicates", "confirm", theme, lang);
-          await page.keyboard.press("Escape");
+          await page.getByRole("alertdialog").getByRole("button").last().click();
+          const undo = page.locator('[data-notice="success"]').getByTestId("undo-trash");
+          await undo.waitFor({ timeout: 20_000 });
+          await page.locator('[data-notice="success"]').hover();
+          await shoot(page, "duplicates", "moved", theme, lang);
+          await undo.click();
+          await page.locator("[data-group]").waitFor({ timeout: 60_000 });
+          await expect.poll(() => undo.count()).toBe(0);
+          await shoot(page, "duplicates", "put-back", theme, lang);
         }
       }
     }

@@ -14,10 +14,13 @@ import { call, haveBinary, serve, type Served } from "./support/server";
 import { formatBytes } from "../src/shell/format";
 import type { SystemStats } from "../src/shell/types";
 
+// The desktop's own Trash of the home folder, where the platform layer looks on Linux.
+const TRASH = ".local/share/Trash/files";
+
 function homeWithTrash(): string {
   const home = emptyHome();
-  mkdirSync(join(home, ".Trash"), { recursive: true });
-  writeFileSync(join(home, ".Trash/old-draft.txt"), Buffer.alloc(300_000, 0x61));
+  mkdirSync(join(home, TRASH), { recursive: true });
+  writeFileSync(join(home, TRASH, "old-draft.txt"), Buffer.alloc(300_000, 0x61));
   return home;
 }
 
@@ -85,18 +88,18 @@ describe.skipIf(!haveBinary())("Overview", () => {
     await expect.poll(() => dialog.innerText()).toContain("Empty the Trash?");
     expect(await dialog.innerText()).toContain("permanently");
     await expectAccessible(page, "the Overview's empty-Trash confirmation");
-    expect(existsSync(join(s.home, ".Trash/old-draft.txt"))).toBe(true);
+    expect(existsSync(join(s.home, TRASH, "old-draft.txt"))).toBe(true);
     await dialog.getByRole("button", { name: /^Empty / }).click();
     // The outcome shows on the card for four seconds: Done. with the Trash gone, or Failed. with
     // it untouched (where the system's Trash tool is missing).
     const line = page.getByTestId("qa-trash-line");
     await expect.poll(() => line.innerText(), { timeout: 30_000, interval: 100 }).toMatch(/^(Done\.|Failed\.)$/u);
     if ((await line.innerText()) === "Done.") {
-      expect(readdirSync(join(s.home, ".Trash"))).toEqual([]);
+      expect(readdirSync(join(s.home, TRASH))).toEqual([]);
       await expect.poll(() => line.innerText(), { timeout: 8000 }).toBe("Already empty");
       expect(await card.isEnabled()).toBe(false);
     } else {
-      expect(existsSync(join(s.home, ".Trash/old-draft.txt"))).toBe(true);
+      expect(existsSync(join(s.home, TRASH, "old-draft.txt"))).toBe(true);
       await expect.poll(() => line.innerText(), { timeout: 8000 }).toBe("303 KB");
     }
   });

@@ -64,7 +64,7 @@ describe.skipIf(!haveBinary())("privacy", () => {
     await dialog.waitFor();
     expect(await dialog.innerText()).toMatch(/will be moved to the Trash — 2 items\./u);
     await dialog.getByRole("button", { name: /^Move / }).click();
-    await expect.poll(() => page.locator('[data-notice="success"]').innerText()).toMatch(
+    await expect.poll(() => page.locator('[data-notice="success"] [data-notice-message]').innerText()).toMatch(
       /moved to the Trash — restorable at any time\.$/u,
     );
 
@@ -140,8 +140,16 @@ describe.skipIf(!haveBinary())("privacy", () => {
         await page.getByRole("alertdialog").waitFor();
         await expectAccessible(page, `Privacy confirmation (${theme}, ${lang})`);
         await shoot(page, "privacy", "confirm", theme, lang);
-        await page.keyboard.press("Escape");
-        await expect.poll(() => page.getByRole("alertdialog").count()).toBe(0);
+        await page.getByRole("alertdialog").getByRole("button").last().click();
+        const undo = page.locator('[data-notice="success"]').getByTestId("undo-trash");
+        await undo.waitFor({ timeout: 20_000 });
+        await page.locator('[data-notice="success"]').hover();
+        await expectAccessible(page, `Privacy cleaned (${theme}, ${lang})`);
+        await shoot(page, "privacy", "cleaned", theme, lang);
+        await undo.click();
+        await expect.poll(() => undo.count(), { timeout: 20_000 }).toBe(0);
+        await shoot(page, "privacy", "put-back", theme, lang);
+        for (const p of tree.chrome.history) expect(existsSync(p), p).toBe(true);
       }
     expect(await page.locator("main h1").innerText()).toBe("Vie privée");
     await reloadWith(page, { theme: "dark", lang: "en" });

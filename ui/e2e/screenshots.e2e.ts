@@ -1,7 +1,7 @@
 // Pictures of Smart Clean on a result shaped like a well-used Mac's (idle, results, a block
-// opened, both confirmations, after cleaning) in both themes, both languages and both sizes.
-// Runs only with VORNIX_SHOTS=1 (npm run screenshots); removals are answered by the page's
-// routes, so nothing on this machine moves.
+// opened, both confirmations, after cleaning, after Undo) in both themes, both languages and
+// both sizes. Runs only with VORNIX_SHOTS=1 (npm run screenshots); removals and the put-back
+// are answered by the page's routes, so nothing on this machine moves.
 import { rmSync } from "node:fs";
 import { afterAll, beforeAll, describe, it } from "vitest";
 import { openBrowser, type Browser } from "./support/browser";
@@ -22,7 +22,12 @@ describe.skipIf(!SHOTS || !haveBinary())("Smart Clean pictures", () => {
     b = await openBrowser();
     const { page } = b;
     await page.route("**/ipc/run_smart_scan", (r) => r.fulfill(json(SAMPLE_RESULT)));
-    await page.route("**/ipc/trash_paths", (r) => r.fulfill(json((r.request().postDataJSON() as { paths: string[] }).paths)));
+    let moved: string[] = [];
+    await page.route("**/ipc/trash_paths", (r) => {
+      moved = (r.request().postDataJSON() as { paths: string[] }).paths;
+      return r.fulfill(json(moved));
+    });
+    await page.route("**/ipc/restore_last_trashed", (r) => r.fulfill(json({ restored: moved, notRestored: [], restoredBytes: 1 })));
     await page.route("**/ipc/record_cleaned", (r) => r.fulfill(json({ totalBytes: 1, totalItems: 1, sinceEpochSecs: 1 })));
     await page.route("**/ipc/get_trash_size", (r) => r.fulfill(json(9_400_000_000)));
     await page.goto(s.url);
@@ -60,7 +65,11 @@ describe.skipIf(!SHOTS || !haveBinary())("Smart Clean pictures", () => {
           await page.getByTestId("clean-button").click();
           await page.getByRole("alertdialog").getByRole("button").last().click();
           await page.locator('[data-notice="success"]').waitFor();
+          await page.locator('[data-notice="success"]').hover();
           await shot("cleaned");
+          await page.getByTestId("undo-trash").click();
+          await page.getByTestId("undo-trash").waitFor({ state: "detached" });
+          await shot("put-back");
           // The next round starts from a fresh scan.
           await page.getByTestId("scan-header").click();
           await page.locator('[data-status="results"]').waitFor({ timeout: 30_000 });

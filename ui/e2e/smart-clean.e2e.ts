@@ -98,7 +98,7 @@ describe.skipIf(skipReason !== "")("Smart Clean", () => {
     await expect.poll(() => dialog.innerText()).toContain("will be moved to the Trash");
     await dialog.getByRole("button", { name: `Move ${selected}` }).click();
 
-    const notice = page.locator('[data-notice="success"]');
+    const notice = page.locator('[data-notice="success"] [data-notice-message]');
     await expect.poll(() => notice.innerText(), { timeout: 20_000 }).toBe(
       `${selected} moved to the Trash — recoverable at any time.`,
     );
@@ -132,7 +132,16 @@ describe.skipIf(skipReason !== "")("Smart Clean", () => {
     await page.getByTestId("clean-button").click();
     await page.getByRole("alertdialog").getByRole("button", { name: /^Move / }).click();
     const notice = page.locator('[data-notice="success"]');
-    await notice.getByRole("button", { name: "Undo" }).click({ timeout: 20_000 });
+    const undo = notice.getByRole("button", { name: "Undo" });
+    await undo.waitFor({ timeout: 20_000 });
+    // Under the pointer the notice outlasts its 6 s, so the checks below can take their time.
+    await notice.hover();
+    for (const theme of THEMES) {
+      await page.evaluate((t) => document.documentElement.classList.toggle("dark", t === "dark"), theme);
+      await expectAccessible(page, `Smart Clean's notice with Undo (${theme})`);
+    }
+    await page.waitForTimeout(6500);
+    await undo.click();
     await expect.poll(() => notice.innerText(), { timeout: 20_000 }).toContain("Put back: ");
     expect(existsSync(join(s.home, FIXTURE.bigCache, "blob.bin"))).toBe(true);
     expect(readdirSync(join(s.home, ".local/share/Trash/files"))).not.toContain("com.example.big");
@@ -205,17 +214,15 @@ describe.skipIf(skipReason !== "")("Smart Clean", () => {
     expect(existsSync(join(s.home, FIXTURE.bigCache))).toBe(false);
   });
 
-  // Still reports a contrast finding on the results in one theme; kept here to be turned on.
-  it.skip("passes axe-core in both themes: idle, results, the confirmation open", { timeout: 180_000 }, async () => {
+  it("passes axe-core in both themes: idle, results, the confirmation open", { timeout: 180_000 }, async () => {
     const { page } = await start(fixtureHome());
     for (const theme of THEMES) {
       await reloadWith(page, { theme });
       await openView(page, "smart-scan");
-      if ((await page.locator('[data-status="idle"]').count()) > 0) {
-        await expectAccessible(page, `Smart Clean idle (${theme})`);
-        await scan(page);
-      }
-      await page.locator('[data-status="results"]').waitFor();
+      // A reload forgets the cached results, so each round starts idle.
+      await page.locator('[data-status="idle"]').waitFor();
+      await expectAccessible(page, `Smart Clean idle (${theme})`);
+      await scan(page);
       await expectAccessible(page, `Smart Clean results (${theme})`);
       await page.locator('[data-category="system-caches"]').first().click();
       await page.getByTestId("detail-panel").waitFor();

@@ -81,12 +81,20 @@ describe.skipIf(skip)("Disk Map", () => {
     await dialog.getByRole("button", { name: /^Move / }).click();
 
     await expect
-      .poll(() => page.locator('[data-notice="success"]').innerText(), { timeout: 20_000 })
+      .poll(() => page.locator('[data-notice="success"] [data-notice-message]').innerText(), { timeout: 20_000 })
       .toMatch(/^62\.9 MB moved to the Trash — restorable at any time\.$/);
     expect(await tile(page, movie).count()).toBe(0);
     await page.getByText("Nothing ≥ 50 MB here").waitFor();
     expect(existsSync(movie)).toBe(false);
     expect(findInTrash(s.home, ino)).toHaveLength(1);
+
+    // Undo, by keyboard: the film is back in place and the folder, read again, shows it.
+    await tabTo(page, '[data-notice="success"] [data-testid="undo-trash"]');
+    await page.keyboard.press("Enter");
+    await tile(page, movie).waitFor({ timeout: 20_000 });
+    expect(await page.locator('[data-notice="success"] [data-notice-message]').innerText()).toBe("Put back: holiday.mov.");
+    expect(lstatSync(movie).ino).toBe(ino);
+    expect(findInTrash(s.home, ino)).toHaveLength(0);
   });
 
   it("refuses a protected item with the out-of-scope notice and moves nothing", { timeout: 300_000 }, async () => {
@@ -173,7 +181,14 @@ describe.skipIf(skip || process.env.VORNIX_SHOTS !== "1")("Disk Map screenshots"
           await page.getByTestId("lens-trash").click();
           await page.getByRole("alertdialog").waitFor();
           await shoot(page, "space-lens", "confirm", theme, lang);
-          await page.keyboard.press("Escape");
+          await page.getByRole("alertdialog").getByRole("button").last().click();
+          const undo = page.locator('[data-notice="success"]').getByTestId("undo-trash");
+          await undo.waitFor({ timeout: 20_000 });
+          await page.locator('[data-notice="success"]').hover();
+          await shoot(page, "space-lens", "moved", theme, lang);
+          await undo.click();
+          await tile(page, join(s.home, "Movies")).waitFor({ timeout: 20_000 });
+          await shoot(page, "space-lens", "put-back", theme, lang);
         }
       }
     }

@@ -3,6 +3,7 @@ import { Button } from "../shell/components/Button";
 import { ConfirmDialog } from "../shell/components/ConfirmDialog";
 import { EmptyState } from "../shell/components/EmptyState";
 import { Notice } from "../shell/components/Notice";
+import { UndoTrash } from "../shell/components/UndoTrash";
 import { ViewHeader } from "../shell/components/ViewHeader";
 import { openFdaSettings } from "../shell/commands";
 import { formatBytes, formatCount } from "../shell/format";
@@ -24,7 +25,16 @@ export function DuplicatesView() {
   const notices =
     d.successNotice || d.errorNotice ? (
       <div className="space-y-2 px-7 pt-4">
-        {d.successNotice ? <Notice kind="success" message={d.successNotice} onClose={d.dismissSuccess} closeLabel={t.close} /> : null}
+        {d.successNotice ? (
+          <Notice
+            kind="success"
+            message={d.successNotice}
+            onHold={d.holdSuccess}
+            action={d.undoable ? <UndoTrash onDone={(outcome) => void d.undone(outcome)} /> : null}
+            onClose={d.dismissSuccess}
+            closeLabel={t.close}
+          />
+        ) : null}
         {d.errorNotice ? <Notice kind="error" message={d.errorNotice} onClose={d.dismissError} closeLabel={t.close} /> : null}
       </div>
     ) : null;

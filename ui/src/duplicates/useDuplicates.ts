@@ -1,12 +1,13 @@
 // The Duplicates view's state and commands: the scan with its progress events, the selection,
 // the move to the Trash followed by a fresh scan, and reveal. Late answers after the view was
 // left are dropped.
-import { useCallback, useEffect, useMemo, useState } from "react";
+import { useCallback, useEffect, useMemo, useRef, useState } from "react";
 import { listen, unlisten, type UnlistenFn } from "../shell/bridge";
 import { recordCleaned, revealInFinder } from "../shell/commands";
 import { errorText } from "../shell/describeError";
 import { formatBytes } from "../shell/format";
 import { useText } from "../shell/LocaleProvider";
+import type { PutBackOutcome } from "../shell/putBack";
 import { useMounted } from "../shell/useMounted";
 import { useTimedNotice } from "../shell/useTimedNotice";
 import { scanDuplicates, trashSelected } from "./api";
@@ -31,8 +32,12 @@ export function useDuplicates() {
   const [error, setError] = useState("");
   const [confirmOpen, setConfirmOpen] = useState(false);
   const [busy, setBusy] = useState(false);
-  const [successNotice, showSuccess] = useTimedNotice();
+  const [successNotice, showSuccess, holdSuccess] = useTimedNotice();
+  // The removal just announced can be undone until something else is announced.
+  const [undoable, setUndoable] = useState(false);
   const [errorNotice, setErrorNotice] = useState<string | null>(null);
+  // Which scan is current; an answer of an older one is dropped.
+  const scanId = useRef(0);
 
   useEffect(() => {
     if (status === "results" && result) viewCache.set({ result, selection });
@@ -43,6 +48,7 @@ export function useDuplicates() {
   const selectedBytes = useMemo(() => sumBytes(selection, sizes), [selection, sizes]);
 
   const scan = useCallback(async () => {
+    const id = ++scanId.current;
     setStatus("scanning");
     setProgress(null);
     setError("");
@@ -50,15 +56,15 @@ export function useDuplicates() {
     let stop: UnlistenFn | null = null;
     try {
       stop = await listen<DupProgress>("dup://progress", (p) => {
-        if (mounted.current) setProgress(p);
+        if (mounted.current && scanId.current === id) setProgress(p);
       });
       const r = await scanDuplicates(exclusionStore.get());
-      if (!mounted.current) return;
+      if (!mounted.current || scanId.current !== id) return;
       setResult(r);
       setSelection(NO_SELECTION);
       setStatus("results");
     } catch (e) {
-      if (!mounted.current) return;
+      if (!mounted.current || scanId.current !== id) return;
       setError(errorText(e));
       setStatus("error");
     } finally {
@@ -71,6 +77,7 @@ export function useDuplicates() {
     if (selection.size === 0) return;
     setBusy(true);
     setErrorNotice(null);
+    setUndoable(false);
     let moved: string[] | null = null;
     try {
       moved = await trashSelected([...selection]);
@@ -82,9 +89,27 @@ export function useDuplicates() {
     if (moved === null) return;
     const bytes = sumBytes(moved, sizes);
     showSuccess(t.noticeMoved(formatBytes(bytes)));
+    setUndoable(moved.length > 0);
     void recordCleaned(bytes, moved.length);
     await scan();
   }, [selection, sizes, mounted, showSuccess, scan, t]);
+
+  // The Undo action's outcome replaces the notice it was offered in; a fresh scan then shows
+  // the copies that came back.
+  const undone = useCallback(
+    async (outcome: PutBackOutcome) => {
+      setUndoable(false);
+      // The scan clears the error notice as it starts, so the outcome is told once it began.
+      const rescan = scan();
+      if (outcome.kind === "success") showSuccess(outcome.message);
+      else {
+        showSuccess(null);
+        setErrorNotice(outcome.message);
+      }
+      await rescan;
+    },
+    [showSuccess, scan],
+  );
 
   const reveal = useCallback(
     async (path: string) => {
@@ -110,6 +135,9 @@ export function useDuplicates() {
     confirmOpen,
     setConfirmOpen,
     successNotice,
+    holdSuccess,
+    undoable,
+    undone,
     dismissSuccess: () => showSuccess(null),
     errorNotice,
     dismissError: () => setErrorNotice(null),

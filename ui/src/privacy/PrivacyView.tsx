@@ -4,6 +4,7 @@ import { Button } from "../shell/components/Button";
 import { ConfirmDialog } from "../shell/components/ConfirmDialog";
 import { EmptyState } from "../shell/components/EmptyState";
 import { Notice } from "../shell/components/Notice";
+import { UndoTrash } from "../shell/components/UndoTrash";
 import { Skeleton } from "../shell/components/Skeleton";
 import { ViewHeader } from "../shell/components/ViewHeader";
 import { formatBytes } from "../shell/format";
@@ -46,7 +47,14 @@ export function PrivacyView() {
 
   const notices = (
     <>
-      {s.successNotice ? <Notice kind="success" message={s.successNotice} /> : null}
+      {s.successNotice ? (
+        <Notice
+          kind="success"
+          message={s.successNotice}
+          onHold={s.holdSuccess}
+          action={s.undoable ? <UndoTrash onDone={(outcome) => void s.undone(outcome)} /> : null}
+        />
+      ) : null}
       {s.errorNotice ? <Notice kind="error" message={s.errorNotice} /> : null}
     </>
   );
@@ -81,7 +89,7 @@ export function PrivacyView() {
     body = (
       <>
         <TopNotes />
-        {s.errorNotice ? <Notice kind="error" message={s.errorNotice} /> : null}
+        {notices}
         <EmptyState icon={Globe} title={t.noBrowsersTitle} description={t.noBrowsersDesc} />
       </>
     );

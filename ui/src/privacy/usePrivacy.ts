@@ -3,6 +3,7 @@ import { useEffect, useMemo, useState } from "react";
 import { recordCleaned, trashPaths } from "../shell/commands";
 import { formatBytes } from "../shell/format";
 import { useText } from "../shell/LocaleProvider";
+import type { PutBackOutcome } from "../shell/putBack";
 import { useMounted } from "../shell/useMounted";
 import { useTimedNotice } from "../shell/useTimedNotice";
 import { listBrowserData } from "./api";
@@ -32,7 +33,9 @@ export function usePrivacy() {
   const [selection, setSelection] = useState<ReadonlySet<string>>(new Set());
   const [confirmOpen, setConfirmOpen] = useState(false);
   const [busy, setBusy] = useState(false);
-  const [successNotice, showSuccess] = useTimedNotice();
+  const [successNotice, showSuccess, holdSuccess] = useTimedNotice();
+  // The clean just announced can be undone until something else is announced.
+  const [undoable, setUndoable] = useState(false);
   const [errorNotice, setErrorNotice] = useState<string | null>(null);
 
   const take = (r: Fetched) => {
@@ -76,12 +79,14 @@ export function usePrivacy() {
     if (paths.length === 0) return;
     setBusy(true);
     setErrorNotice(null);
+    setUndoable(false);
     const movedBytes = selectedBytes(selection, avail);
     const movedItems = selection.size;
     try {
-      await trashPaths(paths);
+      const moved = await trashPaths(paths);
       if (!mounted.current) return;
       showSuccess(t.cleanedNotice(formatBytes(movedBytes)));
+      setUndoable(moved.length > 0);
       void recordCleaned(movedBytes, movedItems);
       setSelection(new Set());
       await load(true);
@@ -90,6 +95,19 @@ export function usePrivacy() {
     } finally {
       if (mounted.current) setBusy(false);
     }
+  };
+
+  // The Undo action's outcome replaces the notice it was offered in; the sizes are read again.
+  const undone = async (outcome: PutBackOutcome) => {
+    setUndoable(false);
+    // Loading clears the error notice as it starts, so the outcome is told once it began.
+    const reload = load(true);
+    if (outcome.kind === "success") showSuccess(outcome.message);
+    else {
+      showSuccess(null);
+      setErrorNotice(outcome.message);
+    }
+    await reload;
   };
 
   return {
@@ -104,6 +122,9 @@ export function usePrivacy() {
     setConfirmOpen,
     busy,
     successNotice,
+    holdSuccess,
+    undoable,
+    undone,
     errorNotice,
     load,
     clean,

@@ -43,6 +43,7 @@ export function SmartScanView() {
         <Notice
           kind="success"
           message={s.successNotice}
+          onHold={s.holdSuccess}
           action={s.undoable ? <UndoTrash onDone={(outcome) => void s.undone(outcome)} /> : null}
         />
       ) : null}

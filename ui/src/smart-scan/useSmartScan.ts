@@ -21,7 +21,7 @@ export function useSmartScan() {
   const t = useText(smartScanText);
   const mounted = useMounted();
   const [state, dispatch] = useReducer(scanReducer, viewCache.current, initialState);
-  const [successNotice, showSuccess] = useTimedNotice();
+  const [successNotice, showSuccess, holdSuccess] = useTimedNotice();
   // The clean just announced can be undone until something else is announced.
   const [undoable, setUndoable] = useState(false);
   const { status, results } = state;
@@ -132,5 +132,5 @@ export function useSmartScan() {
     [],
   );
 
-  return { state, successNotice, undoable, selectedBytes, selectedIds, scan, clean, empty, undone, ...actions };
+  return { state, successNotice, holdSuccess, undoable, selectedBytes, selectedIds, scan, clean, empty, undone, ...actions };
 }

@@ -3,6 +3,7 @@ import { Button } from "../shell/components/Button";
 import { ConfirmDialog } from "../shell/components/ConfirmDialog";
 import { EmptyState } from "../shell/components/EmptyState";
 import { Notice } from "../shell/components/Notice";
+import { UndoTrash } from "../shell/components/UndoTrash";
 import { ViewHeader } from "../shell/components/ViewHeader";
 import { openFdaSettings } from "../shell/commands";
 import { formatBytes } from "../shell/format";
@@ -63,7 +64,16 @@ export function SpaceLensView() {
     const folder = v.folder;
     body = (
       <div className="flex min-h-0 flex-1 flex-col gap-3 overflow-y-auto px-7 py-4">
-        {v.successNotice ? <Notice kind="success" message={v.successNotice} onClose={v.dismissSuccess} closeLabel={t.close} /> : null}
+        {v.successNotice ? (
+          <Notice
+            kind="success"
+            message={v.successNotice}
+            onHold={v.holdSuccess}
+            action={v.undoable ? <UndoTrash onDone={(outcome) => void v.undone(outcome)} /> : null}
+            onClose={v.dismissSuccess}
+            closeLabel={t.close}
+          />
+        ) : null}
         {v.errorNotice ? <Notice kind="error" message={v.errorNotice} onClose={v.dismissError} closeLabel={t.close} /> : null}
         <Breadcrumb stack={v.stack} onGo={v.goTo} />
         <div className="flex items-baseline justify-between gap-4 text-[12px] text-muted-foreground">

@@ -6,6 +6,7 @@ import { recordCleaned, revealInFinder } from "../shell/commands";
 import { errorText } from "../shell/describeError";
 import { formatBytes } from "../shell/format";
 import { useText } from "../shell/LocaleProvider";
+import type { PutBackOutcome } from "../shell/putBack";
 import type { ScanProgress } from "../shell/types";
 import { useMounted } from "../shell/useMounted";
 import { useTimedNotice } from "../shell/useTimedNotice";
@@ -36,7 +37,9 @@ export function useSpaceLens() {
   const [selected, setSelected] = useState<LensNode | null>(cached?.selected ?? null);
   const [hovered, setHovered] = useState<LensNode | null>(null);
   const [busy, setBusy] = useState(false);
-  const [successNotice, showSuccess] = useTimedNotice();
+  const [successNotice, showSuccess, holdSuccess] = useTimedNotice();
+  // The folder the item just announced was taken from, while its removal can be undone.
+  const [undoFolder, setUndoFolder] = useState<LensNode | null>(null);
   const [errorNotice, setErrorNotice] = useState<string | null>(null);
   const [pending, setPending] = useState<LensNode | null>(null);
   const [version, setVersion] = useState(0);
@@ -58,6 +61,7 @@ export function useSpaceLens() {
   const scan = useCallback(async () => {
     const id = ++scanId.current;
     stopCancelling();
+    setUndoFolder(null);
     setStatus("scanning");
     setError("");
     setErrorNotice(null);
@@ -150,14 +154,16 @@ export function useSpaceLens() {
     if (!node || !folder) return;
     setBusy(true);
     setErrorNotice(null);
+    setUndoFolder(null);
     try {
-      await trashLensPaths([node.path]);
+      const moved = await trashLensPaths([node.path]);
       if (!mounted.current) return;
       removeChild(folder, node);
       setSelected((s) => (s === node ? null : s));
       setHovered(null);
       setVersion((v) => v + 1);
       showSuccess(t.trashedNotice(formatBytes(node.sizeBytes)));
+      if (moved.length > 0) setUndoFolder(folder);
       void recordCleaned(node.sizeBytes, 1);
     } catch {
       // Refused by the safety policy or failed: either way the item stays where it is.
@@ -166,6 +172,36 @@ export function useSpaceLens() {
       if (mounted.current) setBusy(false);
     }
   }, [pending, stack, mounted, showSuccess, t]);
+
+  // The Undo action's outcome replaces the notice it was offered in; the folder the item came
+  // from is read again so the map shows what is on disk (the sizes above it were never lowered).
+  const undone = useCallback(
+    async (outcome: PutBackOutcome) => {
+      const folder = undoFolder;
+      setUndoFolder(null);
+      if (outcome.kind === "success") showSuccess(outcome.message);
+      else {
+        showSuccess(null);
+        setErrorNotice(outcome.message);
+      }
+      if (!folder) return;
+      const id = scanId.current;
+      setBusy(true);
+      try {
+        const fresh = await scanDiskUsage(folder.path);
+        if (!mounted.current || scanId.current !== id) return;
+        adoptChildren(folder, fresh);
+        setSelected(null);
+        setHovered(null);
+        setVersion((v) => v + 1);
+      } catch (e) {
+        if (mounted.current && scanId.current === id) setErrorNotice(t.exploreFailed(errorText(e)));
+      } finally {
+        if (mounted.current) setBusy(false);
+      }
+    },
+    [undoFolder, mounted, showSuccess, t],
+  );
 
   return {
     status,
@@ -179,6 +215,9 @@ export function useSpaceLens() {
     setHovered,
     busy,
     successNotice,
+    holdSuccess,
+    undoable: undoFolder !== null,
+    undone,
     dismissSuccess: () => showSuccess(null),
     errorNotice,
     dismissError: () => setErrorNotice(null),
