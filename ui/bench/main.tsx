@@ -29,8 +29,16 @@ function painted(): Promise<number> {
   );
 }
 
+/** Lets the page finish loading (style sheet, fonts, first layout) so only the view is measured. */
+async function settled(): Promise<void> {
+  await document.fonts.ready;
+  void document.body.offsetWidth;
+  await painted();
+}
+
 async function treemap(): Promise<Record<string, number>> {
   const folder = wideFolder(Number(params.get("n") ?? 5000));
+  await settled();
   const a = performance.now();
   layoutTiles(folder, 1100, 640);
   const layout = performance.now() - a;
@@ -42,13 +50,17 @@ async function treemap(): Promise<Record<string, number>> {
       </LocaleProvider>,
     ),
   );
+  const render = performance.now() - t0;
   const paint = (await painted()) - t0;
-  const tiles = document.querySelectorAll("[role=option]").length;
-  return { layout, paint, tiles };
+  // Every tile is painted; only those with text (and the focused one) are page elements.
+  const tiles = Number(document.querySelector("[role=option]")?.getAttribute("aria-setsize") ?? 0);
+  const elements = document.querySelectorAll("[role=option]").length;
+  return { layout, render, paint, tiles, elements };
 }
 
 async function duplicates(): Promise<Record<string, number>> {
   const result = manyGroups(Number(params.get("n") ?? 500));
+  await settled();
   const t0 = performance.now();
   flushSync(() =>
     root.render(
@@ -57,7 +69,9 @@ async function duplicates(): Promise<Record<string, number>> {
       </LocaleProvider>,
     ),
   );
+  const render = performance.now() - t0;
   const paint = (await painted()) - t0;
+  const rows = document.querySelectorAll("[data-path]").length;
   // Scroll from top to bottom in 120 steps, one per frame, and keep each frame's length.
   const scroller = document.querySelector<HTMLElement>("[data-testid=dup-scroller]")!;
   const frames: number[] = [];
@@ -71,7 +85,9 @@ async function duplicates(): Promise<Record<string, number>> {
   }
   frames.sort((x, y) => x - y);
   return {
+    render,
     paint,
+    rows,
     frameMedian: frames[Math.floor(frames.length / 2)] ?? 0,
     frameP95: frames[Math.floor(frames.length * 0.95)] ?? 0,
     frameMax: frames[frames.length - 1] ?? 0,

@@ -63,7 +63,7 @@ server.close();
 
 const ms = (x) => `${x.toFixed(1)} ms`;
 console.log(`medians over ${RUNS} runs (Chromium ${browser.version?.() ?? ""})`);
-console.log(`treemap, 5,000 children: layout ${ms(treemap.layout)}, render to first paint ${ms(treemap.paint)} (${treemap.tiles} tiles)`);
+console.log(`treemap, 5,000 children: layout ${ms(treemap.layout)}, render ${ms(treemap.render)}, to first paint ${ms(treemap.paint)} (${treemap.tiles} tiles, ${treemap.elements} of them page elements)`);
 console.log(
-  `duplicates, 500 groups: render to first paint ${ms(dups.paint)}; scrolling top to bottom in 120 frames: frame median ${ms(dups.frameMedian)}, p95 ${ms(dups.frameP95)}, max ${ms(dups.frameMax)}`,
+  `duplicates, 500 groups: render ${ms(dups.render)}, to first paint ${ms(dups.paint)} (${dups.rows} rows in the page); scrolling top to bottom in 120 frames: frame median ${ms(dups.frameMedian)}, p95 ${ms(dups.frameP95)}, max ${ms(dups.frameMax)}`,
 );

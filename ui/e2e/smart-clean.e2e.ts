@@ -145,6 +145,8 @@ describe.skipIf(skipReason !== "")("Smart Clean", () => {
     await expect.poll(() => notice.innerText(), { timeout: 20_000 }).toContain("Put back: ");
     expect(existsSync(join(s.home, FIXTURE.bigCache, "blob.bin"))).toBe(true);
     expect(readdirSync(join(s.home, ".local/share/Trash/files"))).not.toContain("com.example.big");
+    // Back on disk, so no longer shown as cleaned: the same choice can be cleaned again.
+    expect(await page.getByTestId("clean-button").isEnabled()).toBe(true);
   });
 
   it("shows a refusal in French when an item became unsafe between scan and clean", async () => {

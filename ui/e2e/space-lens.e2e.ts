@@ -93,6 +93,8 @@ describe.skipIf(skip)("Disk Map", () => {
     await page.keyboard.press("Enter");
     await tile(page, movie).waitFor({ timeout: 20_000 });
     expect(await page.locator('[data-notice="success"] [data-notice-message]').innerText()).toBe("Put back: holiday.mov.");
+    // The button is gone; keyboard focus stays on the notice that tells the outcome.
+    expect(await page.evaluate(() => document.activeElement?.getAttribute("data-notice"))).toBe("success");
     expect(lstatSync(movie).ino).toBe(ino);
     expect(findInTrash(s.home, ino)).toHaveLength(0);
   });
@@ -181,13 +183,19 @@ describe.skipIf(skip || process.env.VORNIX_SHOTS !== "1")("Disk Map screenshots"
           await page.getByTestId("lens-trash").click();
           await page.getByRole("alertdialog").waitFor();
           await shoot(page, "space-lens", "confirm", theme, lang);
+          await page.keyboard.press("Escape");
+          // The film goes to the Trash and comes back with Undo.
+          const movie = join(s.home, MAP.movie);
+          await tile(page, join(s.home, "Movies")).dblclick();
+          await tile(page, movie).click();
+          await page.getByTestId("lens-trash").click();
           await page.getByRole("alertdialog").getByRole("button").last().click();
           const undo = page.locator('[data-notice="success"]').getByTestId("undo-trash");
           await undo.waitFor({ timeout: 20_000 });
           await page.locator('[data-notice="success"]').hover();
           await shoot(page, "space-lens", "moved", theme, lang);
           await undo.click();
-          await tile(page, join(s.home, "Movies")).waitFor({ timeout: 20_000 });
+          await tile(page, movie).waitFor({ timeout: 20_000 });
           await shoot(page, "space-lens", "put-back", theme, lang);
         }
       }

@@ -49,12 +49,20 @@ export function formatUptime(seconds: number, locale: Locale = currentLocale()):
 
 const COUNT_LOCALE: Record<Locale, string> = { en: "en-US", fr: "fr-FR" };
 
+// Building an Intl formatter costs far more than using one: lists of thousands of rows reuse them.
+const countFormats = new Map<Locale, Intl.NumberFormat>();
+const dateFormats = new Map<Locale, Intl.DateTimeFormat>();
+
 /** A count with the language's grouping. */
 export function formatCount(n: number, locale: Locale = currentLocale()): string {
-  return new Intl.NumberFormat(COUNT_LOCALE[locale]).format(n);
+  let f = countFormats.get(locale);
+  if (!f) countFormats.set(locale, (f = new Intl.NumberFormat(COUNT_LOCALE[locale])));
+  return f.format(n);
 }
 
 /** A date (whole seconds since 1970) in the platform's medium style. */
 export function formatDate(epochSecs: number, locale: Locale = currentLocale()): string {
-  return new Intl.DateTimeFormat(locale, { dateStyle: "medium" }).format(new Date(epochSecs * 1000));
+  let f = dateFormats.get(locale);
+  if (!f) dateFormats.set(locale, (f = new Intl.DateTimeFormat(locale, { dateStyle: "medium" })));
+  return f.format(new Date(epochSecs * 1000));
 }

@@ -15,6 +15,7 @@ describe("putBackOutcome", () => {
     [report([]), en, "success", "Nothing to put back."],
     [report(["/h/Library/Caches/a", "/h/b.log"]), en, "success", "Put back: a, b.log."],
     [report(["/h/1", "/h/2", "/h/3", "/h/4", "/h/5"]), en, "success", "Put back: 1, 2, 3 and 2 others."],
+    [report(["/h/Chrome/Default/History", "/h/Brave/Default/History", "/h/Chrome/Default/Cookies"]), en, "success", "Put back: Chrome/Default/History, Brave/Default/History, Cookies."],
     [report(["/h/1", "/h/2", "/h/3", "/h/4"]), fr, "success", "Remis en place : 1, 2, 3 et 1 autre."],
     [
       report(["/h/a"], [{ path: "/h/b", reason: "something else now lies at its place" }]),

@@ -19,14 +19,34 @@ export function baseName(path: string): string {
   return parts.at(-1) ?? path;
 }
 
+/** Names for the paths: the last component, with as many folders before it as tell them apart. */
+export function shortNames(paths: readonly string[]): string[] {
+  const parts = paths.map((p) => p.split("/").filter((c) => c !== ""));
+  const depth = parts.map(() => 1);
+  const names = () => parts.map((ps, i) => ps.slice(-(depth[i] ?? 1)).join("/") || (paths[i] ?? ""));
+  for (;;) {
+    const now = names();
+    const count = new Map<string, number>();
+    for (const n of now) count.set(n, (count.get(n) ?? 0) + 1);
+    let longer = false;
+    now.forEach((n, i) => {
+      if ((count.get(n) ?? 0) > 1 && (depth[i] ?? 1) < (parts[i]?.length ?? 0)) {
+        depth[i] = (depth[i] ?? 1) + 1;
+        longer = true;
+      }
+    });
+    if (!longer) return now;
+  }
+}
+
 function list(items: string[], w: Words): string {
   const shown = items.slice(0, SHOWN).join(", ");
   return items.length > SHOWN ? `${shown} ${w.more(items.length - SHOWN)}` : shown;
 }
 
 export function putBackOutcome(report: PutBackReport, w: Words): PutBackOutcome {
-  const back = report.restored.map(baseName);
-  const stayed = report.notRestored.map((n) => `${baseName(n.path)} (${n.reason})`);
+  const back = shortNames(report.restored);
+  const stayed = shortNames(report.notRestored.map((n) => n.path)).map((name, i) => `${name} (${report.notRestored[i]?.reason ?? ""})`);
   if (back.length === 0 && stayed.length === 0) return { kind: "success", message: w.nothing };
   const parts: string[] = [];
   if (back.length > 0) parts.push(w.putBack(list(back, w)));

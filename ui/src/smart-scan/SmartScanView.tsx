@@ -44,7 +44,7 @@ export function SmartScanView() {
           kind="success"
           message={s.successNotice}
           onHold={s.holdSuccess}
-          action={s.undoable ? <UndoTrash onDone={(outcome) => void s.undone(outcome)} /> : null}
+          action={s.undoable ? <UndoTrash onDone={(outcome, report) => void s.undone(outcome, report)} /> : null}
         />
       ) : null}
       {s.state.errorNotice ? <Notice kind="error" message={s.state.errorNotice} /> : null}

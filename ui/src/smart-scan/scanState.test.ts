@@ -47,6 +47,13 @@ describe("Smart Clean state", () => {
     expect([...(after.results?.cleanedIds ?? [])]).toEqual(["system-caches"]);
   });
 
+  it("after a put-back the clean is undone and the same selection can be cleaned again", () => {
+    const back = run([{ type: "cleaned", bytes: 500, ids: ["system-caches"] }, { type: "putBack" }], scanned()).results!;
+    expect(back.cleaned).toBe(false);
+    expect(back.cleanedIds.size).toBe(0);
+    expect([...back.selection].sort()).toEqual(["/c/a", "/c/b"]);
+  });
+
   it("a removal closes the dialog and clears the last error; a failure keeps the selection", () => {
     const s = run([
       { type: "dialog", dialog: "clean" },

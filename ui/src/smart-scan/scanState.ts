@@ -31,6 +31,7 @@ export type ScanAction =
   | { type: "dialog"; dialog: DialogKind }
   | { type: "opStarted" }
   | { type: "cleaned"; bytes: number; ids: readonly string[] }
+  | { type: "putBack" }
   | { type: "trashSized"; bytes: number }
   | { type: "emptied"; trashSize: number }
   | { type: "opFailed"; notice: string }
@@ -95,6 +96,9 @@ export function scanReducer(s: ScanState, a: ScanAction): ScanState {
       return { ...s, dialog: "none", busy: true, errorNotice: null };
     case "cleaned":
       return withResults(s, (r) => ({ ...r, cleaned: true, cleanedTotal: a.bytes, cleanedIds: new Set(a.ids) }));
+    case "putBack":
+      // What was cleaned is back on disk: the blocks show their sizes and can be chosen again.
+      return withResults(s, (r) => ({ ...r, cleaned: false, cleanedTotal: 0, cleanedIds: new Set() }));
     case "trashSized":
       return withResults(s, (r) => ({ ...r, trashSize: a.bytes, emptied: false }));
     case "emptied":

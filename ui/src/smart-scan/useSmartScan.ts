@@ -7,7 +7,7 @@ import { emptyTrash, getTrashSize, recordCleaned, trashPaths } from "../shell/co
 import { errorText } from "../shell/describeError";
 import { formatBytes } from "../shell/format";
 import { useText } from "../shell/LocaleProvider";
-import type { ScanProgress } from "../shell/types";
+import type { PutBackReport, ScanProgress } from "../shell/types";
 import type { PutBackOutcome } from "../shell/putBack";
 import { useMounted } from "../shell/useMounted";
 import { useTimedNotice } from "../shell/useTimedNotice";
@@ -102,10 +102,12 @@ export function useSmartScan() {
     }
   }, [mounted, showSuccess, t]);
 
-  // The Undo action's outcome replaces the notice it was offered in; the Trash shrank again.
+  // The Undo action's outcome replaces the notice it was offered in; what came back is no longer
+  // shown as cleaned, and the Trash shrank again.
   const undone = useCallback(
-    async (outcome: PutBackOutcome) => {
+    async (outcome: PutBackOutcome, report: PutBackReport | null) => {
       setUndoable(false);
+      if (report && report.restored.length > 0) dispatch({ type: "putBack" });
       if (outcome.kind === "success") showSuccess(outcome.message);
       else {
         showSuccess(null);

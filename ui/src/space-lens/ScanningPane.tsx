@@ -19,7 +19,10 @@ export function ScanningPane({ last, count }: { last: ScanProgress | null; count
         <Compass size={24} aria-hidden className="animate-pulse" />
       </div>
       <h2 className="text-[17px] font-semibold tracking-tight">{t.scanningTitle}</h2>
-      <Progress fraction={barFraction(count)} label={t.scanningTitle} className="mt-5 w-[360px] max-w-full" />
+      {/* The bar fills its box; the box gives it the width of the labels under it. */}
+      <div className="mt-5 w-[360px] max-w-full">
+        <Progress fraction={barFraction(count)} label={t.scanningTitle} />
+      </div>
       <div className="num mt-2.5 flex w-[360px] max-w-full justify-between text-[11px] text-muted-foreground">
         <span className="truncate uppercase">{last?.category ? last.category : t.preparing}</span>
         <span>{last ? formatBytes(last.bytes) : ""}</span>

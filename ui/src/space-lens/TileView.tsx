@@ -7,6 +7,8 @@ import { tileColours, tileContent } from "./tileLook";
 type Props = {
   tile: Tile;
   index: number;
+  /** Number of tiles in the map, painted or not. */
+  setSize: number;
   selected: boolean;
   hovered: boolean;
   focusable: boolean;
@@ -16,7 +18,7 @@ type Props = {
 };
 
 /** One cell of the map. Events are handled by the map around it, found through data-index. */
-export const TileView = memo(function TileView({ tile, index, selected, hovered, focusable, sizeText, countText, tooltip }: Props) {
+export const TileView = memo(function TileView({ tile, index, setSize, selected, hovered, focusable, sizeText, countText, tooltip }: Props) {
   const { node, x, y, width, height, rank, t } = tile;
   const colours = tileColours(rank, t);
   const show = tileContent(width, height, node.isDir, node.childrenCount);
@@ -29,6 +31,8 @@ export const TileView = memo(function TileView({ tile, index, selected, hovered,
       data-index={index}
       data-path={node.path}
       aria-selected={selected}
+      aria-posinset={rank + 1}
+      aria-setsize={setSize}
       aria-label={`${node.name}, ${sizeText}`}
       tabIndex={focusable ? 0 : -1}
       title={tooltip}

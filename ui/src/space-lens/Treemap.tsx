@@ -1,11 +1,13 @@
 import { FolderOpen } from "lucide-react";
-import { useMemo, useRef, useState, type KeyboardEvent, type MouseEvent, type PointerEvent } from "react";
+import { useLayoutEffect, useMemo, useRef, useState, type KeyboardEvent, type MouseEvent, type PointerEvent } from "react";
 import { formatBytes, formatCount } from "../shell/format";
 import { useText } from "../shell/LocaleProvider";
+import { useTheme } from "../shell/useTheme";
 import { HoverCard } from "./HoverCard";
-import { layoutTiles } from "./layout";
+import { layoutTiles, tileAtPoint } from "./layout";
 import { spaceLensText } from "./SpaceLensView.text";
 import { tileContent } from "./tileLook";
+import { paintTiles, readPalette } from "./tilePaint";
 import { TileView } from "./TileView";
 import type { LensNode } from "./types";
 import { useElementSize } from "./useElementSize";
@@ -25,11 +27,16 @@ type Props = {
  * The current folder's children as a squarified treemap. A listbox for the keyboard: Tab enters
  * at the selected (or largest) tile, the arrows walk the tiles from largest to smallest, Space
  * selects, Enter opens a folder, Escape clears the selection.
+ * Every tile is painted on a canvas; only the tiles that carry text, and the selected, hovered
+ * and focused one, are elements of the page (each with its place in the set for assistive tools).
+ * The pointer finds a painted tile by its rectangle.
  */
 export function Treemap({ folder, version, selected, hovered, onSelect, onOpen, onHover }: Props) {
   const t = useText(spaceLensText);
   const box = useRef<HTMLDivElement>(null);
+  const canvas = useRef<HTMLCanvasElement>(null);
   const { width, height } = useElementSize(box);
+  const { dark } = useTheme();
   const [pointer, setPointer] = useState<{ x: number; y: number } | null>(null);
 
   // eslint-disable-next-line react-hooks/exhaustive-deps -- `version` marks a change inside `folder`.
@@ -42,23 +49,39 @@ export function Treemap({ folder, version, selected, hovered, onSelect, onOpen, 
   const selectedIndex = tiles.findIndex((x) => x.node === selected);
   const tabStop = focusIndex !== null && focusIndex < tiles.length ? focusIndex : selectedIndex >= 0 ? selectedIndex : (byRank[0] ?? -1);
 
-  const tileAt = (target: EventTarget | null): number | null => {
-    const el = (target as HTMLElement | null)?.closest?.("[data-index]");
+  const tileAt = (e: { target: EventTarget | null; clientX?: number; clientY?: number }): number | null => {
+    const el = (e.target as HTMLElement | null)?.closest?.("[data-index]");
     const i = el ? Number(el.getAttribute("data-index")) : NaN;
-    return Number.isInteger(i) && i >= 0 && i < tiles.length ? i : null;
+    if (Number.isInteger(i) && i >= 0 && i < tiles.length) return i;
+    const r = e.clientX === undefined || e.clientY === undefined ? null : box.current?.getBoundingClientRect();
+    return r ? tileAtPoint(tiles, e.clientX! - r.left, e.clientY! - r.top) : null;
   };
   const nodeAt = (i: number | null) => (i === null ? null : (tiles[i]?.node ?? null));
 
   const itemCount = (n: number) => `${formatCount(n)} ${t.itemCount(n)}`;
   const toggle = (node: LensNode) => onSelect(selected === node ? null : node);
 
+  // A tile walked to by the keyboard may only become an element with this render: focus it after.
+  const focusWanted = useRef<number | null>(null);
   const focusTile = (i: number) => {
+    focusWanted.current = i;
     setFocusIndex(i);
-    box.current?.querySelector<HTMLElement>(`#lens-tile-${i}`)?.focus();
   };
+  useLayoutEffect(() => {
+    const i = focusWanted.current;
+    if (i === null) return;
+    focusWanted.current = null;
+    box.current?.querySelector<HTMLElement>(`#lens-tile-${i}`)?.focus();
+  });
+
+  useLayoutEffect(() => {
+    const el = canvas.current;
+    const palette = el ? readPalette(el) : null;
+    if (el && palette) paintTiles(el, tiles, width, height, palette);
+  }, [tiles, width, height, dark]);
 
   const onKeyDown = (e: KeyboardEvent) => {
-    const current = tileAt(e.target);
+    const current = tileAt({ target: e.target });
     if (current === null) return;
     const pos = byRank.indexOf(current);
     const step = (d: number) => {
@@ -98,20 +121,24 @@ export function Treemap({ folder, version, selected, hovered, onSelect, onOpen, 
   };
 
   const onClick = (e: MouseEvent) => {
-    const i = tileAt(e.target);
+    const i = tileAt(e);
     const node = nodeAt(i);
     if (i === null || !node) return;
     setFocusIndex(i);
     toggle(node);
   };
   const onDoubleClick = (e: MouseEvent) => {
-    const node = nodeAt(tileAt(e.target));
+    const node = nodeAt(tileAt(e));
     if (node?.isDir) onOpen(node);
   };
   const onPointerMove = (e: PointerEvent) => {
     const r = box.current?.getBoundingClientRect();
-    if (r) setPointer({ x: e.clientX - r.left, y: e.clientY - r.top });
-    const node = nodeAt(tileAt(e.target));
+    if (!r) return;
+    const x = e.clientX - r.left;
+    const y = e.clientY - r.top;
+    setPointer({ x, y });
+    const over = tileAt({ target: e.target });
+    const node = nodeAt(over ?? tileAtPoint(tiles, x, y));
     if (node !== hovered) onHover(node);
   };
   const onPointerLeave = () => {
@@ -119,10 +146,19 @@ export function Treemap({ folder, version, selected, hovered, onSelect, onOpen, 
     onHover(null);
   };
 
+  // Which tiles are elements: those with text, plus the selected, hovered and focused ones.
+  const labelled = useMemo(() => tiles.flatMap((tile, i) => (tileContent(tile.width, tile.height, false, 0).text ? [i] : [])), [tiles]);
+  const hoveredIndex = hovered ? tiles.findIndex((x) => x.node === hovered) : -1;
+  const shown = useMemo(() => {
+    const extra = [selectedIndex, hoveredIndex, tabStop].filter((i) => i >= 0 && !labelled.includes(i));
+    return [...labelled, ...new Set(extra)];
+  }, [labelled, selectedIndex, hoveredIndex, tabStop]);
+
   // The tiles do not change while the pointer moves: the same elements are handed back.
   const tileElements = useMemo(
     () =>
-      tiles.map((tile, i) => {
+      shown.map((i) => {
+        const tile = tiles[i]!;
         const n = tile.node;
         const sizeText = formatBytes(n.sizeBytes);
         return (
@@ -130,6 +166,7 @@ export function Treemap({ folder, version, selected, hovered, onSelect, onOpen, 
             key={n.path}
             tile={tile}
             index={i}
+            setSize={tiles.length}
             selected={n === selected}
             hovered={n === hovered}
             focusable={i === tabStop}
@@ -140,7 +177,7 @@ export function Treemap({ folder, version, selected, hovered, onSelect, onOpen, 
         );
       }),
     // eslint-disable-next-line react-hooks/exhaustive-deps -- itemCount follows `t`.
-    [tiles, selected, hovered, tabStop, t],
+    [tiles, shown, selected, hovered, tabStop, t],
   );
 
   return (
@@ -162,6 +199,7 @@ export function Treemap({ folder, version, selected, hovered, onSelect, onOpen, 
           onPointerMove={onPointerMove}
           onPointerLeave={onPointerLeave}
         >
+          <canvas ref={canvas} aria-hidden className="pointer-events-none absolute inset-0 h-full w-full" />
           {tileElements}
         </div>
       )}

@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 import { file, folder, MiB } from "./fixtures";
-import { layoutTiles, TILE_GAP, type Tile } from "./layout";
+import { layoutTiles, TILE_GAP, tileAtPoint, type Tile } from "./layout";
 
 function overlaps(a: Tile, b: Tile): boolean {
   return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
@@ -71,5 +71,18 @@ describe("layoutTiles", () => {
       const r = Math.max(t.width, t.height) / Math.min(t.width, t.height);
       expect(r).toBeLessThan(2.5);
     }
+  });
+});
+
+describe("tileAtPoint", () => {
+  const tiles = layoutTiles(folder("ann", [file("a", 400 * MiB), file("b", 200 * MiB)]), 600, 400);
+  const [a, b] = tiles as [Tile, Tile];
+
+  it("finds the tile under the point, and none in the gap or outside", () => {
+    expect(tileAtPoint(tiles, a.x + 1, a.y + 1)).toBe(0);
+    expect(tileAtPoint(tiles, b.x + b.width - 1, b.y + b.height - 1)).toBe(1);
+    const gap = b.x > a.x ? { x: a.x + a.width + TILE_GAP / 2, y: a.y + 1 } : { x: a.x + 1, y: a.y + a.height + TILE_GAP / 2 };
+    expect(tileAtPoint(tiles, gap.x, gap.y)).toBeNull();
+    expect(tileAtPoint(tiles, -1, -1)).toBeNull();
   });
 });

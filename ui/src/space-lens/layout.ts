@@ -60,3 +60,12 @@ export function layoutTiles(folder: LensNode, width: number, height: number): Ti
   }
   return tiles;
 }
+
+/** Index of the tile under the point (map coordinates), or null over a gap or outside. */
+export function tileAtPoint(tiles: readonly Tile[], x: number, y: number): number | null {
+  for (let i = 0; i < tiles.length; i += 1) {
+    const t = tiles[i]!;
+    if (x >= t.x && x < t.x + t.width && y >= t.y && y < t.y + t.height) return i;
+  }
+  return null;
+}

@@ -9,16 +9,24 @@ export interface TileColours {
 
 const mix = (token: string, pct: number, base: string) => `color-mix(in oklab, var(${token}) ${pct}%, var(${base}))`;
 
+/** The ink a tile is tinted with, how much of it the fill takes, and how much more the border. */
+export interface TileShade {
+  token: "--primary" | "--accent2" | "--foreground";
+  pct: number;
+  borderExtra: number;
+}
+
 /** The largest tile in primary, the second in the second accent, the rest in shades of the text colour. */
+export function tileShade(rank: number, t: number): TileShade {
+  if (rank === 0) return { token: "--primary", pct: 17, borderExtra: 9 };
+  if (rank === 1) return { token: "--accent2", pct: 15, borderExtra: 9 };
+  return { token: "--foreground", pct: Math.round(3 + 6 * Math.min(1, Math.max(0, t))), borderExtra: 3 };
+}
+
 export function tileColours(rank: number, t: number): TileColours {
-  if (rank === 0) {
-    return { background: mix("--primary", 17, "--background"), border: mix("--primary", 26, "--background"), size: mix("--primary", 78, "--foreground") };
-  }
-  if (rank === 1) {
-    return { background: mix("--accent2", 15, "--background"), border: mix("--accent2", 24, "--background"), size: mix("--accent2", 78, "--foreground") };
-  }
-  const n = Math.round(3 + 6 * Math.min(1, Math.max(0, t)));
-  return { background: mix("--foreground", n, "--background"), border: mix("--foreground", n + 3, "--background"), size: "var(--muted-foreground)" };
+  const s = tileShade(rank, t);
+  const size = s.token === "--foreground" ? "var(--muted-foreground)" : mix(s.token, 78, "--foreground");
+  return { background: mix(s.token, s.pct, "--background"), border: mix(s.token, s.pct + s.borderExtra, "--background"), size };
 }
 
 export interface TileContent {
