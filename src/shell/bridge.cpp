@@ -4,7 +4,6 @@
 #include <microhttpd.h>
 #include <netinet/in.h>
 #include <poll.h>
-#include <sys/random.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 
@@ -20,6 +19,8 @@
 #include "lib/dispatch.hpp"
 #include "lib/hex.hpp"
 #include "lib/json_parse.hpp"
+#include "platform/listen_backlog.hpp"
+#include "platform/random_bytes.hpp"
 #include "shell/assets.hpp"
 #include "shell/bridge_checks.hpp"
 #include "shell/bridge_stream.hpp"
@@ -31,11 +32,7 @@ namespace vornix {
 
 std::string new_token() {
   unsigned char bytes[32];
-  size_t got = 0;
-  while (got < sizeof bytes) {
-    const ssize_t r = ::getrandom(bytes + got, sizeof bytes - got, 0);
-    if (r > 0) got += static_cast<size_t>(r);
-  }
+  fill_random(bytes, sizeof bytes);
   return hex_lower(bytes, sizeof bytes);
 }
 
@@ -460,7 +457,7 @@ Result<int> Bridge::bind(int port) {
       MHD_OPTION_CONNECTION_TIMEOUT, static_cast<unsigned>(l.stall_timeout.count()),
       MHD_OPTION_NOTIFY_COMPLETED, &on_completed, self,
       MHD_OPTION_NOTIFY_CONNECTION, &on_connection, self,
-      MHD_OPTION_LISTEN_BACKLOG_SIZE, 1024u,
+      MHD_OPTION_LISTEN_BACKLOG_SIZE, listen_backlog(),
       MHD_OPTION_END);
   if (self->daemon == nullptr) return Err{"Could not listen on 127.0.0.1:" + std::to_string(port)};
   const MHD_DaemonInfo* info = MHD_get_daemon_info(self->daemon, MHD_DAEMON_INFO_BIND_PORT);

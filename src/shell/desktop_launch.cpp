@@ -1,13 +1,14 @@
 #include "shell/desktop_launch.hpp"
 
 #include <dlfcn.h>
-#include <sys/mman.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
+
+#include "platform/memory_file.hpp"
 
 // The desktop part, a shared object carried inside the executable (see cmake/desktop.cmake).
 // Weak, so that programs built without it (tests, benchmarks) still link.
@@ -31,7 +32,7 @@ int launch_desktop() {
   const unsigned char* const end = vornix_desktop_module_end;
   if (p == nullptr || end <= p) return fail("this build has no desktop part");
   // The loader needs a file: an anonymous one in memory, so the program stays a single file.
-  const int fd = memfd_create("vornix-desktop", MFD_CLOEXEC);
+  const int fd = create_memory_file("vornix-desktop");
   if (fd < 0) return fail(std::strerror(errno));
   while (p < end) {
     const ssize_t n = write(fd, p, static_cast<std::size_t>(end - p));
@@ -43,7 +44,7 @@ int launch_desktop() {
     }
     p += n;
   }
-  const std::string path = "/proc/self/fd/" + std::to_string(fd);
+  const std::string path = descriptor_path(fd);
   void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
   close(fd);
   if (!module) return fail(dlerror());

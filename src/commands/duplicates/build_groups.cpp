@@ -15,6 +15,7 @@
 #include "fs_walk/pool.hpp"
 #include "lib/path_text.hpp"
 #include "lib/saturating.hpp"
+#include "platform/folder_handle.hpp"
 
 namespace vornix {
 namespace {
@@ -46,7 +47,7 @@ std::optional<std::string> hash_in_folder(OpenFolder& folder, const std::string&
   if (folder.fd < 0 || folder.path != dir) {
     if (folder.fd >= 0) close(folder.fd);
     folder.path.assign(dir);
-    folder.fd = open(folder.path.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    folder.fd = open_folder_handle(folder.path.c_str());
     if (folder.fd < 0) return hash_file_at(AT_FDCWD, path.c_str());
   }
   return hash_file_at(folder.fd, path.c_str() + slash + 1);
