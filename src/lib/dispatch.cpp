@@ -105,6 +105,25 @@ Outcome to_outcome(Result<Json>&& r) {
   return failure(r.error());
 }
 
+// The entry with this exact name (the table's names are unique), or null.
+const CommandSpec* find_command_in(const std::vector<CommandSpec>& table, std::string_view name) {
+  for (const auto& c : table)
+    if (c.name == name) return &c;
+  return nullptr;
+}
+
+// Decodes the arguments and runs the body; what the body throws becomes a failure whose text
+// follows `thrown_prefix`.
+Outcome run_body(const CommandSpec& spec, const Json& args, const AppHandle& app, const std::string& thrown_prefix) {
+  auto decoded = decode_args(spec, args);
+  if (!decoded) return failure(decoded.error());
+  try {
+    return to_outcome(spec.handler(*decoded, app));
+  } catch (...) {
+    return failure(thrown_prefix + exception_text(std::current_exception()));
+  }
+}
+
 }  // namespace
 
 void AppHandle::emit(std::string_view event, const Json& payload) const {
@@ -151,11 +170,7 @@ std::optional<std::vector<std::string>> Args::opt_strings(const std::string& key
   return v ? std::optional<std::vector<std::string>>(*v) : std::nullopt;
 }
 
-const CommandSpec* find_command(std::string_view name) {
-  for (const auto& c : command_table())
-    if (c.name == name) return &c;
-  return nullptr;
-}
+const CommandSpec* find_command(std::string_view name) { return find_command_in(command_table(), name); }
 
 std::string unknown_command_text(std::string_view name) { return "command " + std::string(name) + " not found"; }
 
@@ -189,60 +204,29 @@ bool dispatch(const AppHandle& app, std::string_view name, const Json& args, Res
 
 bool dispatch_in(const std::vector<CommandSpec>& table, const AppHandle& app, std::string_view name,
                  const Json& args, Responder respond) {
-  const CommandSpec* spec = nullptr;
-  for (const auto& c : table)
-    if (c.name == name) spec = &c;
+  const CommandSpec* spec = find_command_in(table, name);
   if (spec == nullptr) return false;
 
   if (spec->exec == Exec::Ui && app.windows != nullptr) {
     // Interface commands run on the interface thread; the caller waits for the answer there.
-    app.windows->run_on_interface_thread([&] {
-      auto decoded = decode_args(*spec, args);
-      if (!decoded) return respond(failure(decoded.error()));
-      try {
-        respond(to_outcome(spec->handler(*decoded, app)));
-      } catch (...) {
-        respond(failure(spec->worker_prefix + exception_text(std::current_exception())));
-      }
-    });
+    app.windows->run_on_interface_thread([&] { respond(run_body(*spec, args, app, spec->worker_prefix)); });
     return true;
   }
   if (spec->exec == Exec::Ui || app.runtime == nullptr) {
     // No runtime (a bare handle in tests) runs everything in place, with the same outcomes.
-    auto decoded = decode_args(*spec, args);
-    if (!decoded) return respond(failure(decoded.error())), true;
-    try {
-      respond(to_outcome(spec->handler(*decoded, app)));
-    } catch (...) {
-      respond(failure(spec->worker_prefix + exception_text(std::current_exception())));
-    }
+    respond(run_body(*spec, args, app, spec->worker_prefix));
     return true;
   }
 
   auto shared_respond = std::make_shared<Responder>(std::move(respond));
   AppHandle handle = app;
   Json args_copy = args;
-  app.runtime->spawn([spec, handle, args_copy = std::move(args_copy), shared_respond]() {
-    auto decoded = decode_args(*spec, args_copy);
-    if (!decoded) return (*shared_respond)(failure(decoded.error()));
-    if (spec->exec == Exec::Async) {
-      try {
-        (*shared_respond)(to_outcome(spec->handler(*decoded, handle)));
-      } catch (...) {
-        (*shared_respond)(failure(exception_text(std::current_exception())));
-      }
-      return;
-    }
+  app.runtime->spawn([spec, handle, args_copy = std::move(args_copy), shared_respond]() mutable {
+    // A task's own failure is answered with the bare text.
+    if (spec->exec == Exec::Async) return (*shared_respond)(run_body(*spec, args_copy, handle, ""));
     // The task hands its body to the blocking pool; the task worker is free meanwhile.
-    auto args_ptr = std::make_shared<Args>(std::move(decoded.value()));
-    handle.runtime->spawn_blocking([spec, handle, args_ptr, shared_respond]() {
-      Outcome out;
-      try {
-        out = to_outcome(spec->handler(*args_ptr, handle));
-      } catch (...) {
-        out = failure(spec->worker_prefix + exception_text(std::current_exception()));
-      }
-      (*shared_respond)(std::move(out));
+    handle.runtime->spawn_blocking([spec, handle, args_copy = std::move(args_copy), shared_respond]() {
+      (*shared_respond)(run_body(*spec, args_copy, handle, spec->worker_prefix));
     });
   });
   return true;

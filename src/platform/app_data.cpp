@@ -1,6 +1,7 @@
 #include "platform/app_data.hpp"
 
 #include "lib/config.hpp"
+#include "lib/try.hpp"
 #include "safety/home_dir.hpp"
 
 namespace vornix {
@@ -14,9 +15,8 @@ std::filesystem::path app_data_dir_in(const std::filesystem::path& home) {
 }
 
 Result<std::filesystem::path> app_data_dir() {
-  auto home = home_dir();
-  if (!home) return Err{home.error()};
-  return app_data_dir_in(*home);
+  auto home = TRY(home_dir());
+  return app_data_dir_in(home);
 }
 
 }  // namespace vornix

@@ -6,6 +6,7 @@
 
 #include "lib/atomic_file.hpp"
 #include "lib/config.hpp"
+#include "lib/try.hpp"
 #include "platform/autostart.hpp"
 #include "platform/own_executable.hpp"
 #include "safety/home_dir.hpp"
@@ -14,9 +15,8 @@ namespace vornix {
 namespace {
 
 Result<std::filesystem::path> entry_path() {
-  auto home = home_dir();
-  if (!home) return Err{home.error()};
-  return *home / ".config" / "autostart" / (std::string(kIdentifier) + ".desktop");
+  auto home = TRY(home_dir());
+  return home / ".config" / "autostart" / (std::string(kIdentifier) + ".desktop");
 }
 
 // Desktop-entry Exec values quote arguments with double quotes and escape a few characters.
@@ -40,26 +40,23 @@ std::string autostart_exec(const std::string& executable) {
 }
 
 Result<bool> autostart_is_enabled() {
-  auto p = entry_path();
-  if (!p) return Err{p.error()};
+  auto p = TRY(entry_path());
   std::error_code ec;
-  return std::filesystem::is_regular_file(*p, ec);
+  return std::filesystem::is_regular_file(p, ec);
 }
 
 Status autostart_enable() {
-  auto p = entry_path();
-  if (!p) return Err{p.error()};
+  auto p = TRY(entry_path());
   const std::string text = "[Desktop Entry]\nType=Application\nName=" + std::string(kProductName) +
                            "\nExec=" + autostart_exec(own_executable()) +
                            "\nIcon=vornix\nX-GNOME-Autostart-enabled=true\n";
-  return write_file_atomic(*p, text);
+  return write_file_atomic(p, text);
 }
 
 Status autostart_disable() {
-  auto p = entry_path();
-  if (!p) return Err{p.error()};
+  auto p = TRY(entry_path());
   std::error_code ec;
-  std::filesystem::remove(*p, ec);
+  std::filesystem::remove(p, ec);
   if (ec) return Err{ec.message()};
   return ok_status();
 }

@@ -7,6 +7,7 @@
 
 #include "platform/battery.hpp"
 #include "platform/kernel_text.hpp"
+#include "platform/list_names.hpp"
 
 namespace vornix {
 
@@ -79,9 +80,10 @@ Result<std::vector<Result<BatteryInfo>>> list_batteries(const fs::path& root) {
   const fs::path cls = root / "sys/class/power_supply";
   std::error_code ec;
   if (!fs::exists(cls, ec)) return std::vector<Result<BatteryInfo>>{};  // a kernel without the class
+  const auto names = list_names(cls);
+  if (!names) return Err{"Could not list the power supplies: " + names.error()};
   std::vector<fs::path> dirs;
-  for (fs::directory_iterator it(cls, ec), end; !ec && it != end; it.increment(ec)) dirs.push_back(it->path());
-  if (ec) return Err{"Could not list the power supplies: " + ec.message()};
+  for (const std::string& name : *names) dirs.push_back(cls / name);
   std::sort(dirs.begin(), dirs.end());  // BAT0 before BAT1, whatever the directory order
 
   std::vector<Result<BatteryInfo>> out;

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <mutex>
 
+#include "lib/try.hpp"
 #include "platform/menu_bar_item.hpp"
 
 namespace vornix {
@@ -216,7 +217,7 @@ class SniItem final : public MenuBarItem {
 
 Result<std::unique_ptr<MenuBarItem>> create_menu_bar_item(MenuBarItemSpec spec) {
   auto item = std::make_unique<SniItem>(std::move(spec));
-  if (Status s = item->start(); !s) return Err{s.error()};
+  TRY(item->start());
   return std::unique_ptr<MenuBarItem>(std::move(item));
 }
 

@@ -2,6 +2,7 @@
 
 #include "lib/atomic_file.hpp"
 #include "lib/path_text.hpp"
+#include "platform/list_names.hpp"
 
 namespace vornix {
 namespace fs = std::filesystem;
@@ -22,19 +23,18 @@ bool all_digits(const std::string& s) {
 
 std::vector<std::string> process_names_in(const fs::path& proc_root) {
   std::vector<std::string> names;
-  std::error_code ec;
-  fs::directory_iterator it(proc_root, ec), end;
-  if (ec) return names;
-  for (; it != end; it.increment(ec)) {
-    if (ec) break;
-    if (!all_digits(it->path().filename().string())) continue;
-    auto comm = read_file(it->path() / "comm");
+  const auto entries = list_names(proc_root);
+  if (!entries) return names;
+  for (const std::string& entry : *entries) {
+    if (!all_digits(entry)) continue;
+    const fs::path process = proc_root / entry;
+    auto comm = read_file(process / "comm");
     if (!comm) continue;
     if (!comm->empty() && comm->back() == '\n') comm->pop_back();
     std::string name = *comm;
     // A name cut at the kernel's limit is completed from the program path it was started with.
     if (name.size() == kCommLimit) {
-      if (auto cmdline = read_file(it->path() / "cmdline"); cmdline && !cmdline->empty()) {
+      if (auto cmdline = read_file(process / "cmdline"); cmdline && !cmdline->empty()) {
         const std::string argv0 = cmdline->substr(0, cmdline->find('\0'));
         const std::string base = argv0.substr(argv0.find_last_of('/') == std::string::npos ? 0 : argv0.find_last_of('/') + 1);
         if (base.size() > name.size() && base.compare(0, name.size(), name) == 0) name = base;

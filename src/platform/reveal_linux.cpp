@@ -4,13 +4,14 @@
 
 #include <filesystem>
 
+#include "lib/hex.hpp"
+
 namespace vornix {
 namespace {
 
 // A file:// URI of an absolute path: every byte outside the unreserved set and "/" is
 // percent-encoded, so the URI never starts with "-" and holds no quote or backslash.
 std::string file_uri(const std::string& abs) {
-  static const char* hex = "0123456789ABCDEF";
   std::string out = "file://";
   for (unsigned char c : abs) {
     const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
@@ -19,8 +20,7 @@ std::string file_uri(const std::string& abs) {
       out.push_back(static_cast<char>(c));
     } else {
       out.push_back('%');
-      out.push_back(hex[c >> 4]);
-      out.push_back(hex[c & 15]);
+      append_hex(out, c, HexCase::upper);
     }
   }
   return out;

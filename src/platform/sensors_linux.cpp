@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/kernel_text.hpp"
+#include "platform/list_names.hpp"
 #include "platform/sensors.hpp"
 
 namespace vornix {
@@ -27,11 +28,10 @@ std::optional<std::uint64_t> numbered(std::string_view name, std::string_view pr
 std::vector<std::pair<std::uint64_t, fs::path>> numbered_entries(const fs::path& dir, std::string_view prefix,
                                                                  std::string_view suffix) {
   std::vector<std::pair<std::uint64_t, fs::path>> out;
-  std::error_code ec;
-  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string name = it->path().filename().string();
-    if (const auto n = numbered(name, prefix, suffix)) out.emplace_back(*n, it->path());
-  }
+  const auto names = list_names(dir);
+  if (!names) return out;
+  for (const std::string& name : *names)
+    if (const auto n = numbered(name, prefix, suffix)) out.emplace_back(*n, dir / name);
   std::sort(out.begin(), out.end());
   return out;
 }

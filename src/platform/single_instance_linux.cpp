@@ -10,6 +10,7 @@
 #include <cstring>
 #include <string>
 
+#include "lib/try.hpp"
 #include "platform/app_data.hpp"
 #include "platform/single_instance.hpp"
 
@@ -82,14 +83,12 @@ int try_reopen(const sockaddr_un& addr) {
 }  // namespace
 
 Result<std::filesystem::path> instance_socket_path() {
-  auto dir = app_data_dir();
-  if (!dir) return Err{dir.error()};
-  return *dir / "instance.sock";
+  auto dir = TRY(app_data_dir());
+  return dir / "instance.sock";
 }
 
 Result<InstanceClaim> claim_instance(const std::filesystem::path& socket_path) {
-  auto addr = address_of(socket_path);
-  if (!addr) return Err{addr.error()};
+  auto addr = TRY(address_of(socket_path));
   std::error_code ec;
   std::filesystem::create_directories(socket_path.parent_path(), ec);
   if (ec) return Err{"Could not create " + socket_path.parent_path().string() + ": " + ec.message()};
@@ -106,7 +105,7 @@ Result<InstanceClaim> claim_instance(const std::filesystem::path& socket_path) {
     return r;
   };
 
-  const int reopened = try_reopen(*addr);
+  const int reopened = try_reopen(addr);
   if (reopened == 1) return done(InstanceClaim{false, -1});
   if (reopened == -1) return done(Err{"Another program answers on " + socket_path.string()});
 
@@ -115,7 +114,7 @@ Result<InstanceClaim> claim_instance(const std::filesystem::path& socket_path) {
   // Nobody listens: a socket file left by an ended run goes away.
   ::unlink(socket_path.c_str());
   const mode_t old_mask = ::umask(0077);  // only this user may connect
-  const int bound = ::bind(fd, reinterpret_cast<const sockaddr*>(&*addr), sizeof *addr);
+  const int bound = ::bind(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr);
   ::umask(old_mask);
   if (bound == 0 && ::listen(fd, 8) == 0) return done(InstanceClaim{true, fd});
   const int err = errno;

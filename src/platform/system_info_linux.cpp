@@ -13,6 +13,7 @@
 #include "lib/saturating.hpp"
 #include "lib/text_case.hpp"
 #include "platform/kernel_text.hpp"
+#include "platform/list_names.hpp"
 #include "platform/system_info.hpp"
 
 namespace vornix {
@@ -192,14 +193,15 @@ std::vector<CpuEntry> list_cpus(const fs::path& root) {
 
 std::optional<std::uint64_t> physical_core_count(const fs::path& root) {
   std::set<std::pair<std::int64_t, std::int64_t>> cores;  // (package, core)
-  std::error_code ec;
-  for (fs::directory_iterator it(root / "sys/devices/system/cpu", ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string name = it->path().filename().string();
-    if (name.size() <= 3 || name.substr(0, 3) != "cpu" || !parse_u64(std::string_view(name).substr(3))) continue;
-    const auto core = read_i64(it->path() / "topology/core_id");
-    if (!core || *core < 0) continue;  // offline CPUs have no topology
-    const auto package = read_i64(it->path() / "topology/physical_package_id");
-    cores.emplace(package.value_or(0), *core);
+  const fs::path cpus = root / "sys/devices/system/cpu";
+  if (const auto names = list_names(cpus)) {
+    for (const std::string& name : *names) {
+      if (name.size() <= 3 || name.substr(0, 3) != "cpu" || !parse_u64(std::string_view(name).substr(3))) continue;
+      const auto core = read_i64(cpus / name / "topology/core_id");
+      if (!core || *core < 0) continue;  // offline CPUs have no topology
+      const auto package = read_i64(cpus / name / "topology/physical_package_id");
+      cores.emplace(package.value_or(0), *core);
+    }
   }
   if (!cores.empty()) return cores.size();
   // Older kernels and some containers: the same pairs from /proc/cpuinfo.

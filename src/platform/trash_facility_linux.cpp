@@ -9,8 +9,10 @@
 #include <cstdio>
 #include <string>
 
+#include "lib/hex.hpp"
 #include "lib/path_text.hpp"
 #include "lib/process.hpp"
+#include "lib/try.hpp"
 #include "platform/open_beneath.hpp"
 #include "platform/rename_noreplace.hpp"
 #include "platform/trash_facility.hpp"
@@ -71,14 +73,12 @@ struct OpenTrash {
 
 Result<OpenTrash> finish_trash(UniqueFd trash, const fs::path& dir, fs::path topdir) {
   OpenTrash t;
-  Result<UniqueFd> files = open_or_make(trash.get(), "files", dir / "files", true);
-  if (!files) return Err{files.error()};
-  Result<UniqueFd> info = open_or_make(trash.get(), "info", dir / "info", true);
-  if (!info) return Err{info.error()};
+  UniqueFd files = TRY(open_or_make(trash.get(), "files", dir / "files", true));
+  UniqueFd info = TRY(open_or_make(trash.get(), "info", dir / "info", true));
   struct stat st;
-  if (::fstat(files->get(), &st) != 0) return Err{"cannot inspect " + path_text(dir) + ": " + os_error_text(errno)};
-  t.files = std::move(*files);
-  t.info = std::move(*info);
+  if (::fstat(files.get(), &st) != 0) return Err{"cannot inspect " + path_text(dir) + ": " + os_error_text(errno)};
+  t.files = std::move(files);
+  t.info = std::move(info);
   t.dir = dir;
   t.topdir = std::move(topdir);
   t.device = st.st_dev;
@@ -86,13 +86,10 @@ Result<OpenTrash> finish_trash(UniqueFd trash, const fs::path& dir, fs::path top
 }
 
 Result<OpenTrash> open_home_trash() {
-  Result<fs::path> dir = home_trash_dir();
-  if (!dir) return Err{dir.error()};
-  Result<UniqueFd> parent = make_folders(dir->parent_path());
-  if (!parent) return Err{parent.error()};
-  Result<UniqueFd> trash = open_or_make(parent->get(), dir->filename().native(), *dir, true);
-  if (!trash) return Err{trash.error()};
-  return finish_trash(std::move(*trash), *dir, {});
+  fs::path dir = TRY(home_trash_dir());
+  UniqueFd parent = TRY(make_folders(dir.parent_path()));
+  UniqueFd trash = TRY(open_or_make(parent.get(), dir.filename().native(), dir, true));
+  return finish_trash(std::move(trash), dir, {});
 }
 
 // The top folder of the file system that holds `dir` (walking up while the device stays).
@@ -122,9 +119,8 @@ Result<OpenTrash> open_volume_trash(const fs::path& topdir) {
     }
   }
   const std::string name = ".Trash-" + uid;
-  Result<UniqueFd> own = open_or_make(top.get(), name, topdir / name, true);
-  if (!own) return Err{own.error()};
-  return finish_trash(std::move(*own), topdir / name, topdir);
+  UniqueFd own = TRY(open_or_make(top.get(), name, topdir / name, true));
+  return finish_trash(std::move(own), topdir / name, topdir);
 }
 
 Result<OpenTrash> trash_for(dev_t item_dev, const fs::path& original) {
@@ -136,9 +132,8 @@ Result<OpenTrash> trash_for(dev_t item_dev, const fs::path& original) {
   // The item is on the home Trash's own file system, whose Trash could not be used.
   if (!home && home_dir && ::stat(home_dir->parent_path().c_str(), &home_st) == 0 && home_st.st_dev == item_dev)
     return Err{home.error()};
-  Result<OpenTrash> volume = open_volume_trash(topdir);
-  if (!volume) return Err{volume.error()};
-  if (volume->device != item_dev) return Err{"it is not on the same volume as its Trash folder"};
+  OpenTrash volume = TRY(open_volume_trash(topdir));
+  if (volume.device != item_dev) return Err{"it is not on the same volume as its Trash folder"};
   return volume;
 }
 
@@ -176,7 +171,6 @@ bool write_all(int fd, const std::string& text) {
 }  // namespace
 
 std::string trash_info_path_value(std::string_view path) {
-  static const char* hex = "0123456789ABCDEF";
   std::string out;
   for (unsigned char c : path) {
     const bool keep = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
@@ -185,8 +179,7 @@ std::string trash_info_path_value(std::string_view path) {
       out += static_cast<char>(c);
     } else {
       out += '%';
-      out += hex[c >> 4];
-      out += hex[c & 15];
+      append_hex(out, c, HexCase::upper);
     }
   }
   return out;

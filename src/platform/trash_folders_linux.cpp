@@ -14,6 +14,7 @@
 #include "lib/atomic_file.hpp"
 #include "lib/path_text.hpp"
 #include "lib/process.hpp"
+#include "lib/try.hpp"
 #include "platform/trash_folders.hpp"
 #include "platform/unique_fd.hpp"
 #include "safety/home_dir.hpp"
@@ -136,19 +137,17 @@ Result<fs::path> home_trash_dir() {
   // An absolute XDG_DATA_HOME moves the user's data folder, and the desktop's Trash with it.
   if (const char* data = std::getenv("XDG_DATA_HOME"); data != nullptr && data[0] == '/')
     return fs::path(data) / "Trash";
-  Result<fs::path> home = home_dir();
-  if (!home) return Err{home.error()};
-  return *home / ".local" / "share" / "Trash";
+  fs::path home = TRY(home_dir());
+  return home / ".local" / "share" / "Trash";
 }
 
 Result<std::vector<TrashFolder>> user_trash_folders() {
-  Result<fs::path> home = home_trash_dir();
-  if (!home) return Err{home.error()};
+  fs::path home = TRY(home_trash_dir());
   std::vector<TrashFolder> out;
-  out.push_back({*home, *home / "files", ""});
+  out.push_back({home, home / "files", ""});
   std::set<std::pair<dev_t, ino_t>> seen;
   struct stat st;
-  if (::stat(home->c_str(), &st) == 0) seen.insert({st.st_dev, st.st_ino});
+  if (::stat(home.c_str(), &st) == 0) seen.insert({st.st_dev, st.st_ino});
 
   const std::string uid = std::to_string(::geteuid());
   for (const fs::path& mount : mount_points_in(read_file("/proc/self/mountinfo").value_or(""))) {

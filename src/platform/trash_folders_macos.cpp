@@ -1,4 +1,5 @@
 // The Trash folders as Finder keeps them: ~/.Trash and /Volumes/<v>/.Trashes/<entry>.
+#include "lib/try.hpp"
 #include "platform/trash_folders.hpp"
 #include "safety/home_dir.hpp"
 #include "safety/trash.hpp"
@@ -6,15 +7,13 @@
 namespace vornix {
 
 Result<std::filesystem::path> home_trash_dir() {
-  Result<std::filesystem::path> home = home_dir();
-  if (!home) return Err{home.error()};
-  return *home / ".Trash";
+  std::filesystem::path home = TRY(home_dir());
+  return home / ".Trash";
 }
 
 Result<std::vector<TrashFolder>> user_trash_folders() {
-  Result<std::filesystem::path> home = home_trash_dir();
-  if (!home) return Err{home.error()};
-  std::vector<TrashFolder> out{{*home, *home, ""}};
+  std::filesystem::path home = TRY(home_trash_dir());
+  std::vector<TrashFolder> out{{home, home, ""}};
   for (const ExternalTrash& t : external_trash_dirs()) out.push_back({t.dir, t.dir, t.volume});
   return out;
 }

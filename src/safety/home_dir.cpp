@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "lib/hex.hpp"
 #include "lib/path_text.hpp"
 
 namespace vornix {
@@ -11,7 +12,6 @@ namespace {
 // Debug form of the raw value, as the lookup's own description shows it.
 std::string quoted_bytes(const std::string& raw) {
   std::string out = "\"";
-  static const char* hex = "0123456789abcdef";
   for (unsigned char c : raw) {
     if (c == '"' || c == '\\') {
       out += '\\';
@@ -20,8 +20,7 @@ std::string quoted_bytes(const std::string& raw) {
       out += static_cast<char>(c);
     } else {
       out += "\\x";
-      out += hex[c >> 4];
-      out += hex[c & 15];
+      append_hex(out, c);
     }
   }
   return out + "\"";

@@ -6,6 +6,7 @@
 
 #include "fs_walk/fs_walk.hpp"
 #include "lib/path_text.hpp"
+#include "lib/try.hpp"
 #include "platform/open_beneath.hpp"
 #include "platform/trash_facility.hpp"
 #include "safety/path_spelling.hpp"
@@ -45,17 +46,15 @@ Result<UniqueFd> open_checked(const Planned& p) {
 
 Result<std::vector<std::string>> trash_batch(Rule rule, const std::vector<fs::path>& paths) {
   if (paths.empty()) return std::vector<std::string>{};
-  Result<fs::path> home = home_dir();
-  if (!home) return Err{home.error()};
-  const fs::path canon = canonical_home(*home);
+  fs::path home = TRY(home_dir());
+  const fs::path canon = canonical_home(home);
 
   // One spelling per path before any rule looks at it.
   std::vector<fs::path> spelled;
   spelled.reserve(paths.size());
   for (const fs::path& p : paths) {
-    Result<fs::path> s = canonical_spelling(p);
-    if (!s) return Err{s.error()};
-    spelled.push_back(std::move(*s));
+    fs::path s = TRY(canonical_spelling(p));
+    spelled.push_back(std::move(s));
   }
 
   std::vector<Planned> plan;
@@ -78,8 +77,7 @@ Result<std::vector<std::string>> trash_batch(Rule rule, const std::vector<fs::pa
   // Everything checked through its open folder before the first move, so that a change seen
   // now stops the batch while nothing has moved yet.
   for (const Planned& p : plan) {
-    Result<UniqueFd> parent = open_checked(p);
-    if (!parent) return Err{parent.error()};
+    TRY(open_checked(p));
   }
 
   std::vector<std::string> moved;

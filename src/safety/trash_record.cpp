@@ -6,6 +6,7 @@
 #include "lib/file_lock.hpp"
 #include "lib/path_text.hpp"
 #include "lib/saturating.hpp"
+#include "lib/try.hpp"
 #include "platform/app_data.hpp"
 
 namespace vornix {
@@ -85,11 +86,10 @@ struct Paths {
 };
 
 Result<Paths> record_paths() {
-  Result<fs::path> dir = app_data_dir();
-  if (!dir) return Err{dir.error()};
+  fs::path dir = TRY(app_data_dir());
   std::error_code ec;
-  fs::create_directories(*dir, ec);
-  return Paths{*dir / "trash_batches.json", *dir / "trash_batches.lock"};
+  fs::create_directories(dir, ec);
+  return Paths{dir / "trash_batches.json", dir / "trash_batches.lock"};
 }
 
 std::vector<TrashRecordBatch> read_batches(const fs::path& file) {
@@ -120,14 +120,13 @@ std::uint64_t now_secs() {
 
 Status record_trashed(const std::vector<TrashRecordItem>& items) {
   if (items.empty()) return ok_status();
-  Result<Paths> paths = record_paths();
-  if (!paths) return Err{paths.error()};
-  FileLock lock = FileLock::exclusive(paths->lock);
-  std::vector<TrashRecordBatch> batches = read_batches(paths->record);
+  Paths paths = TRY(record_paths());
+  FileLock lock = FileLock::exclusive(paths.lock);
+  std::vector<TrashRecordBatch> batches = read_batches(paths.record);
   batches.push_back({now_secs(), items});
   if (batches.size() > kKeptTrashBatches)
     batches.erase(batches.begin(), batches.begin() + static_cast<std::ptrdiff_t>(batches.size() - kKeptTrashBatches));
-  return write_batches(paths->record, batches);
+  return write_batches(paths.record, batches);
 }
 
 std::vector<TrashRecordBatch> recorded_batches() {
@@ -138,16 +137,15 @@ std::vector<TrashRecordBatch> recorded_batches() {
 }
 
 Result<PutBackReport> restore_last_trashed() {
-  Result<Paths> paths = record_paths();
-  if (!paths) return Err{paths.error()};
+  Paths paths = TRY(record_paths());
   // Held while the batch is put back, so that two requests never handle the same batch.
-  FileLock lock = FileLock::exclusive(paths->lock);
-  std::vector<TrashRecordBatch> batches = read_batches(paths->record);
+  FileLock lock = FileLock::exclusive(paths.lock);
+  std::vector<TrashRecordBatch> batches = read_batches(paths.record);
   PutBackReport report;
   if (batches.empty()) return report;
   const TrashRecordBatch last = std::move(batches.back());
   batches.pop_back();
-  if (Status s = write_batches(paths->record, batches); !s) return Err{"Could not update the Trash record: " + s.error()};
+  if (Status s = write_batches(paths.record, batches); !s) return Err{"Could not update the Trash record: " + s.error()};
   for (const TrashRecordItem& it : last.items) {
     Status s = put_back_entry(it.entry);
     if (s) {

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "lib/dispatch.hpp"
+#include "lib/hex.hpp"
 #include "lib/json_parse.hpp"
 #include "shell/assets.hpp"
 #include "shell/bridge_checks.hpp"
@@ -35,13 +36,7 @@ std::string new_token() {
     const ssize_t r = ::getrandom(bytes + got, sizeof bytes - got, 0);
     if (r > 0) got += static_cast<size_t>(r);
   }
-  static const char* hex = "0123456789abcdef";
-  std::string t;
-  for (unsigned char b : bytes) {
-    t += hex[b >> 4];
-    t += hex[b & 15];
-  }
-  return t;
+  return hex_lower(bytes, sizeof bytes);
 }
 
 namespace {

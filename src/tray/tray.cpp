@@ -1,6 +1,7 @@
 #include "tray/tray.hpp"
 
 #include "lib/config.hpp"
+#include "lib/try.hpp"
 #include "tray/tray_icon.hpp"
 
 namespace vornix {
@@ -38,9 +39,8 @@ Result<std::unique_ptr<MenuBarItem>> create_tray(const AppHandle& app, Temperatu
   spec.on_left_click = [app](double x, double y) {
     if (app.windows) app.windows->toggle_panel(x, y);
   };
-  auto item = create_menu_bar_item(std::move(spec));
-  if (!item) return Err{item.error()};
-  MenuBarItem* raw = item->get();
+  auto item = TRY(create_menu_bar_item(std::move(spec)));
+  MenuBarItem* raw = item.get();
   // The item lives as long as the application, so the thread may keep the raw pointer.
   spawn_metrics_updater(
       [raw](const MenuBarTexts& t) {

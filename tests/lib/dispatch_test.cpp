@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <future>
+#include <set>
 #include <stdexcept>
 #include <thread>
 
@@ -115,6 +116,12 @@ TEST_F(Fixture, ErrorsAreBareStringsAndWorkerFailuresCarryThePrefix) {
   auto e = call("explode", Json::object());
   EXPECT_FALSE(e->ok);
   EXPECT_EQ(e->value.get<std::string>(), "Scan task failed: boom");
+}
+
+TEST(CommandTable, NamesAreUnique) {
+  // A second entry with a taken name would never be reached.
+  std::set<std::string> seen;
+  for (const CommandSpec& c : command_table()) EXPECT_TRUE(seen.insert(c.name).second) << c.name;
 }
 
 TEST_F(Fixture, LongBodiesRunSideBySide) {

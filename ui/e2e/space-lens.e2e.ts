@@ -93,6 +93,8 @@ describe.skipIf(skip)("Disk Map", () => {
     await page.keyboard.press("Enter");
     await tile(page, movie).waitFor({ timeout: 20_000 });
     expect(await page.locator('[data-notice="success"] [data-notice-message]').innerText()).toBe("Put back: holiday.mov.");
+    // The button is gone; keyboard focus stays on the notice that tells the outcome.
+    expect(await page.evaluate(() => document.activeElement?.getAttribute("data-notice"))).toBe("success");
     expect(lstatSync(movie).ino).toBe(ino);
     expect(findInTrash(s.home, ino)).toHaveLength(0);
   });

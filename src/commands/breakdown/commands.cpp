@@ -5,6 +5,7 @@
 #include "commands/breakdown/assemble.hpp"
 #include "commands/breakdown/cache.hpp"
 #include "fs_walk/fs_walk.hpp"
+#include "lib/try.hpp"
 #include "shell/runtime.hpp"
 
 namespace vornix {
@@ -19,18 +20,16 @@ std::uint64_t now_secs() {
 }  // namespace
 
 Result<Json> get_disk_breakdown_command(const Args&, const AppHandle& app) {
-  auto path = cache_path(app);
-  if (!path) return Err{path.error()};
-  return assemble(load_cache(*path));
+  auto path = TRY(cache_path(app));
+  return assemble(load_cache(path));
 }
 
 Result<Json> refresh_disk_breakdown(const AppHandle& app) {
-  auto path = cache_path(app);
-  if (!path) return Err{path.error()};
+  auto path = TRY(cache_path(app));
   BreakdownCache cache;
   for (const auto& [key, folder] : category_roots()) cache.categories.push_back({key, dir_size(folder).bytes});
   cache.computed_at_secs = now_secs();
-  (void)save_cache(*path, cache);  // the new figures are returned and announced all the same
+  (void)save_cache(path, cache);  // the new figures are returned and announced all the same
   Json breakdown = assemble(cache);
   app.emit("disk-breakdown://updated", breakdown);
   return breakdown;

@@ -2,6 +2,7 @@
 
 #include "commands/duplicates/scan_core.hpp"
 #include "lib/blank.hpp"
+#include "lib/try.hpp"
 #include "safety/trash.hpp"
 
 namespace vornix {
@@ -12,9 +13,8 @@ Result<Json> scan_duplicates_command(const Args& args, const AppHandle& app) {
   if (root && !is_blank(*root)) {
     roots.emplace_back(*root);  // untrimmed
   } else {
-    auto defaults = default_user_roots();
-    if (!defaults) return Err{defaults.error()};
-    roots = std::move(*defaults);
+    auto defaults = TRY(default_user_roots());
+    roots = std::move(defaults);
   }
   const std::uint64_t min_bytes = args.opt_u64("minBytes").value_or(kDefaultMinBytes);
   std::vector<std::filesystem::path> excludes;
@@ -34,9 +34,8 @@ Result<Json> scan_duplicates_command(const Args& args, const AppHandle& app) {
 }
 
 Result<Json> trash_selected_command(const Args& args, const AppHandle&) {
-  auto moved = move_selected_to_trash(to_paths(args.strings("paths")));
-  if (!moved) return Err{moved.error()};
-  return Json(*moved);
+  auto moved = TRY(move_selected_to_trash(to_paths(args.strings("paths"))));
+  return Json(moved);
 }
 
 }  // namespace vornix

@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <memory>
 
+#include "lib/hex.hpp"
+
 namespace vornix {
 
 std::optional<std::string> hash_file(const std::filesystem::path& path) { return hash_file_at(AT_FDCWD, path.c_str()); }
@@ -34,13 +36,7 @@ std::optional<std::string> hash_file_at(int dir_fd, const char* name) {
   close(fd);
   std::array<unsigned char, BLAKE3_OUT_LEN> out;
   blake3_hasher_finalize(&hasher, out.data(), out.size());
-  static const char* hex = "0123456789abcdef";
-  std::string text(2 * out.size(), '0');
-  for (std::size_t i = 0; i < out.size(); ++i) {
-    text[2 * i] = hex[out[i] >> 4];
-    text[2 * i + 1] = hex[out[i] & 15];
-  }
-  return text;
+  return hex_lower(out.data(), out.size());
 }
 
 }  // namespace vornix

@@ -1,17 +1,17 @@
 #include "commands/duplicates/scan_core.hpp"
 
 #include "commands/duplicates/build_groups.hpp"
+#include "lib/try.hpp"
 #include "safety/home_dir.hpp"
 
 namespace vornix {
 
 Result<std::vector<std::filesystem::path>> default_user_roots() {
-  auto home = home_dir();
-  if (!home) return Err{home.error()};
+  auto home = TRY(home_dir());
   std::vector<std::filesystem::path> roots;
   for (const char* name : {"Documents", "Desktop", "Downloads", "Movies", "Music", "Pictures"}) {
     std::error_code ec;
-    auto p = *home / name;
+    auto p = home / name;
     if (std::filesystem::is_directory(p, ec)) roots.push_back(std::move(p));
   }
   return roots;

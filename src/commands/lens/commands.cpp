@@ -2,6 +2,7 @@
 
 #include "commands/lens/cancel.hpp"
 #include "commands/lens/tree.hpp"
+#include "lib/try.hpp"
 #include "platform/reveal.hpp"
 #include "safety/home_dir.hpp"
 #include "safety/trash.hpp"
@@ -13,15 +14,13 @@ Result<Json> scan_disk_usage_command(const Args& args, const AppHandle&) {
   if (auto given = args.opt_str("root")) {
     root = *given;  // as sent: scanning only reads
   } else {
-    auto home = home_dir();
-    if (!home) return Err{home.error()};
-    root = *home;
+    auto home = TRY(home_dir());
+    root = home;
   }
   CANCEL.store(false, std::memory_order_relaxed);
   // The body runs on a blocking worker, which waits while the shared pool walks the tree.
-  auto tree = build_tree(root, kLensFloor, CANCEL);
-  if (!tree) return Err{tree.error()};
-  return to_json(*tree);
+  auto tree = TRY(build_tree(root, kLensFloor, CANCEL));
+  return to_json(tree);
 }
 
 Result<Json> cancel_disk_scan_command(const Args&, const AppHandle&) {
@@ -38,9 +37,8 @@ Result<Json> reveal_in_finder_command(const Args& args, const AppHandle&) {
 }
 
 Result<Json> trash_lens_paths_command(const Args& args, const AppHandle&) {
-  auto moved = move_lens_to_trash(to_paths(args.strings("paths")));
-  if (!moved) return Err{moved.error()};
-  return Json(*moved);
+  auto moved = TRY(move_lens_to_trash(to_paths(args.strings("paths"))));
+  return Json(moved);
 }
 
 }  // namespace vornix

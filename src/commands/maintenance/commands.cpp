@@ -2,13 +2,13 @@
 
 #include "commands/maintenance/admin_script.hpp"
 #include "commands/maintenance/reclaim_memory.hpp"
+#include "lib/try.hpp"
 
 namespace vornix {
 namespace {
 
 Result<Json> as_json(Result<std::string> r) {
-  if (!r) return Err{r.error()};
-  return Json(*r);
+  return Json(TRY(std::move(r)));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "fs_walk/fs_walk.hpp"
+#include "fs_walk/list_dir.hpp"
 #include "lib/path_text.hpp"
 #include "lib/saturating.hpp"
 #include "lib/text_case.hpp"
@@ -55,15 +56,10 @@ bool is_chromium_profile_name(const std::string& name) {
 template <class Keep>
 std::vector<fs::path> subfolders(const fs::path& folder, Keep keep) {
   std::vector<fs::path> out;
-  std::error_code ec;
-  fs::directory_iterator it(folder, ec), end;
-  if (ec) return out;
-  for (; it != end; it.increment(ec)) {
-    if (ec) break;
-    std::error_code tec;
-    if (it->symlink_status(tec).type() != fs::file_type::directory) continue;
-    if (keep(it->path().filename().native())) out.push_back(it->path());
-  }
+  const auto items = list_dir(folder);
+  if (!items) return out;
+  for (const DirItem& item : *items)
+    if (item.kind == EntryKind::dir && keep(item.name)) out.push_back(folder / item.name);
   return out;
 }
 

@@ -1,16 +1,16 @@
 #include "commands/privacy/commands.hpp"
 
 #include "commands/privacy/browser_data.hpp"
+#include "lib/try.hpp"
 #include "platform/process_names.hpp"
 #include "safety/home_dir.hpp"
 
 namespace vornix {
 
 Result<Json> list_browser_data_command(const Args&, const AppHandle&) {
-  auto home = home_dir();
-  if (!home) return Err{home.error()};
+  auto home = TRY(home_dir());
   Json out = Json::array();
-  for (const auto& b : collect_browser_data(*home / "Library" / "Application Support", running_process_names()))
+  for (const auto& b : collect_browser_data(home / "Library" / "Application Support", running_process_names()))
     out.push_back(to_json(b));
   return out;
 }

@@ -6,6 +6,7 @@
 #include "lib/file_lock.hpp"
 #include "lib/atomic_file.hpp"
 #include "lib/saturating.hpp"
+#include "lib/try.hpp"
 #include "platform/app_data.hpp"
 
 namespace vornix {
@@ -89,22 +90,20 @@ CleanedStats add_cleaned(CleanedStats s, std::uint64_t bytes, std::uint64_t item
 }
 
 Result<CleanedStats> record_cleaned(std::uint64_t bytes, std::uint64_t items) {
-  auto path = stats_path();
-  if (!path) return Err{path.error()};
-  if (auto made = create_parent(*path); !made) return Err{made.error()};
+  auto path = TRY(stats_path());
+  TRY(create_parent(path));
   // The read-modify-write holds an exclusive lock on a file beside the stats, which serialises
   // recordings across threads (each takes its own open file) and across processes (the app and
   // the command line). When the lock cannot be taken the update still runs, as it would without.
-  const FileLock lock = FileLock::exclusive(path->parent_path() / "reclaimed.json.lock");
-  const CleanedStats updated = add_cleaned(load(*path), bytes, items, now_secs());
-  if (auto saved = save(*path, updated); !saved) return Err{saved.error()};
+  const FileLock lock = FileLock::exclusive(path.parent_path() / "reclaimed.json.lock");
+  const CleanedStats updated = add_cleaned(load(path), bytes, items, now_secs());
+  TRY(save(path, updated));
   return updated;
 }
 
 Result<CleanedStats> get_cleaned_stats() {
-  auto path = stats_path();
-  if (!path) return Err{path.error()};
-  return load(*path);
+  auto path = TRY(stats_path());
+  return load(path);
 }
 
 }  // namespace vornix

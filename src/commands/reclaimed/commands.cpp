@@ -1,19 +1,18 @@
 #include "commands/reclaimed/commands.hpp"
 
 #include "commands/reclaimed/cleaned_stats.hpp"
+#include "lib/try.hpp"
 
 namespace vornix {
 
 Result<Json> record_cleaned_command(const Args& args, const AppHandle&) {
-  auto s = record_cleaned(args.u64("bytes"), args.u64("items"));
-  if (!s) return Err{s.error()};
-  return to_json(*s);
+  auto s = TRY(record_cleaned(args.u64("bytes"), args.u64("items")));
+  return to_json(s);
 }
 
 Result<Json> get_cleaned_stats_command(const Args&, const AppHandle&) {
-  auto s = get_cleaned_stats();
-  if (!s) return Err{s.error()};
-  return to_json(*s);
+  auto s = TRY(get_cleaned_stats());
+  return to_json(s);
 }
 
 }  // namespace vornix

@@ -1,6 +1,7 @@
 #include "commands/scan/run_scan.hpp"
 
 #include "commands/support/full_disk_access.hpp"
+#include "lib/try.hpp"
 #include "safety/home_dir.hpp"
 
 namespace vornix {
@@ -38,15 +39,13 @@ ScanResult run_scan_in(const AppHandle& app, const fs::path& home, const ScanSou
 }
 
 Result<ScanResult> run_scan_sync(const AppHandle& app) {
-  auto home = home_dir();
-  if (!home) return Err{home.error()};
-  return run_scan_in(app, *home, ScanSources{});
+  auto home = TRY(home_dir());
+  return run_scan_in(app, home, ScanSources{});
 }
 
 Result<Json> run_smart_scan_command(const Args&, const AppHandle& app) {
-  auto r = run_scan_sync(app);
-  if (!r) return Err{r.error()};
-  return to_json(*r);
+  auto r = TRY(run_scan_sync(app));
+  return to_json(r);
 }
 
 }  // namespace vornix

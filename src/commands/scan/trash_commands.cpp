@@ -8,6 +8,7 @@
 #include "lib/process.hpp"
 #include "lib/saturating.hpp"
 #include "lib/text_case.hpp"
+#include "lib/try.hpp"
 #include "safety/home_dir.hpp"
 #include "platform/trash_folders.hpp"
 #include "safety/trash.hpp"
@@ -16,10 +17,9 @@
 namespace vornix {
 
 Result<std::uint64_t> trash_size(const std::function<Result<std::vector<TrashFolder>>()>& folders) {
-  Result<std::vector<TrashFolder>> list = folders();
-  if (!list) return Err{list.error()};
+  std::vector<TrashFolder> list = TRY(folders());
   std::uint64_t total = 0;
-  for (const TrashFolder& t : *list) total = sat_add(total, dir_size(t.files).bytes);
+  for (const TrashFolder& t : list) total = sat_add(total, dir_size(t.files).bytes);
   return total;
 }
 
@@ -34,10 +34,9 @@ Status empty_trash() {
 // No Finder here: every Trash folder of the user is emptied by us, the others even when one
 // fails; the first failure is reported.
 Status empty_trash() {
-  Result<std::vector<TrashFolder>> folders = user_trash_folders();
-  if (!folders) return Err{folders.error()};
+  std::vector<TrashFolder> folders = TRY(user_trash_folders());
   std::string first_error;
-  for (const TrashFolder& f : *folders) {
+  for (const TrashFolder& f : folders) {
     Status s = empty_trash_folder(f);
     if (!s && first_error.empty()) first_error = s.error();
   }
@@ -47,27 +46,23 @@ Status empty_trash() {
 #endif
 
 Result<Json> trash_paths_command(const Args& args, const AppHandle&) {
-  Result<std::vector<std::string>> moved = move_to_trash(to_paths(args.strings("paths")));
-  if (!moved) return Err{moved.error()};
-  return Json(*moved);
+  std::vector<std::string> moved = TRY(move_to_trash(to_paths(args.strings("paths"))));
+  return Json(moved);
 }
 
 Result<Json> get_trash_size_command(const Args&, const AppHandle&) {
-  Result<std::uint64_t> size = trash_size();
-  if (!size) return Err{size.error()};
-  return Json(*size);
+  std::uint64_t size = TRY(trash_size());
+  return Json(size);
 }
 
 Result<Json> empty_trash_command(const Args&, const AppHandle&) {
-  Status s = empty_trash();
-  if (!s) return Err{s.error()};
+  TRY(empty_trash());
   return Json(nullptr);
 }
 
 Result<Json> restore_last_trashed_command(const Args&, const AppHandle&) {
-  Result<PutBackReport> report = restore_last_trashed();
-  if (!report) return Err{report.error()};
-  return put_back_report_json(*report);
+  PutBackReport report = TRY(restore_last_trashed());
+  return put_back_report_json(report);
 }
 
 }  // namespace vornix

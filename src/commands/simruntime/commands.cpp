@@ -1,21 +1,20 @@
 #include "commands/simruntime/commands.hpp"
 
 #include "commands/simruntime/sim_runtimes.hpp"
+#include "lib/try.hpp"
 
 namespace vornix {
 
 Result<Json> list_sim_runtimes_command(const Args&, const AppHandle&) {
-  auto list = list_sim_runtimes();
-  if (!list) return Err{list.error()};
+  auto list = TRY(list_sim_runtimes());
   Json out = Json::array();
-  for (const auto& r : *list) out.push_back(to_json(r));
+  for (const auto& r : list) out.push_back(to_json(r));
   return out;
 }
 
 Result<Json> delete_sim_runtimes_command(const Args& args, const AppHandle&) {
-  auto deleted = delete_sim_runtimes(args.strings("identifiers"));
-  if (!deleted) return Err{deleted.error()};
-  return Json(*deleted);
+  auto deleted = TRY(delete_sim_runtimes(args.strings("identifiers")));
+  return Json(deleted);
 }
 
 }  // namespace vornix

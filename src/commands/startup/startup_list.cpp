@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "commands/startup/display_names.hpp"
+#include "fs_walk/list_dir.hpp"
 #include "lib/atomic_file.hpp"
 #include "lib/path_text.hpp"
 #include "lib/process.hpp"
@@ -94,15 +95,14 @@ std::vector<StartupItem> collect_login_items() {
 
 std::vector<fs::path> list_plists(const fs::path& folder) {
   std::vector<fs::path> found;
-  std::error_code ec;
-  fs::directory_iterator it(folder, ec), end;
-  if (ec) return found;
-  for (; it != end; it.increment(ec)) {
-    if (ec) break;
+  const auto items = list_dir(folder);
+  if (!items) return found;
+  for (const DirItem& item : *items) {
+    fs::path path = folder / item.name;
     std::error_code fec;
-    if (!fs::is_regular_file(it->path(), fec)) continue;
-    const std::string ext = utf8_lossy(it->path().extension().native());
-    if (ascii_iequal(ext, ".plist")) found.push_back(it->path());
+    if (!fs::is_regular_file(path, fec)) continue;
+    const std::string ext = utf8_lossy(path.extension().native());
+    if (ascii_iequal(ext, ".plist")) found.push_back(std::move(path));
   }
   std::sort(found.begin(), found.end());
   return found;

@@ -7,6 +7,7 @@
 #include "lib/osascript_error.hpp"
 #include "lib/path_text.hpp"
 #include "lib/process.hpp"
+#include "lib/try.hpp"
 #include "platform/open_beneath.hpp"
 #include "platform/rename_noreplace.hpp"
 #include "safety/resolve.hpp"
@@ -44,7 +45,7 @@ std::string taken(const fs::path& destination) {
 }  // namespace
 
 Result<fs::path> quarantine_toggle(const std::string& name, const fs::path& from_dir, const fs::path& to_dir) {
-  if (auto v = validate_plist_filename(name); !v) return Err{v.error()};
+  TRY(validate_plist_filename(name));
   const fs::path source = from_dir / name;
   const fs::path destination = to_dir / name;
   Result<UniqueFd> from = open_real_folder(from_dir);
@@ -92,7 +93,7 @@ Result<StartupItem> set_startup_enabled(const fs::path& home, const std::string&
   if (id.size() < 6 || (!agent && !login)) return Err{"Unknown startup item id: " + id};
   const std::string rest = id.substr(6);
   if (agent) {
-    if (auto v = validate_plist_filename(rest); !v) return Err{v.error()};
+    TRY(validate_plist_filename(rest));
     const fs::path agents = agents_dir(home);
     const fs::path quarantine = quarantine_dir(home);
     if (!enabled) launchctl("unload", path_text(agents / rest));
@@ -103,14 +104,13 @@ Result<StartupItem> set_startup_enabled(const fs::path& home, const std::string&
         enabled && !fs::exists(fs::symlink_status(quarantine / rest, ec)) && fs::exists(fs::symlink_status(legacy / rest, ec))
             ? legacy
             : quarantine;
-    auto moved = enabled ? quarantine_toggle(rest, from_quarantine, agents) : quarantine_toggle(rest, agents, quarantine);
-    if (!moved) return Err{moved.error()};
-    if (enabled) launchctl("load", path_text(*moved));
-    return build_agent_item(*moved, enabled);
+    auto moved = TRY(enabled ? quarantine_toggle(rest, from_quarantine, agents) : quarantine_toggle(rest, agents, quarantine));
+    if (enabled) launchctl("load", path_text(moved));
+    return build_agent_item(moved, enabled);
   }
   if (enabled)
     return Err{"Réactivation impossible automatiquement : rajoutez l'app dans Réglages Système › Général › Ouverture."};
-  if (auto d = delete_login_item(rest); !d) return Err{d.error()};
+  TRY(delete_login_item(rest));
   StartupItem item;
   item.id = "login:" + rest;
   item.name = rest;

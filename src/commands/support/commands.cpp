@@ -3,12 +3,13 @@
 #include "commands/support/diagnostics.hpp"
 #include "commands/support/full_disk_access.hpp"
 #include "commands/support/settings_links.hpp"
+#include "lib/try.hpp"
 
 namespace vornix {
 namespace {
 
 Result<Json> null_or_error(const Status& s) {
-  if (!s) return Err{s.error()};
+  TRY(s);
   return Json(nullptr);
 }
 

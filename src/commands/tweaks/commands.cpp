@@ -1,6 +1,7 @@
 #include "commands/tweaks/commands.hpp"
 
 #include "commands/tweaks/tweak_state.hpp"
+#include "lib/try.hpp"
 
 namespace vornix {
 
@@ -11,9 +12,8 @@ Result<Json> list_tweaks_command(const Args&, const AppHandle&) {
 }
 
 Result<Json> set_tweak_command(const Args& args, const AppHandle&) {
-  auto s = set_tweak(args.str("id"), args.boolean("enabled"));
-  if (!s) return Err{s.error()};
-  return to_json(*s);
+  auto s = TRY(set_tweak(args.str("id"), args.boolean("enabled")));
+  return to_json(s);
 }
 
 }  // namespace vornix

@@ -6,6 +6,7 @@
 #include "lib/path_text.hpp"
 #include "lib/process.hpp"
 #include "lib/text_case.hpp"
+#include "lib/try.hpp"
 #include "platform/file_flags.hpp"
 #include "safety/home_dir.hpp"
 
@@ -134,7 +135,7 @@ std::vector<TweakState> list_tweaks() {
 Result<TweakState> set_tweak(const std::string& id, bool enabled) {
   const TweakDef* def = find_tweak(id);
   if (def == nullptr) return Err{"Ajustement inconnu : " + id};
-  if (auto s = apply_tweak(*def, enabled); !s) return Err{s.error()};
+  TRY(apply_tweak(*def, enabled));
   return TweakState{def->id, def->group, is_enabled(*def)};
 }
 

@@ -5,16 +5,16 @@
 #include "commands/uninstall/residues.hpp"
 #include "commands/uninstall/uninstall.hpp"
 #include "lib/path_text.hpp"
+#include "lib/try.hpp"
 #include "platform/workspace.hpp"
 #include "safety/home_dir.hpp"
 
 namespace vornix {
 
 Result<Json> list_applications_command(const Args&, const AppHandle& app) {
-  const auto home = home_dir();
-  if (!home) return Err{home.error()};
+  const auto home = TRY(home_dir());
   Json out = Json::array();
-  for (const auto& a : list_applications_in(*home, app.system_root)) out.push_back(to_json(a));
+  for (const auto& a : list_applications_in(home, app.system_root)) out.push_back(to_json(a));
   return out;
 }
 
@@ -31,18 +31,16 @@ Result<Json> get_app_icon_for_client_command(const Args& args, const AppHandle& 
 }
 
 Result<Json> find_residues_command(const Args& args, const AppHandle&) {
-  const auto home = home_dir();
-  if (!home) return Err{home.error()};
+  const auto home = TRY(home_dir());
   Json out = Json::array();
-  for (const auto& r : find_residues_in(*home, args.str("bundleId"), args.str("appName"), args.str("appPath")))
+  for (const auto& r : find_residues_in(home, args.str("bundleId"), args.str("appName"), args.str("appPath")))
     out.push_back(to_json(r));
   return out;
 }
 
 Result<Json> uninstall_app_command(const Args& args, const AppHandle&) {
-  auto moved = uninstall_app(args.str("appPath"), args.strings("residuePaths"));
-  if (!moved) return Err{moved.error()};
-  return Json(*moved);
+  auto moved = TRY(uninstall_app(args.str("appPath"), args.strings("residuePaths")));
+  return Json(moved);
 }
 
 }  // namespace vornix

@@ -9,6 +9,7 @@
 #include "commands/uninstall/data_url.hpp"
 #include "commands/uninstall/info_plist.hpp"
 #include "commands/uninstall/siphash.hpp"
+#include "fs_walk/list_dir.hpp"
 #include "lib/atomic_file.hpp"
 #include "lib/path_text.hpp"
 #include "lib/text_case.hpp"
@@ -85,11 +86,12 @@ std::optional<fs::path> find_icon_file(const fs::path& bundle) {
     }
   }
   std::vector<fs::path> found;
-  std::error_code ec;
-  fs::directory_iterator it(resources, ec);
-  for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
-    const std::string ext = it->path().extension().string();
-    if (ext.size() == 5 && ascii_iequal(ext.substr(1), "icns")) found.push_back(it->path());
+  const auto items = list_dir(resources);
+  if (!items) return std::nullopt;
+  for (const DirItem& item : *items) {
+    fs::path path = resources / item.name;
+    const std::string ext = path.extension().string();
+    if (ext.size() == 5 && ascii_iequal(ext.substr(1), "icns")) found.push_back(std::move(path));
   }
   if (found.empty()) return std::nullopt;
   return *std::min_element(found.begin(), found.end());

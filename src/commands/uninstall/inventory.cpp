@@ -5,6 +5,7 @@
 #include "commands/uninstall/info_plist.hpp"
 #include "commands/uninstall/steam.hpp"
 #include "fs_walk/fs_walk.hpp"
+#include "fs_walk/list_dir.hpp"
 #include "lib/path_text.hpp"
 #include "lib/saturating.hpp"
 #include "lib/text_case.hpp"
@@ -37,10 +38,10 @@ bool is_system_app(const std::string& bundle_id, const fs::path& resolved) {
 
 void collect_apps(const fs::path& folder, const std::string& location, const fs::path& home,
                   std::vector<AppEntry>& list) {
-  std::error_code ec;
-  fs::directory_iterator it(folder, ec);
-  for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
-    const fs::path entry = it->path();
+  const auto items = list_dir(folder);
+  if (!items) return;
+  for (const DirItem& item : *items) {
+    const fs::path entry = folder / item.name;
     if (!has_app_extension(entry)) continue;
     std::error_code sec;
     const auto st = fs::symlink_status(entry, sec);

@@ -5,6 +5,7 @@
 #include "commands/uninstall/steam.hpp"
 #include "commands/uninstall/text_fold.hpp"
 #include "fs_walk/fs_walk.hpp"
+#include "fs_walk/list_dir.hpp"
 #include "lib/path_text.hpp"
 
 namespace vornix {
@@ -30,10 +31,12 @@ std::vector<Residue> find_residues_in(const fs::path& home, const std::string& b
   const bool by_name = target.size() >= kMinNameMatchBytes;
   std::vector<Residue> found;
   for (const auto& place : residue_places()) {
-    std::error_code ec;
-    fs::directory_iterator it(home / place.folder, ec);
-    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
-      const std::string name = path_text(it->path().filename());
+    const fs::path folder = home / place.folder;
+    const auto items = list_dir(folder);
+    if (!items) continue;
+    for (const DirItem& item : *items) {
+      const fs::path entry = folder / item.name;
+      const std::string name = path_text(entry.filename());
       const char* match = nullptr;
       if (!bundle_id.empty() && name.find(bundle_id) != std::string::npos) {
         match = "bundle-id";
@@ -42,9 +45,9 @@ std::vector<Residue> find_residues_in(const fs::path& home, const std::string& b
       }
       if (!match) continue;
       Residue r;
-      r.path = path_text(it->path());
+      r.path = path_text(entry);
       r.name = name;
-      r.size_bytes = dir_size(it->path()).bytes;
+      r.size_bytes = dir_size(entry).bytes;
       r.match_type = match;
       r.container = place.label;
       found.push_back(std::move(r));

@@ -4,6 +4,7 @@
 
 #include "commands/uninstall/info_plist.hpp"
 #include "fs_walk/fs_walk.hpp"
+#include "fs_walk/list_dir.hpp"
 #include "lib/atomic_file.hpp"
 #include "lib/path_text.hpp"
 #include "lib/text_case.hpp"
@@ -100,10 +101,9 @@ std::optional<SteamGame> steam_game_info(const fs::path& bundle, const fs::path&
     if (const auto exe = plist->str("CFBundleExecutable")) id = appid_in_file(macos / *exe);
   }
   if (!id) {
-    std::error_code ec;
-    fs::directory_iterator it(macos, ec);
-    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
-      if ((id = appid_in_file(it->path()))) break;
+    if (const auto items = list_dir(macos)) {
+      for (const DirItem& item : *items)
+        if ((id = appid_in_file(macos / item.name))) break;
     }
   }
   if (!id) return std::nullopt;

@@ -1,6 +1,7 @@
 #include "shell/updater/updater.hpp"
 
 #include "lib/config.hpp"
+#include "lib/try.hpp"
 #include "platform/own_executable.hpp"
 #include "shell/updater/https_fetch.hpp"
 #include "shell/updater/install_executable.hpp"
@@ -27,22 +28,20 @@ Result<std::optional<Offer>> fetch_offer(const UpdateSource& source) {
   limits.max_bytes = source.max_manifest_bytes;
   limits.stall_timeout = source.stall_timeout;
   limits.total_timeout = std::chrono::seconds(60);
-  auto text = https_get(source.endpoint, source.trust_store, limits, "the update manifest");
-  if (!text) return Err{text.error()};
-  auto manifest = parse_update_manifest(*text);
-  if (!manifest) return Err{manifest.error()};
-  const auto offered = parse_semver(manifest->version);
+  auto text = TRY(https_get(source.endpoint, source.trust_store, limits, "the update manifest"));
+  auto manifest = TRY(parse_update_manifest(text));
+  const auto offered = parse_semver(manifest.version);
   const auto running = parse_semver(source.current_version);
-  if (!offered) return Err{"The update manifest's version is not a version: " + manifest->version};
+  if (!offered) return Err{"The update manifest's version is not a version: " + manifest.version};
   if (!running) return Err{"The running version is not a version: " + source.current_version};
   if (compare_semver(*offered, *running) <= 0) return std::optional<Offer>();
-  auto entry = manifest->platforms.find(source.platform);
-  if (entry == manifest->platforms.end())
-    return Err{"The update " + manifest->version + " has no package for " + source.platform + "."};
+  auto entry = manifest.platforms.find(source.platform);
+  if (entry == manifest.platforms.end())
+    return Err{"The update " + manifest.version + " has no package for " + source.platform + "."};
   if (!is_https_url(entry->second.url))
     return Err{"Refused: the update package must be fetched over https: " + entry->second.url};
   UpdatePackage package = entry->second;
-  return std::optional<Offer>(Offer{std::move(*manifest), std::move(package)});
+  return std::optional<Offer>(Offer{std::move(manifest), std::move(package)});
 }
 
 }  // namespace
@@ -59,26 +58,22 @@ UpdateSource built_in_update_source() {
 }
 
 Result<std::optional<AvailableUpdate>> check_for_update(const UpdateSource& source) {
-  auto offer = fetch_offer(source);
-  if (!offer) return Err{offer.error()};
-  if (!*offer) return std::optional<AvailableUpdate>();
-  const UpdateManifest& m = (*offer)->manifest;
+  auto offer = TRY(fetch_offer(source));
+  if (!offer) return std::optional<AvailableUpdate>();
+  const UpdateManifest& m = offer->manifest;
   return std::optional<AvailableUpdate>(AvailableUpdate{m.version, source.current_version, m.notes, m.pub_date});
 }
 
 Status download_and_install(const UpdateSource& source, const std::string& version, const UpdateProgress& progress) {
   // The key is checked first: without a usable key nothing is downloaded.
-  auto key = parse_minisign_key(source.public_key);
-  if (!key) return Err{key.error()};
-  auto offer = fetch_offer(source);
-  if (!offer) return Err{offer.error()};
-  if (!*offer) return Err{"Vornix is already up to date."};
-  const Offer& o = **offer;
+  auto key = TRY(parse_minisign_key(source.public_key));
+  auto offer = TRY(fetch_offer(source));
+  if (!offer) return Err{"Vornix is already up to date."};
+  const Offer& o = *offer;
   if (!version.empty() && o.manifest.version != version)
     return Err{"The update changed since it was found (now " + o.manifest.version + "); check again."};
   if (o.package.signature.empty()) return Err{"Refused: the update package is not signed."};
-  auto signature = parse_minisign_signature(o.package.signature);
-  if (!signature) return Err{signature.error()};
+  auto signature = TRY(parse_minisign_signature(o.package.signature));
 
   std::uint64_t pending = 0;
   const auto report = [&](const Json& m) {
@@ -103,7 +98,7 @@ Status download_and_install(const UpdateSource& source, const std::string& versi
   auto package = https_get(o.package.url, source.trust_store, limits, "the update package", hooks);
   flush();
   if (!package) return Err{package.error()};
-  if (auto ok = verify_minisign(*key, *signature, *package); !ok) return Err{"Refused: " + ok.error()};
+  if (auto ok = verify_minisign(key, signature, *package); !ok) return Err{"Refused: " + ok.error()};
   if (auto ok = install_executable(source.executable, *package); !ok) return ok;
   report(Json{{"event", "Finished"}});
   return ok_status();

@@ -1,5 +1,5 @@
 import { CircleCheck, TriangleAlert, X } from "lucide-react";
-import { useEffect, useRef, type ReactNode } from "react";
+import { useRef, type ReactNode } from "react";
 import { cn } from "../cn";
 
 type Props = {
@@ -16,24 +16,12 @@ type Props = {
 /** An inline banner: success (check) or error (warning, announced as an alert). */
 export function Notice({ kind, message, action, onClose, closeLabel, onHold }: Props) {
   const error = kind === "error";
-  const box = useRef<HTMLDivElement>(null);
   const pointer = useRef(false);
   const focus = useRef(false);
   const tell = () => onHold?.(pointer.current || focus.current);
-  const hasAction = Boolean(action);
-
-  // When the action goes away under the keyboard (it did its work), focus stays on the notice,
-  // which now tells the outcome, instead of falling back to the top of the page.
-  useEffect(() => {
-    if (hasAction || !focus.current) return;
-    const active = document.activeElement;
-    if (active === null || active === document.body) box.current?.focus();
-    else focus.current = box.current?.contains(active) ?? false;
-  }, [hasAction]);
-
   return (
+    // Focusable from code: an action that goes away hands the keyboard focus to its notice.
     <div
-      ref={box}
       tabIndex={-1}
       role={error ? "alert" : "status"}
       data-notice={kind}
