@@ -19,34 +19,33 @@ export interface Tile {
   t: number;
 }
 
-type Datum = { node: LensNode | null; children?: Datum[] };
-
 /** One tile per child of `folder`, in no particular order; empty when there is nothing to draw. */
 export function layoutTiles(folder: LensNode, width: number, height: number): Tile[] {
   const kids = folder.children;
   if (width <= 0 || height <= 0 || kids.length === 0) return [];
 
   // Rank by size, largest first; a stable sort keeps the children's order among equals.
-  const ranked = kids.map((node, i) => ({ node, i })).sort((a, b) => b.node.sizeBytes - a.node.sizeBytes);
+  const order = kids.map((_, i) => i).sort((a, b) => kids[b]!.sizeBytes - kids[a]!.sizeBytes);
   const rankOf = new Map<LensNode, number>();
-  ranked.forEach((r, rank) => rankOf.set(r.node, rank));
-  const largest = Math.max(ranked[0]?.node.sizeBytes ?? 0, 1);
+  order.forEach((i, rank) => rankOf.set(kids[i]!, rank));
+  const largest = Math.max(kids[order[0]!]!.sizeBytes, 1);
 
-  const root = hierarchy<Datum>({ node: null, children: kids.map((node) => ({ node })) })
+  // The nodes are the hierarchy's data as they are (no wrapper per child): the folder is the
+  // root and its children the leaves, whatever they hold below.
+  const root = hierarchy<LensNode>(folder, (d) => (d === folder ? kids : undefined))
     // A leaf weighs at least 1 so an empty file still gets a place; the folder adds nothing.
-    .sum((d) => (d.node === null || d.children ? 0 : Math.max(d.node.sizeBytes, 1)))
+    .sum((d) => (d === folder ? 0 : Math.max(d.sizeBytes, 1)))
     .sort((a, b) => (b.value ?? 0) - (a.value ?? 0));
 
-  treemap<Datum>()
+  treemap<LensNode>()
     .tile(treemapSquarify.ratio(GOLDEN_RATIO))
     .size([width, height])
     .paddingInner(TILE_GAP)
     .round(true)(root);
 
   const tiles: Tile[] = [];
-  for (const leaf of root.leaves()) {
-    const node = leaf.data.node;
-    if (node === null) continue;
+  for (const leaf of root.children ?? []) {
+    const node = leaf.data;
     const r = leaf as typeof leaf & { x0: number; y0: number; x1: number; y1: number };
     tiles.push({
       node,
