@@ -11,6 +11,7 @@
 #include "fs_walk/tree_fixtures.hpp"
 #include "shell/events.hpp"
 #include "support/as_nobody.hpp"
+#include "support/build_paths.hpp"
 #include "support/test_env.hpp"
 
 namespace vornix {
@@ -102,7 +103,7 @@ TEST(DirSize, MatchesFindOnGeneratedTrees) {
 TEST(DirSize, MatchesFindOnTheRepository) {
   // The source folders only: build folders inside the checkout change while other tests run.
   for (const char* sub : {"src", "tests"}) {
-    const fs::path dir = fs::path(VORNIX_SOURCE_DIR) / sub;
+    const fs::path dir = fs::path(vornix::testing::source_dir()) / sub;
     const Measure m = dir_size(dir);
     EXPECT_EQ(m.bytes, find_allocated_bytes(dir)) << sub;
     EXPECT_EQ(m.files, find_file_count(dir)) << sub;

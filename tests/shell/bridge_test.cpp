@@ -12,6 +12,7 @@
 
 #include "shell/events.hpp"
 #include "shell/runtime.hpp"
+#include "support/build_paths.hpp"
 #include "support/test_env.hpp"
 
 namespace vornix {
@@ -189,7 +190,7 @@ TEST(CommandLine, ServePrintsItsAddressAndStopsOnSigterm) {
   if (pid == 0) {
     dup2(out[1], 1);
     close(out[0]);
-    execl(VORNIX_BIN, VORNIX_BIN, "--serve", static_cast<char*>(nullptr));
+    execl(vornix::testing::vornix_bin(), vornix::testing::vornix_bin(), "--serve", static_cast<char*>(nullptr));
     _exit(127);
   }
   close(out[1]);

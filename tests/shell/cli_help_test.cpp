@@ -9,6 +9,7 @@
 #include "lib/command.hpp"
 #include "lib/process.hpp"
 #include "shell/cli_help.hpp"
+#include "support/build_paths.hpp"
 
 namespace vornix {
 namespace {
@@ -38,14 +39,14 @@ std::vector<std::string> help_keys(const std::string& help) {
 }
 
 TEST(CliHelp, ListNamesExactlyTheTableAndEachHelpExactlyItsArguments) {
-  const ProcessOutcome list = run_process({VORNIX_BIN, "call", "--list"});
+  const ProcessOutcome list = run_process({vornix::testing::vornix_bin(), "call", "--list"});
   ASSERT_TRUE(list.success()) << list.err;
   std::vector<std::string> table;
   for (const auto& c : command_table()) table.push_back(c.name);
   EXPECT_EQ(first_words(list.out), table);
 
   for (const auto& c : command_table()) {
-    const ProcessOutcome help = run_process({VORNIX_BIN, "call", c.name, "--help"});
+    const ProcessOutcome help = run_process({vornix::testing::vornix_bin(), "call", c.name, "--help"});
     ASSERT_TRUE(help.success()) << c.name << ": " << help.err;
     std::vector<std::string> want;
     for (const auto& a : c.args) want.push_back(a.key);
@@ -82,22 +83,22 @@ TEST(CliHelp, UnknownNamesSuggestTheNearestCommands) {
       EXPECT_LE(near.size(), 3u);
     }
   }
-  const ProcessOutcome r = run_process({VORNIX_BIN, "call", "get_trash_sise"});
+  const ProcessOutcome r = run_process({vornix::testing::vornix_bin(), "call", "get_trash_sise"});
   EXPECT_EQ(r.exit_code, 2);
   EXPECT_NE(r.err.find("did you mean get_trash_size"), std::string::npos) << r.err;
   EXPECT_TRUE(r.out.empty());
 }
 
 TEST(CliHelp, BareCallAndVersionAndHelp) {
-  const ProcessOutcome bare = run_process({VORNIX_BIN, "call"});
+  const ProcessOutcome bare = run_process({vornix::testing::vornix_bin(), "call"});
   EXPECT_EQ(bare.exit_code, 2);
   EXPECT_NE(bare.err.find("vornix call --list"), std::string::npos);
 
-  const ProcessOutcome version = run_process({VORNIX_BIN, "--version"});
+  const ProcessOutcome version = run_process({vornix::testing::vornix_bin(), "--version"});
   ASSERT_TRUE(version.success());
   EXPECT_EQ(version.out.rfind("vornix ", 0), 0u) << version.out;
 
-  const ProcessOutcome help = run_process({VORNIX_BIN, "--help"});
+  const ProcessOutcome help = run_process({vornix::testing::vornix_bin(), "--help"});
   ASSERT_TRUE(help.success());
   EXPECT_NE(help.out.find("--serve"), std::string::npos);
   EXPECT_NE(help.out.find("call --list"), std::string::npos);

@@ -18,6 +18,7 @@
 #include <thread>
 
 #include "lib/process.hpp"
+#include "support/build_paths.hpp"
 #include "support/test_env.hpp"
 
 
@@ -322,13 +323,13 @@ DesktopSession::~DesktopSession() {
 }
 
 pid_t DesktopSession::launch_vornix() {
-  const pid_t pid = spawn_child({VORNIX_BIN});
+  const pid_t pid = spawn_child({vornix::testing::vornix_bin()});
   if (pid > 0) impl_->apps.push_back(pid);
   return pid;
 }
 
 int DesktopSession::run_vornix_and_wait() {
-  const ProcessOutcome r = run_process({VORNIX_BIN});
+  const ProcessOutcome r = run_process({vornix::testing::vornix_bin()});
   return r.exit_code;
 }
 

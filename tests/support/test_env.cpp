@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "lib/json.hpp"
+#include "support/build_paths.hpp"
 
 namespace vornix::testing {
 namespace {
@@ -82,7 +83,7 @@ std::string read_text(const fs::path& p) {
 }
 
 ProcessOutcome run_vornix(const std::vector<std::string>& args) {
-  std::vector<std::string> argv{VORNIX_BIN};
+  std::vector<std::string> argv{vornix::testing::vornix_bin()};
   argv.insert(argv.end(), args.begin(), args.end());
   return run_process(argv);
 }
