@@ -1,6 +1,5 @@
 // The Maintenance view against a real `vornix --serve`, with osascript and xcrun replaced by
 // recorders that answer like the real tools.
-import { rmSync } from "node:fs";
 import type { Page } from "playwright-core";
 import { afterEach, describe, expect, it } from "vitest";
 import { openBrowser, type Browser } from "./support/browser";
@@ -9,6 +8,7 @@ import { emptyHome } from "./support/fixtureHome";
 import { openView, reloadWith } from "./support/prefs";
 import { haveBinary, serve, type Served } from "./support/server";
 import { tour } from "./support/tour";
+import { tearDown } from "./support/teardown";
 
 const RUNTIMES = {
   "1A2B3C4D-0000-4000-8000-00000000000A": {
@@ -37,9 +37,9 @@ const RUNTIMES = {
   },
 };
 
-let served: Served[] = [];
+const served: Served[] = [];
 let browser: Browser | null = null;
-let extra: string[] = [];
+const extra: string[] = [];
 
 async function start(locale: "en" | "fr" = "en"): Promise<{ page: Page; tools: ScriptedTools }> {
   const tools = installScriptedTools();
@@ -70,15 +70,8 @@ async function runAction(page: Page, id: string, runWord: string): Promise<void>
 }
 
 afterEach(async () => {
-  await browser?.close();
+  await tearDown(browser, served, extra);
   browser = null;
-  for (const s of served) {
-    await s.stop();
-    rmSync(s.home, { recursive: true, force: true });
-  }
-  for (const d of extra) rmSync(d, { recursive: true, force: true });
-  served = [];
-  extra = [];
 });
 
 describe.skipIf(!haveBinary())("Maintenance", () => {

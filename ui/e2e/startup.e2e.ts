@@ -11,10 +11,11 @@ import { emptyHome } from "./support/fixtureHome";
 import { openView } from "./support/prefs";
 import { call, haveBinary, serve, type Served } from "./support/server";
 import { tour } from "./support/tour";
+import { tearDown } from "./support/teardown";
 
-let served: Served[] = [];
+const served: Served[] = [];
 let browser: Browser | null = null;
-let extra: string[] = [];
+const extra: string[] = [];
 
 const LISTING = "repeat with li in login items";
 
@@ -47,15 +48,8 @@ async function agentPath(s: Served, id: string): Promise<Item> {
 }
 
 afterEach(async () => {
-  await browser?.close();
+  await tearDown(browser, served, extra);
   browser = null;
-  for (const s of served) {
-    await s.stop();
-    rmSync(s.home, { recursive: true, force: true });
-  }
-  for (const d of extra) rmSync(d, { recursive: true, force: true });
-  served = [];
-  extra = [];
 });
 
 describe.skipIf(!haveBinary())("Startup", () => {

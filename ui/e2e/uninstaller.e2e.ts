@@ -1,6 +1,6 @@
 // The Applications view against a real `vornix --serve` on a fixture home whose applications
 // folders are fixtures too (`--system-root`), with the macOS tools replaced by recorders.
-import { existsSync, lstatSync, rmSync } from "node:fs";
+import { existsSync, lstatSync } from "node:fs";
 import { basename, join } from "node:path";
 import type { Page, Request } from "playwright-core";
 import { afterEach, describe, expect, it } from "vitest";
@@ -12,10 +12,11 @@ import { call, haveBinary, serve, type Served } from "./support/server";
 import { openView } from "./support/prefs";
 import { tour } from "./support/tour";
 import { trashedNames } from "./support/trashContents";
+import { tearDown } from "./support/teardown";
 
-let served: Served[] = [];
+const served: Served[] = [];
 let browser: Browser | null = null;
-let roots: string[] = [];
+const roots: string[] = [];
 
 async function start(opts: { many?: number; size?: { width: number; height: number } } = {}) {
   const home = emptyHome();
@@ -45,15 +46,8 @@ function inTrash(home: string, path: string): boolean {
 const row = (page: Page, path: string) => page.locator(`[data-app-row="${path}"]`);
 
 afterEach(async () => {
-  await browser?.close();
+  await tearDown(browser, served, roots);
   browser = null;
-  for (const s of served) {
-    await s.stop();
-    rmSync(s.home, { recursive: true, force: true });
-  }
-  for (const r of roots) rmSync(r, { recursive: true, force: true });
-  served = [];
-  roots = [];
 });
 
 describe.skipIf(!haveBinary())("Applications", () => {
