@@ -1,6 +1,6 @@
 // Duplicates from button to Trash against a real `vornix --serve` on a fixture home, checking
 // the file system after each flow; the exclusion list in the view and in Settings.
-import { existsSync, lstatSync, readFileSync, rmSync } from "node:fs";
+import { existsSync, lstatSync, readFileSync } from "node:fs";
 import { join } from "node:path";
 import type { Page } from "playwright-core";
 import { afterEach, describe, expect, it } from "vitest";
@@ -10,11 +10,12 @@ import { DUP, duplicatesHome, findInTrash } from "./support/diskHomes";
 import { LANGS, THEMES, openView, reloadWith } from "./support/prefs";
 import { shoot } from "./support/screenshots";
 import { haveBinary, serve, type Served } from "./support/server";
+import { tearDown } from "./support/teardown";
 
 const skip = !haveBinary();
 if (skip) console.warn("Duplicates flows skipped: no vornix binary (set VORNIX_BIN)");
 
-let served: Served[] = [];
+const served: Served[] = [];
 let browser: Browser | null = null;
 
 async function start(home: string): Promise<{ s: Served; page: Page }> {
@@ -41,13 +42,8 @@ async function rows(page: Page): Promise<{ paths: string[]; keep: string | null 
 }
 
 afterEach(async () => {
-  await browser?.close();
+  await tearDown(browser, served);
   browser = null;
-  for (const s of served) {
-    await s.stop();
-    rmSync(s.home, { recursive: true, force: true });
-  }
-  served = [];
 });
 
 describe.skipIf(skip)("Duplicates", () => {

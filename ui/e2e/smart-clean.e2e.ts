@@ -8,6 +8,7 @@ import { openBrowser, tabTo, type Browser } from "./support/browser";
 import { FIXTURE, emptyHome, fixtureHome } from "./support/fixtureHome";
 import { THEMES, openView, reloadWith } from "./support/prefs";
 import { haveBinary, missingCommands, serve, type Served } from "./support/server";
+import { tearDown } from "./support/teardown";
 
 const NEEDED = ["run_smart_scan", "trash_paths", "record_cleaned", "get_trash_size"] as const;
 
@@ -29,7 +30,7 @@ const skipReason = !haveBinary()
     : "";
 if (skipReason) console.warn(`Smart Clean flows skipped: ${skipReason}`);
 
-let served: Served[] = [];
+const served: Served[] = [];
 let browser: Browser | null = null;
 
 async function start(home: string, locale?: "fr"): Promise<{ s: Served; page: Page }> {
@@ -58,13 +59,8 @@ async function scan(page: Page): Promise<void> {
 }
 
 afterEach(async () => {
-  await browser?.close();
+  await tearDown(browser, served);
   browser = null;
-  for (const s of served) {
-    await s.stop();
-    rmSync(s.home, { recursive: true, force: true });
-  }
-  served = [];
 });
 
 describe.skipIf(skipReason !== "")("Smart Clean", () => {
