@@ -122,10 +122,12 @@ fs::path install_fake_tool_sequence(const std::string& name, const std::vector<F
   // Calls recorded before this install do not count towards the sequence.
   const std::string offset = std::to_string(fake_tool_calls(name).size());
   // The recorder writes each argument as a JSON string; python3 keeps arbitrary bytes intact.
+  // The system's own interpreter, isolated and without site packages: a `python3` found on PATH
+  // may be a version manager's shim that costs a second per call.
   // The call's number is the count of lines recorded since the install, this call included.
   std::ostringstream s;
   s << "#!/bin/sh\n"
-    << "python3 -c 'import json,sys; print(json.dumps([a for a in sys.argv[1:]]))' \"$@\" >> '" << calls.string() << "'\n"
+    << "/usr/bin/python3 -I -S -c 'import json,sys; print(json.dumps([a for a in sys.argv[1:]]))' \"$@\" >> '" << calls.string() << "'\n"
     << "n=$(( $(wc -l < '" << calls.string() << "') - " << offset << " ))\n"
     << "a='" << answers.string() << "'\n"
     << "[ -f \"$a/$n.status\" ] || n=" << last << "\n"

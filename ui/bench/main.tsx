@@ -10,7 +10,8 @@ import { manyGroups, wideFolder } from "./data";
 
 declare global {
   interface Window {
-    __bench?: Record<string, number>;
+    /** Settles with this load's figures; the runner awaits it once instead of polling the page. */
+    __bench?: Promise<Record<string, number>>;
   }
 }
 
@@ -29,19 +30,32 @@ function painted(): Promise<number> {
   );
 }
 
-/** Lets the page finish loading (style sheet, fonts, first layout) so only the view is measured. */
+/**
+ * Lets the page finish loading so only the view is measured: the fonts the views use are fetched
+ * and decoded (in the application the frame around the view has long used them; `fonts.ready`
+ * alone does not load a face no text uses yet), then one frame is painted.
+ */
 async function settled(): Promise<void> {
-  await document.fonts.ready;
+  const faces = ["500 12px 'Geist Variable'", "600 12px 'Geist Variable'", "400 12px 'Geist Mono Variable'"];
+  await Promise.all(faces.map((f) => document.fonts.load(f, "Ab1")));
   void document.body.offsetWidth;
   await painted();
 }
 
-async function treemap(): Promise<Record<string, number>> {
+/** The squarified layout alone, on a page that has not laid anything out yet. */
+async function treemapLayout(): Promise<Record<string, number>> {
   const folder = wideFolder(Number(params.get("n") ?? 5000));
   await settled();
   const a = performance.now();
-  layoutTiles(folder, 1100, 640);
-  const layout = performance.now() - a;
+  const tiles = layoutTiles(folder, 1100, 640);
+  return { layout: performance.now() - a, tiles: tiles.length };
+}
+
+/** From handing the folder to the map until the frame showing its tiles: layout included. */
+async function treemap(): Promise<Record<string, number>> {
+  const folder = wideFolder(Number(params.get("n") ?? 5000));
+  await settled();
+  performance.mark("bench-start");
   const t0 = performance.now();
   flushSync(() =>
     root.render(
@@ -52,15 +66,17 @@ async function treemap(): Promise<Record<string, number>> {
   );
   const render = performance.now() - t0;
   const paint = (await painted()) - t0;
+  performance.mark("bench-end");
   // Every tile is painted; only those with text (and the focused one) are page elements.
   const tiles = Number(document.querySelector("[role=option]")?.getAttribute("aria-setsize") ?? 0);
   const elements = document.querySelectorAll("[role=option]").length;
-  return { layout, render, paint, tiles, elements };
+  return { render, paint, tiles, elements };
 }
 
 async function duplicates(): Promise<Record<string, number>> {
   const result = manyGroups(Number(params.get("n") ?? 500));
   await settled();
+  performance.mark("bench-start");
   const t0 = performance.now();
   flushSync(() =>
     root.render(
@@ -71,6 +87,7 @@ async function duplicates(): Promise<Record<string, number>> {
   );
   const render = performance.now() - t0;
   const paint = (await painted()) - t0;
+  performance.mark("bench-end");
   const rows = document.querySelectorAll("[data-path]").length;
   // Scroll from top to bottom in 120 steps, one per frame, and keep each frame's length.
   const scroller = document.querySelector<HTMLElement>("[data-testid=dup-scroller]")!;
@@ -94,6 +111,5 @@ async function duplicates(): Promise<Record<string, number>> {
   };
 }
 
-void (which === "duplicates" ? duplicates() : treemap()).then((r) => {
-  window.__bench = r;
-});
+const cases = { "treemap-layout": treemapLayout, treemap, duplicates } as const;
+window.__bench = (cases[which as keyof typeof cases] ?? treemap)();

@@ -48,7 +48,7 @@ async function measure(query) {
   const runs = [];
   for (let i = 0; i < RUNS + 1; i += 1) {
     await page.goto(`${origin}/index.html?${query}`);
-    await page.waitForFunction(() => window.__bench !== undefined, null, { timeout: 60_000 });
+    // One await on the page's own promise: polling would run script in the frames being measured.
     const r = await page.evaluate(() => window.__bench);
     if (i > 0) runs.push(r); // the first load warms the caches
   }
@@ -56,6 +56,7 @@ async function measure(query) {
   return Object.fromEntries(keys.map((k) => [k, median(runs.map((r) => r[k]))]));
 }
 
+const { layout } = await measure("case=treemap-layout&n=5000");
 const treemap = await measure("case=treemap&n=5000");
 const dups = await measure("case=duplicates&n=500");
 await browser.close();
@@ -63,7 +64,7 @@ server.close();
 
 const ms = (x) => `${x.toFixed(1)} ms`;
 console.log(`medians over ${RUNS} runs (Chromium ${browser.version?.() ?? ""})`);
-console.log(`treemap, 5,000 children: layout ${ms(treemap.layout)}, render ${ms(treemap.render)}, to first paint ${ms(treemap.paint)} (${treemap.tiles} tiles, ${treemap.elements} of them page elements)`);
+console.log(`treemap, 5,000 children: layout ${ms(layout)}, render ${ms(treemap.render)}, to first paint ${ms(treemap.paint)} (layout included) (${treemap.tiles} tiles, ${treemap.elements} of them page elements)`);
 console.log(
   `duplicates, 500 groups: render ${ms(dups.render)}, to first paint ${ms(dups.paint)} (${dups.rows} rows in the page); scrolling top to bottom in 120 frames: frame median ${ms(dups.frameMedian)}, p95 ${ms(dups.frameP95)}, max ${ms(dups.frameMax)}`,
 );

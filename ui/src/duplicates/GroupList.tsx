@@ -34,17 +34,21 @@ type Props = {
 export function GroupList({ groups, selection, disabled, onToggle, onReveal, footer }: Props) {
   const t = useText(duplicatesText);
   const scroller = useRef<HTMLDivElement>(null);
-  const slots = useMemo(
-    () => groups.flatMap((g, group) => g.files.map((_, file) => ({ group, file, last: file === g.files.length - 1 }))),
-    [groups],
-  );
+  const slots = useMemo(() => {
+    const list: Slot[] = [];
+    groups.forEach((g, group) => {
+      for (let file = 0; file < g.files.length; file += 1) list.push({ group, file, last: file === g.files.length - 1 });
+    });
+    return list;
+  }, [groups]);
   // The virtualiser hands back fresh measurements on every render; nothing here memoises them.
+  // Items keep the virtualiser's own keys (their places): nothing is measured, so no size has to
+  // follow a row, and thousands of key strings would only cost the first paint.
   // eslint-disable-next-line react-hooks/incompatible-library
   const v = useVirtualizer({
     count: slots.length,
     getScrollElement: () => scroller.current,
     estimateSize: (i) => (slots[i] ? slotHeight(slots[i]) : ROW),
-    getItemKey: (i) => (slots[i] ? `${groups[slots[i].group]?.hash ?? ""}:${slots[i].file}` : i),
     overscan: 6,
   });
 

@@ -6,7 +6,7 @@ import { useTheme } from "../shell/useTheme";
 import { HoverCard } from "./HoverCard";
 import { layoutTiles, tileAtPoint } from "./layout";
 import { spaceLensText } from "./SpaceLensView.text";
-import { tileContent } from "./tileLook";
+import { hasText, tileContent } from "./tileLook";
 import { paintTiles, readPalette } from "./tilePaint";
 import { TileView } from "./TileView";
 import type { LensNode } from "./types";
@@ -39,15 +39,15 @@ export function Treemap({ folder, version, selected, hovered, onSelect, onOpen, 
   const { dark } = useTheme();
   const [pointer, setPointer] = useState<{ x: number; y: number } | null>(null);
 
+  // Largest first: a tile's index is its rank, the order the keyboard walks.
   // eslint-disable-next-line react-hooks/exhaustive-deps -- `version` marks a change inside `folder`.
   const tiles = useMemo(() => layoutTiles(folder, width, height), [folder, width, height, version]);
-  const byRank = useMemo(() => tiles.map((_, i) => i).sort((a, b) => (tiles[a]?.rank ?? 0) - (tiles[b]?.rank ?? 0)), [tiles]);
   // The roving tab stop belongs to one layout; a new layout starts from the selection again.
   const [focus, setFocus] = useState<{ of: typeof tiles; index: number } | null>(null);
   const focusIndex = focus?.of === tiles ? focus.index : null;
   const setFocusIndex = (index: number) => setFocus({ of: tiles, index });
   const selectedIndex = tiles.findIndex((x) => x.node === selected);
-  const tabStop = focusIndex !== null && focusIndex < tiles.length ? focusIndex : selectedIndex >= 0 ? selectedIndex : (byRank[0] ?? -1);
+  const tabStop = focusIndex !== null && focusIndex < tiles.length ? focusIndex : selectedIndex >= 0 ? selectedIndex : tiles.length > 0 ? 0 : -1;
 
   const tileAt = (e: { target: EventTarget | null; clientX?: number; clientY?: number }): number | null => {
     const el = (e.target as HTMLElement | null)?.closest?.("[data-index]");
@@ -74,20 +74,19 @@ export function Treemap({ folder, version, selected, hovered, onSelect, onOpen, 
     box.current?.querySelector<HTMLElement>(`#lens-tile-${i}`)?.focus();
   });
 
+  // Read from the root, where the theme's tokens live: its style is settled, whereas reading them
+  // on the new canvas would make the browser work out the styles of everything just inserted.
+  // eslint-disable-next-line react-hooks/exhaustive-deps -- the tokens follow `dark`.
+  const palette = useMemo(() => readPalette(document.documentElement), [dark]);
   useLayoutEffect(() => {
     const el = canvas.current;
-    const palette = el ? readPalette(el) : null;
     if (el && palette) paintTiles(el, tiles, width, height, palette);
-  }, [tiles, width, height, dark]);
+  }, [tiles, width, height, palette]);
 
   const onKeyDown = (e: KeyboardEvent) => {
     const current = tileAt({ target: e.target });
     if (current === null) return;
-    const pos = byRank.indexOf(current);
-    const step = (d: number) => {
-      const next = byRank[Math.min(byRank.length - 1, Math.max(0, pos + d))];
-      if (next !== undefined) focusTile(next);
-    };
+    const step = (d: number) => focusTile(Math.min(tiles.length - 1, Math.max(0, current + d)));
     const node = nodeAt(current);
     switch (e.key) {
       case "ArrowRight":
@@ -99,10 +98,10 @@ export function Treemap({ folder, version, selected, hovered, onSelect, onOpen, 
         step(-1);
         break;
       case "Home":
-        step(-byRank.length);
+        step(-tiles.length);
         break;
       case "End":
-        step(byRank.length);
+        step(tiles.length);
         break;
       case " ":
         if (node) toggle(node);
@@ -147,7 +146,13 @@ export function Treemap({ folder, version, selected, hovered, onSelect, onOpen, 
   };
 
   // Which tiles are elements: those with text, plus the selected, hovered and focused ones.
-  const labelled = useMemo(() => tiles.flatMap((tile, i) => (tileContent(tile.width, tile.height, false, 0).text ? [i] : [])), [tiles]);
+  const labelled = useMemo(() => {
+    const list: number[] = [];
+    tiles.forEach((tile, i) => {
+      if (hasText(tile.width, tile.height)) list.push(i);
+    });
+    return list;
+  }, [tiles]);
   const hoveredIndex = hovered ? tiles.findIndex((x) => x.node === hovered) : -1;
   const shown = useMemo(() => {
     const extra = [selectedIndex, hoveredIndex, tabStop].filter((i) => i >= 0 && !labelled.includes(i));

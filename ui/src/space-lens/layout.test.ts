@@ -1,6 +1,8 @@
+import { hierarchy, treemap, treemapSquarify } from "d3-hierarchy";
 import { describe, expect, it } from "vitest";
 import { file, folder, MiB } from "./fixtures";
-import { layoutTiles, TILE_GAP, tileAtPoint, type Tile } from "./layout";
+import { GOLDEN_RATIO, layoutTiles, TILE_GAP, tileAtPoint, type Tile } from "./layout";
+import type { LensNode } from "./types";
 
 function overlaps(a: Tile, b: Tile): boolean {
   return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
@@ -72,6 +74,44 @@ describe("layoutTiles", () => {
       expect(r).toBeLessThan(2.5);
     }
   });
+});
+
+/** The same map through d3's whole hierarchy and treemap, as rectangles by path. */
+function d3Rects(f: LensNode, width: number, height: number): Map<string, number[]> {
+  const root = hierarchy<LensNode>(f, (d) => (d === f ? d.children : undefined))
+    .sum((d) => (d === f ? 0 : Math.max(d.sizeBytes, 1)))
+    .sort((a, b) => (b.value ?? 0) - (a.value ?? 0));
+  treemap<LensNode>().tile(treemapSquarify.ratio(GOLDEN_RATIO)).size([width, height]).paddingInner(TILE_GAP).round(true)(root);
+  return new Map(
+    (root.children ?? []).map((l) => {
+      const r = l as typeof l & { x0: number; y0: number; x1: number; y1: number };
+      return [l.data.path, [r.x0, r.y0, Math.max(0, r.x1 - r.x0), Math.max(0, r.y1 - r.y0)]];
+    }),
+  );
+}
+
+describe("layoutTiles against d3's own treemap", () => {
+  let seed = 9;
+  const rnd = () => ((seed = (seed * 1664525 + 1013904223) >>> 0) / 2 ** 32);
+  const sizes: Record<string, () => number[]> = {
+    "heavy-tailed, unsorted": () => Array.from({ length: 700 }, () => Math.round(50 * MiB * (1 + 200 * rnd() ** 6))),
+    "sorted, with ties": () => Array.from({ length: 300 }, (_, i) => (300 - Math.floor(i / 3)) * MiB),
+    "zeros and ones among others": () => [0, 1, 5 * MiB, 1, 0, 80 * MiB, 1, 0],
+    "all empty": () => [0, 0, 0],
+    "one child": () => [3 * MiB],
+  };
+  it.each(Object.keys(sizes).flatMap((k) => [[k, 1100, 640], [k, 37, 9], [k, 1, 1]] as const))(
+    "gives the same rectangles: %s, %i x %i",
+    (kind, w, h) => {
+      const f = folder("x", sizes[kind]!().map((s, i) => file(`c${i}`, s)));
+      const want = d3Rects(f, w, h);
+      const tiles = layoutTiles(f, w, h);
+      expect(tiles).toHaveLength(f.children.length);
+      for (const t of tiles) expect([t.x, t.y, t.width, t.height], t.node.name).toEqual(want.get(t.node.path));
+      // Largest first: a tile's index is its rank.
+      tiles.forEach((t, i) => expect(t.rank).toBe(i));
+    },
+  );
 });
 
 describe("tileAtPoint", () => {

@@ -16,11 +16,14 @@ export interface TileShade {
   borderExtra: number;
 }
 
+/** How much text colour the fill of a tile below the first two takes: 3% to 9% by weight. */
+export const weightPct = (t: number) => Math.round(3 + 6 * Math.min(1, Math.max(0, t)));
+
 /** The largest tile in primary, the second in the second accent, the rest in shades of the text colour. */
 export function tileShade(rank: number, t: number): TileShade {
   if (rank === 0) return { token: "--primary", pct: 17, borderExtra: 9 };
   if (rank === 1) return { token: "--accent2", pct: 15, borderExtra: 9 };
-  return { token: "--foreground", pct: Math.round(3 + 6 * Math.min(1, Math.max(0, t))), borderExtra: 3 };
+  return { token: "--foreground", pct: weightPct(t), borderExtra: 3 };
 }
 
 export function tileColours(rank: number, t: number): TileColours {
@@ -35,11 +38,14 @@ export interface TileContent {
   count: boolean;
 }
 
+/** Whether a tile is big enough for its name and size (62 × 30 px). */
+export const hasText = (width: number, height: number) => width >= 62 && height >= 30;
+
 /** Name and size from 62 × 30 px, the icon from 92 × 54, a folder's item count from 120 × 74. */
 export function tileContent(width: number, height: number, isDir: boolean, childrenCount: number): TileContent {
   const fits = (w: number, h: number) => width >= w && height >= h;
   return {
-    text: fits(62, 30),
+    text: hasText(width, height),
     icon: fits(92, 54),
     count: isDir && childrenCount > 0 && fits(120, 74),
   };

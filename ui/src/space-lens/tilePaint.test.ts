@@ -1,5 +1,6 @@
 import { describe, expect, it } from "vitest";
-import { mixOklab, parseHex } from "./tilePaint";
+import { tileShade } from "./tileLook";
+import { mixOklab, parseHex, SHADES, shadeIndex } from "./tilePaint";
 
 describe("mixOklab", () => {
   // Expected bytes are what the browser paints for color-mix(in oklab, ink pct%, base).
@@ -16,5 +17,11 @@ describe("mixOklab", () => {
   it("reads short hex and refuses anything else", () => {
     expect(parseHex("#fff")).toEqual([1, 1, 1]);
     expect(parseHex("rgb(1 2 3)")).toBeNull();
+  });
+});
+
+describe("shadeIndex", () => {
+  it.each([0, 1, 2, 7])("finds the shade tileShade gives, rank %i", (rank) => {
+    for (let i = -2; i <= 102; i += 1) expect(SHADES[shadeIndex(rank, i / 100)]).toEqual(tileShade(rank, i / 100));
   });
 });

@@ -2,7 +2,7 @@
 // style and layout work; on a canvas they cost a few milliseconds. Tiles that carry text, and the
 // selected, hovered and focused one, are still page elements drawn over their painted box.
 import type { Tile } from "./layout";
-import { tileShade } from "./tileLook";
+import { tileShade, weightPct, type TileShade } from "./tileLook";
 
 type Rgb = readonly [number, number, number];
 
@@ -49,11 +49,14 @@ export function mixOklab(a: Rgb, pct: number, b: Rgb): string {
   return `rgb(${byte(mixed[0])} ${byte(mixed[1])} ${byte(mixed[2])})`;
 }
 
-export interface Palette {
-  /** Background and border of each shade, by `tileShade`. */
-  fill: (shade: ShadeKey) => { background: string; border: string };
-}
-type ShadeKey = ReturnType<typeof tileShade>;
+/** Background and border of each shade, indexed by `shadeIndex`. */
+export type Palette = readonly { background: string; border: string }[];
+
+/** The shades a map uses, in `shadeIndex` order: the largest, the second, then 3% to 9% by weight. */
+export const SHADES: readonly TileShade[] = [tileShade(0, 1), tileShade(1, 1), ...[3, 4, 5, 6, 7, 8, 9].map((pct) => ({ ...tileShade(2, 0), pct }))];
+
+/** Index into `SHADES` of a tile's shade, without building it (thousands of tiles per paint). */
+export const shadeIndex = (rank: number, t: number) => (rank < 2 ? rank : weightPct(t) - 1);
 
 /** The tile colours of the theme in force on `el`; null when a token is not a plain hex colour. */
 export function readPalette(el: Element): Palette | null {
@@ -61,19 +64,10 @@ export function readPalette(el: Element): Palette | null {
   const token = (name: string) => parseHex(css.getPropertyValue(name));
   const [bg, fg, primary, accent2] = [token("--background"), token("--foreground"), token("--primary"), token("--accent2")];
   if (!bg || !fg || !primary || !accent2) return null;
-  const cache = new Map<string, { background: string; border: string }>();
-  return {
-    fill: (shade) => {
-      const key = `${shade.token}:${shade.pct}`;
-      let hit = cache.get(key);
-      if (!hit) {
-        const ink = shade.token === "--primary" ? primary : shade.token === "--accent2" ? accent2 : fg;
-        hit = { background: mixOklab(ink, shade.pct, bg), border: mixOklab(ink, shade.pct + shade.borderExtra, bg) };
-        cache.set(key, hit);
-      }
-      return hit;
-    },
-  };
+  return SHADES.map((shade) => {
+    const ink = shade.token === "--primary" ? primary : shade.token === "--accent2" ? accent2 : fg;
+    return { background: mixOklab(ink, shade.pct, bg), border: mixOklab(ink, shade.pct + shade.borderExtra, bg) };
+  });
 }
 
 /** Corner radius of a tile, as the page elements draw it. */
@@ -87,15 +81,8 @@ export function paintTiles(canvas: HTMLCanvasElement, tiles: readonly Tile[], wi
   const ctx = canvas.getContext("2d");
   if (!ctx) return;
   ctx.setTransform(dpr, 0, 0, dpr, 0, 0);
-  ctx.clearRect(0, 0, width, height);
-  const byColour = new Map<string, Tile[]>();
-  const borders = new Map<string, Tile[]>();
-  for (const tile of tiles) {
-    if (tile.width <= 0 || tile.height <= 0) continue;
-    const { background, border } = palette.fill(tileShade(tile.rank, tile.t));
-    (borders.get(border) ?? borders.set(border, []).get(border)!).push(tile);
-    (byColour.get(background) ?? byColour.set(background, []).get(background)!).push(tile);
-  }
+  const groups: Tile[][] = palette.map(() => []);
+  for (const tile of tiles) if (tile.width > 0 && tile.height > 0) groups[shadeIndex(tile.rank, tile.t)]!.push(tile);
   // Rounding costs; on a tile a few pixels wide a 2 px corner is not to be seen anyway.
   const round = typeof ctx.roundRect === "function";
   const box = (x: number, y: number, w: number, h: number, r: number) => {
@@ -103,16 +90,16 @@ export function paintTiles(canvas: HTMLCanvasElement, tiles: readonly Tile[], wi
     else ctx.rect(x, y, w, h);
   };
   // Neighbours never touch (the layout keeps a gap), so all borders can go first.
-  for (const [colour, list] of borders) {
+  groups.forEach((list, i) => {
     ctx.beginPath();
     for (const t of list) box(t.x, t.y, t.width, t.height, tileRadius(t.width, t.height));
-    ctx.fillStyle = colour;
+    ctx.fillStyle = palette[i]!.border;
     ctx.fill();
-  }
-  for (const [colour, list] of byColour) {
+  });
+  groups.forEach((list, i) => {
     ctx.beginPath();
     for (const t of list) if (t.width > 2 && t.height > 2) box(t.x + 1, t.y + 1, t.width - 2, t.height - 2, tileRadius(t.width, t.height) - 1);
-    ctx.fillStyle = colour;
+    ctx.fillStyle = palette[i]!.background;
     ctx.fill();
-  }
+  });
 }
