@@ -38,4 +38,4 @@ target_compile_definitions(vornix_blake3 PRIVATE ${VORNIX_BLAKE3_DEFS})
 set_target_properties(vornix_blake3 PROPERTIES POSITION_INDEPENDENT_CODE ON C_STANDARD 99)
 # The hash is the hot loop of the duplicate finder: optimise it even in debug builds.
 target_compile_options(vornix_blake3 PRIVATE $<$<COMPILE_LANGUAGE:C>:-O3>)
-target_link_libraries(vornix_core PRIVATE vornix_blake3)
+target_link_libraries(vornix_feature_duplicates PRIVATE vornix_blake3)

@@ -5,20 +5,25 @@
 # does not link them: the shell is built as a shared object (vornix-desktop.so) that the
 # executable carries inside itself and loads only when it starts the desktop application
 # (src/shell/desktop_launch.cpp). `vornix call` and `vornix --serve` stay light.
-set(VORNIX_DESKTOP_REGEX "/src/shell/desktop/|/src/platform/menu_bar_item_linux\\.cpp$|/src/tray/tray\\.cpp$")
-get_target_property(_vornix_sources vornix_core SOURCES)
-set(_vornix_desktop_sources ${_vornix_sources})
-list(FILTER _vornix_sources EXCLUDE REGEX "${VORNIX_DESKTOP_REGEX}")
-set_target_properties(vornix_core PROPERTIES SOURCES "${_vornix_sources}")
-
+#
+# The desktop's own sources (VORNIX_DESKTOP_REGEX) are left out of the layers; here each is
+# built over the layers it belongs to: the menu-bar item over platform, the tray's menu over tray,
+# the windows over everything.
 if(NOT APPLE)
   pkg_check_modules(DESKTOP REQUIRED IMPORTED_TARGET gtk+-3.0 webkit2gtk-4.1 dbusmenu-glib-0.4 x11)
-  list(FILTER _vornix_desktop_sources INCLUDE REGEX "${VORNIX_DESKTOP_REGEX}")
-  list(FILTER _vornix_desktop_sources EXCLUDE REGEX "/module_entry\\.cpp$")
 
+  add_library(vornix_desktop_menu_bar_item STATIC "${CMAKE_SOURCE_DIR}/src/platform/menu_bar_item_linux.cpp")
+  target_link_libraries(vornix_desktop_menu_bar_item PUBLIC vornix_platform PkgConfig::DESKTOP)
+  add_library(vornix_desktop_tray STATIC "${CMAKE_SOURCE_DIR}/src/tray/tray.cpp")
+  target_link_libraries(vornix_desktop_tray PUBLIC vornix_tray vornix_desktop_menu_bar_item)
+
+  file(GLOB _vornix_desktop_sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/src/shell/desktop/*.cpp")
+  list(FILTER _vornix_desktop_sources EXCLUDE REGEX "/module_entry\\.cpp$")
   add_library(vornix_desktop_parts STATIC ${_vornix_desktop_sources})
-  target_link_libraries(vornix_desktop_parts PUBLIC vornix_core PkgConfig::DESKTOP)
-  target_compile_options(vornix_desktop_parts PRIVATE ${VORNIX_WARNINGS})
+  target_link_libraries(vornix_desktop_parts PUBLIC vornix_core vornix_desktop_tray PkgConfig::DESKTOP)
+  foreach(t vornix_desktop_menu_bar_item vornix_desktop_tray vornix_desktop_parts)
+    target_compile_options(${t} PRIVATE ${VORNIX_WARNINGS})
+  endforeach()
 
   add_library(vornix_desktop MODULE src/shell/desktop/module_entry.cpp)
   target_link_libraries(vornix_desktop PRIVATE vornix_desktop_parts)

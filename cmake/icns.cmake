@@ -3,5 +3,5 @@
 if(NOT APPLE)
   pkg_check_modules(ICNS REQUIRED IMPORTED_TARGET libicns)
   pkg_check_modules(PNG16 REQUIRED IMPORTED_TARGET libpng16)
-  target_link_libraries(vornix_core PUBLIC PkgConfig::ICNS PkgConfig::PNG16)
+  target_link_libraries(vornix_platform PUBLIC PkgConfig::ICNS PkgConfig::PNG16)
 endif()

@@ -3,4 +3,4 @@
 # header sits in the system include folder; only the library is added.
 find_path(MICROHTTPD_INCLUDE_DIR microhttpd.h REQUIRED)
 find_library(MICROHTTPD_LIBRARY microhttpd REQUIRED)
-target_link_libraries(vornix_core PUBLIC ${MICROHTTPD_LIBRARY})
+target_link_libraries(vornix_shell PUBLIC ${MICROHTTPD_LIBRARY})

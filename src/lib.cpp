@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "lib/context.hpp"
+#include "shell/context.hpp"
 #include "shell/cli.hpp"
 #include "shell/desktop_launch.hpp"
 #include "shell/serve.hpp"

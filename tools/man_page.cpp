@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-#include "lib/command.hpp"
+#include "shell/command_table.hpp"
 #include "lib/config.hpp"
 #include "shell/cli_help.hpp"
 

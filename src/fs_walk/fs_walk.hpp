@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "fs_walk/entry.hpp"
-#include "lib/command.hpp"
 
 namespace vornix {
 
@@ -33,9 +32,5 @@ Measure dir_size(const std::filesystem::path& path);
 
 // Measures each direct child of `folder`, one after another; never fails.
 RootScan scan_root(const std::filesystem::path& folder);
-
-// Broadcasts one "scan://progress" event ({"category","itemsScanned","bytes","done"}).
-void emit_progress(const AppHandle& app, const std::string& category, std::uint64_t items_scanned,
-                   std::uint64_t bytes, bool done);
 
 }  // namespace vornix

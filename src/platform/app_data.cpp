@@ -2,7 +2,7 @@
 
 #include "lib/config.hpp"
 #include "lib/try.hpp"
-#include "safety/home_dir.hpp"
+#include "platform/home_dir.hpp"
 
 namespace vornix {
 

@@ -9,7 +9,7 @@
 #include "lib/try.hpp"
 #include "platform/autostart.hpp"
 #include "platform/own_executable.hpp"
-#include "safety/home_dir.hpp"
+#include "platform/home_dir.hpp"
 
 namespace vornix {
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "lib/result.hpp"
-#include "tray/tray_icon.hpp"
+#include "platform/rgba_image.hpp"
 
 namespace vornix {
 

@@ -17,7 +17,7 @@
 #include "lib/try.hpp"
 #include "platform/trash_folders.hpp"
 #include "platform/unique_fd.hpp"
-#include "safety/home_dir.hpp"
+#include "platform/home_dir.hpp"
 
 namespace vornix {
 namespace {

@@ -7,9 +7,9 @@
 #include <optional>
 #include <string>
 
-#include "lib/command.hpp"
-
 namespace vornix {
+
+struct AppHandle;
 
 // Posts `task` to the interface thread's event loop. False when it cannot be posted (Linux:
 // always, the window shell has no native event loop there).

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "lib/result.hpp"
-#include "safety/home_dir.hpp"
+#include "platform/home_dir.hpp"
 
 namespace vornix {
 

@@ -19,15 +19,6 @@ Result<std::vector<std::string>> move_selected_to_trash(const std::vector<std::f
 // The shared frame: the three operations above are this with their rule.
 Result<std::vector<std::string>> trash_batch(Rule rule, const std::vector<std::filesystem::path>& paths);
 
-struct ExternalTrash {
-  std::string volume;  // the volume's name under /Volumes
-  std::filesystem::path dir;
-};
-// Per-user trash folders of mounted volumes (/Volumes/<v>/.Trashes/<entry>), listing order.
-std::vector<ExternalTrash> external_trash_dirs();
-// The same listing under another folder of mounted volumes.
-std::vector<ExternalTrash> external_trash_dirs_in(const std::filesystem::path& volumes_root);
-
 // Strings from the command interface to paths, unchanged.
 std::vector<std::filesystem::path> to_paths(const std::vector<std::string>& texts);
 

@@ -16,7 +16,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "lib/dispatch.hpp"
+#include "shell/command_table.hpp"
 #include "lib/hex.hpp"
 #include "lib/json_parse.hpp"
 #include "platform/listen_backlog.hpp"
@@ -24,9 +24,9 @@
 #include "shell/assets.hpp"
 #include "shell/bridge_checks.hpp"
 #include "shell/bridge_stream.hpp"
-#include "shell/events.hpp"
+#include "command/events.hpp"
 #include "shell/plugins.hpp"
-#include "shell/runtime.hpp"
+#include "command/runtime.hpp"
 
 namespace vornix {
 

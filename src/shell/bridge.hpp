@@ -13,7 +13,7 @@
 #include <memory>
 #include <string>
 
-#include "lib/command.hpp"
+#include "command/command.hpp"
 #include "lib/result.hpp"
 
 namespace vornix {

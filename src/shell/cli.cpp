@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "lib/dispatch.hpp"
+#include "shell/command_table.hpp"
 #include "lib/json_parse.hpp"
 #include "shell/cli_help.hpp"
-#include "shell/events.hpp"
+#include "command/events.hpp"
 #include "shell/plugins.hpp"
-#include "shell/runtime.hpp"
+#include "command/runtime.hpp"
 
 namespace vornix {
 

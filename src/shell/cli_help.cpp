@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <utility>
 
-#include "lib/dispatch.hpp"
+#include "shell/command_table.hpp"
 
 namespace vornix {
 namespace {

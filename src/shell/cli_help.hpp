@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "lib/command.hpp"
+#include "command/command.hpp"
 
 namespace vornix {
 

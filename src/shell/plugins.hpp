@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "lib/dispatch.hpp"
+#include "command/dispatch.hpp"
 
 namespace vornix {
 

@@ -9,10 +9,10 @@
 #include <cstdio>
 #include <thread>
 
-#include "lib/startup.hpp"
+#include "shell/startup.hpp"
 #include "shell/bridge.hpp"
-#include "shell/events.hpp"
-#include "shell/runtime.hpp"
+#include "command/events.hpp"
+#include "command/runtime.hpp"
 
 namespace vornix {
 namespace {

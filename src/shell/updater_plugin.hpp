@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "lib/dispatch.hpp"
+#include "command/dispatch.hpp"
 #include "shell/updater/updater.hpp"
 
 namespace vornix {

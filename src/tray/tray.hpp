@@ -3,7 +3,7 @@
 #include <memory>
 #include <optional>
 
-#include "lib/command.hpp"
+#include "command/command.hpp"
 #include "platform/menu_bar_item.hpp"
 #include "tray/metrics_updater.hpp"
 

@@ -8,8 +8,9 @@
 #include <limits>
 #include <thread>
 
+#include "commands/scan/emit_progress.hpp"
 #include "fs_walk/tree_fixtures.hpp"
-#include "shell/events.hpp"
+#include "command/events.hpp"
 #include "support/as_nobody.hpp"
 #include "support/build_paths.hpp"
 #include "support/test_env.hpp"

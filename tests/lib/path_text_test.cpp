@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "lib/saturating.hpp"
-#include "safety/home_dir.hpp"
+#include "platform/home_dir.hpp"
 #include "platform/app_data.hpp"
 #include "support/test_env.hpp"
 

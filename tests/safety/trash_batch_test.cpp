@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/external_trash.hpp"
 #include "safety/trash.hpp"
 #include "support/home_trash.hpp"
 #include "support/test_env.hpp"

@@ -13,8 +13,8 @@
 
 #include "shell/assets.hpp"
 #include "shell/bridge.hpp"
-#include "shell/events.hpp"
-#include "shell/runtime.hpp"
+#include "command/events.hpp"
+#include "command/runtime.hpp"
 #include "support/test_env.hpp"
 
 namespace vornix {

@@ -10,8 +10,8 @@
 #include <future>
 #include <thread>
 
-#include "shell/events.hpp"
-#include "shell/runtime.hpp"
+#include "command/events.hpp"
+#include "command/runtime.hpp"
 #include "support/build_paths.hpp"
 #include "support/test_env.hpp"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "lib/command.hpp"
+#include "shell/command_table.hpp"
 #include "lib/process.hpp"
 #include "shell/cli_help.hpp"
 #include "support/build_paths.hpp"

@@ -3,10 +3,10 @@
 #include <future>
 #include <thread>
 
-#include "lib/dispatch.hpp"
-#include "shell/events.hpp"
+#include "shell/command_table.hpp"
+#include "command/events.hpp"
 #include "shell/plugins.hpp"
-#include "shell/runtime.hpp"
+#include "command/runtime.hpp"
 #include "tray/tray.hpp"
 
 namespace vornix {

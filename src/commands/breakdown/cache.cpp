@@ -2,7 +2,7 @@
 
 #include "lib/atomic_file.hpp"
 #include "platform/app_data.hpp"
-#include "safety/home_dir.hpp"
+#include "platform/home_dir.hpp"
 
 namespace vornix {
 namespace {

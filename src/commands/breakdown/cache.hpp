@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "lib/command.hpp"
+#include "command/command.hpp"
 
 namespace vornix {
 

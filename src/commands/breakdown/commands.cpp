@@ -6,7 +6,7 @@
 #include "commands/breakdown/cache.hpp"
 #include "fs_walk/fs_walk.hpp"
 #include "lib/try.hpp"
-#include "shell/runtime.hpp"
+#include "command/runtime.hpp"
 
 namespace vornix {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 // The disk breakdown's commands and the start-up refresh.
-#include "lib/command.hpp"
+#include "command/command.hpp"
 
 namespace vornix {
 

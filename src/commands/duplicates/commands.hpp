@@ -1,6 +1,6 @@
 #pragma once
 // The duplicate finder's commands: scan_duplicates and trash_selected.
-#include "lib/command.hpp"
+#include "command/command.hpp"
 
 namespace vornix {
 

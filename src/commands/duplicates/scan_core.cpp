@@ -2,7 +2,7 @@
 
 #include "commands/duplicates/build_groups.hpp"
 #include "lib/try.hpp"
-#include "safety/home_dir.hpp"
+#include "platform/home_dir.hpp"
 
 namespace vornix {
 

@@ -4,7 +4,7 @@
 #include "commands/lens/tree.hpp"
 #include "lib/try.hpp"
 #include "platform/reveal.hpp"
-#include "safety/home_dir.hpp"
+#include "platform/home_dir.hpp"
 #include "safety/trash.hpp"
 
 namespace vornix {

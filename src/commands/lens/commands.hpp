@@ -1,6 +1,6 @@
 #pragma once
 // The disk map's commands: scan_disk_usage, cancel_disk_scan, reveal_in_finder, trash_lens_paths.
-#include "lib/command.hpp"
+#include "command/command.hpp"
 
 namespace vornix {
 

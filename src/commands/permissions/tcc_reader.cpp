@@ -5,7 +5,7 @@
 
 #include "lib/path_text.hpp"
 #include "platform/temp_dir.hpp"
-#include "safety/home_dir.hpp"
+#include "platform/home_dir.hpp"
 
 namespace vornix {
 namespace fs = std::filesystem;

@@ -3,7 +3,7 @@
 #include "commands/privacy/browser_data.hpp"
 #include "lib/try.hpp"
 #include "platform/process_names.hpp"
-#include "safety/home_dir.hpp"
+#include "platform/home_dir.hpp"
 
 namespace vornix {
 

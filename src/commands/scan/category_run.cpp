@@ -1,5 +1,6 @@
 #include "commands/scan/category_run.hpp"
 
+#include "commands/scan/emit_progress.hpp"
 #include "fs_walk/fs_walk.hpp"
 #include "lib/saturating.hpp"
 

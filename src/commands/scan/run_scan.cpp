@@ -2,7 +2,7 @@
 
 #include "commands/support/full_disk_access.hpp"
 #include "lib/try.hpp"
-#include "safety/home_dir.hpp"
+#include "platform/home_dir.hpp"
 
 namespace vornix {
 namespace fs = std::filesystem;

@@ -5,7 +5,7 @@
 
 #include "commands/scan/category_rules.hpp"
 #include "commands/scan/scan_types.hpp"
-#include "lib/command.hpp"
+#include "command/command.hpp"
 
 namespace vornix {
 

@@ -9,7 +9,7 @@
 #include "lib/saturating.hpp"
 #include "lib/text_case.hpp"
 #include "lib/try.hpp"
-#include "safety/home_dir.hpp"
+#include "platform/home_dir.hpp"
 #include "platform/trash_folders.hpp"
 #include "safety/trash.hpp"
 #include "safety/trash_record.hpp"

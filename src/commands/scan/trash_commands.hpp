@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "lib/command.hpp"
+#include "command/command.hpp"
 #include "platform/trash_folders.hpp"
 
 namespace vornix {

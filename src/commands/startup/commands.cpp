@@ -3,7 +3,7 @@
 #include "commands/startup/startup_list.hpp"
 #include "commands/startup/startup_switch.hpp"
 #include "lib/try.hpp"
-#include "safety/home_dir.hpp"
+#include "platform/home_dir.hpp"
 
 namespace vornix {
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "lib/command.hpp"
+#include "command/command.hpp"
 #include "lib/json.hpp"
 #include "platform/battery.hpp"
 #include "platform/system_info.hpp"

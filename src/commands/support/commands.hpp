@@ -1,5 +1,5 @@
 #pragma once
-#include "lib/command.hpp"
+#include "command/command.hpp"
 
 namespace vornix {
 

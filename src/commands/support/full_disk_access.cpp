@@ -5,7 +5,7 @@
 #include <unistd.h>
 
 #include "platform/full_disk_access_control.hpp"
-#include "safety/home_dir.hpp"
+#include "platform/home_dir.hpp"
 
 namespace vornix {
 namespace {

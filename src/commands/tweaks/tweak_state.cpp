@@ -8,7 +8,7 @@
 #include "lib/text_case.hpp"
 #include "lib/try.hpp"
 #include "platform/file_flags.hpp"
-#include "safety/home_dir.hpp"
+#include "platform/home_dir.hpp"
 
 namespace vornix {
 

@@ -7,7 +7,7 @@
 #include "lib/path_text.hpp"
 #include "lib/try.hpp"
 #include "platform/workspace.hpp"
-#include "safety/home_dir.hpp"
+#include "platform/home_dir.hpp"
 
 namespace vornix {
 

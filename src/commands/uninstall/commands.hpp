@@ -1,6 +1,6 @@
 #pragma once
 // The Applications commands: inventory, icons, leftovers and uninstall.
-#include "lib/command.hpp"
+#include "command/command.hpp"
 
 namespace vornix {
 

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "lib/command.hpp"
+#include "command/command.hpp"
 
 namespace vornix {
 

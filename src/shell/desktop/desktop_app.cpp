@@ -11,16 +11,16 @@
 
 #include "commands/sensors/temperatures.hpp"
 #include "lib/config.hpp"
-#include "lib/context.hpp"
+#include "shell/context.hpp"
 #include "lib/process.hpp"
-#include "lib/startup.hpp"
+#include "shell/startup.hpp"
 #include "platform/own_executable.hpp"
 #include "platform/single_instance.hpp"
 #include "shell/bridge.hpp"
 #include "shell/desktop/desktop_host.hpp"
-#include "shell/events.hpp"
+#include "command/events.hpp"
 #include "shell/plugins.hpp"
-#include "shell/runtime.hpp"
+#include "command/runtime.hpp"
 #include "tray/tray.hpp"
 
 namespace vornix {

@@ -5,7 +5,7 @@
 #include "shell/desktop/folder_chooser.hpp"
 #include "shell/desktop/ui_thread.hpp"
 #include "shell/desktop/web_window.hpp"
-#include "shell/runtime.hpp"
+#include "command/runtime.hpp"
 #include "tray/panel_placement.hpp"
 
 namespace vornix {

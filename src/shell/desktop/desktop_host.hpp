@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "lib/command.hpp"
+#include "command/command.hpp"
 
 namespace vornix {
 

@@ -9,9 +9,9 @@
 #include "commands/duplicates/build_groups.hpp"
 #include "commands/duplicates/collect_candidates.hpp"
 #include "commands/duplicates/scan_core.hpp"
-#include "lib/dispatch.hpp"
-#include "shell/events.hpp"
-#include "shell/runtime.hpp"
+#include "shell/command_table.hpp"
+#include "command/events.hpp"
+#include "command/runtime.hpp"
 #include "support/fixture_files.hpp"
 #include "support/test_env.hpp"
 

@@ -5,9 +5,9 @@
 #include <thread>
 
 #include "commands/lens/cancel.hpp"
-#include "lib/dispatch.hpp"
-#include "shell/events.hpp"
-#include "shell/runtime.hpp"
+#include "shell/command_table.hpp"
+#include "command/events.hpp"
+#include "command/runtime.hpp"
 #include "support/fixture_files.hpp"
 #include "support/test_env.hpp"
 

@@ -8,10 +8,10 @@
 #include <thread>
 
 #include "lib/atomic_file.hpp"
-#include "lib/dispatch.hpp"
+#include "shell/command_table.hpp"
 #include "platform/app_data.hpp"
-#include "shell/events.hpp"
-#include "shell/runtime.hpp"
+#include "command/events.hpp"
+#include "command/runtime.hpp"
 #include "support/test_env.hpp"
 
 namespace vornix {

@@ -8,10 +8,10 @@
 
 #include "commands/scan/run_scan.hpp"
 #include "fs_walk/fs_walk.hpp"
-#include "lib/dispatch.hpp"
+#include "shell/command_table.hpp"
 #include "lib/path_text.hpp"
-#include "shell/events.hpp"
-#include "shell/runtime.hpp"
+#include "command/events.hpp"
+#include "command/runtime.hpp"
 #include "support/fixture_home.hpp"
 #include "support/home_trash.hpp"
 #include "support/test_env.hpp"

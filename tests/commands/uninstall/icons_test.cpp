@@ -12,7 +12,7 @@ extern "C" {
 
 #include "commands/uninstall/bundle_fixture.hpp"
 #include "commands/uninstall/data_url.hpp"
-#include "lib/dispatch.hpp"
+#include "shell/command_table.hpp"
 #include "platform/icon_convert.hpp"
 #include "platform/temp_dir.hpp"
 #include "support/test_env.hpp"

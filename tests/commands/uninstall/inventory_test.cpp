@@ -6,7 +6,7 @@
 
 #include "commands/uninstall/bundle_fixture.hpp"
 #include "commands/uninstall/info_plist.hpp"
-#include "lib/dispatch.hpp"
+#include "shell/command_table.hpp"
 #include "support/test_env.hpp"
 
 namespace vornix {

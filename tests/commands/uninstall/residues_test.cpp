@@ -6,7 +6,7 @@
 #include "commands/uninstall/steam.hpp"
 #include "commands/uninstall/text_fold.hpp"
 #include "lib/text_case.hpp"
-#include "lib/dispatch.hpp"
+#include "shell/command_table.hpp"
 #include "support/test_env.hpp"
 
 namespace vornix {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "commands/uninstall/bundle_fixture.hpp"
-#include "lib/dispatch.hpp"
+#include "shell/command_table.hpp"
 #include "support/home_trash.hpp"
 #include "support/test_env.hpp"
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "lib/dispatch.hpp"
-#include "shell/events.hpp"
+#include "command/dispatch.hpp"
+#include "command/events.hpp"
 #include "shell/updater/update_server.hpp"
 #include "shell/updater_plugin.hpp"
 #include "support/test_env.hpp"

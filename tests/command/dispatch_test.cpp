@@ -1,4 +1,4 @@
-#include "lib/dispatch.hpp"
+#include "shell/command_table.hpp"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <stdexcept>
 #include <thread>
 
-#include "shell/events.hpp"
-#include "shell/runtime.hpp"
+#include "command/events.hpp"
+#include "command/runtime.hpp"
 
 namespace vornix {
 namespace {

@@ -1,5 +1,10 @@
 // The table of every command: name, execution class, worker-failure prefix, arguments, body.
 // Commands join the table when they work.
+#include "shell/command_table.hpp"
+
+#include <future>
+#include <memory>
+
 #include "commands/breakdown/commands.hpp"
 #include "commands/duplicates/commands.hpp"
 #include "commands/lens/commands.hpp"
@@ -15,7 +20,6 @@
 #include "commands/support/commands.hpp"
 #include "commands/tweaks/commands.hpp"
 #include "commands/uninstall/commands.hpp"
-#include "lib/command.hpp"
 #include "tray/open_main.hpp"
 
 namespace vornix {
@@ -72,6 +76,19 @@ const std::vector<CommandSpec>& command_table() {
        delete_sim_runtimes_command},
   };
   return table;
+}
+
+const CommandSpec* find_command(std::string_view name) { return find_command_in(command_table(), name); }
+
+bool dispatch(const AppHandle& app, std::string_view name, const Json& args, Responder respond) {
+  return dispatch_in(command_table(), app, name, args, std::move(respond));
+}
+
+std::optional<Outcome> invoke_and_wait(const AppHandle& app, std::string_view name, const Json& args) {
+  auto promise = std::make_shared<std::promise<Outcome>>();
+  auto fut = promise->get_future();
+  if (!dispatch(app, name, args, [promise](Outcome o) { promise->set_value(std::move(o)); })) return std::nullopt;
+  return fut.get();
 }
 
 }  // namespace vornix

@@ -1,4 +1,4 @@
-#include "shell/events.hpp"
+#include "command/events.hpp"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "fs_walk/fs_walk.hpp"
+#include "commands/scan/emit_progress.hpp"
 
 namespace vornix {
 

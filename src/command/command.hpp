@@ -1,6 +1,6 @@
 #pragma once
 // The shape of one command: its name, execution class, worker-failure prefix, declared
-// arguments and body. The table of every command lives in command_table.cpp.
+// arguments and body. The table of every command lives in shell/command_table.cpp.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -103,9 +103,5 @@ struct CommandSpec {
   std::vector<ArgSpec> args;
   Handler handler;
 };
-
-// Every command of the program, in one table.
-const std::vector<CommandSpec>& command_table();
-const CommandSpec* find_command(std::string_view name);
 
 }  // namespace vornix

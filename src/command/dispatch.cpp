@@ -1,12 +1,11 @@
-#include "lib/dispatch.hpp"
+#include "command/dispatch.hpp"
 
 #include <exception>
-#include <future>
 #include <limits>
 #include <memory>
 
-#include "shell/events.hpp"
-#include "shell/runtime.hpp"
+#include "command/events.hpp"
+#include "command/runtime.hpp"
 
 namespace vornix {
 namespace {
@@ -105,13 +104,6 @@ Outcome to_outcome(Result<Json>&& r) {
   return failure(r.error());
 }
 
-// The entry with this exact name (the table's names are unique), or null.
-const CommandSpec* find_command_in(const std::vector<CommandSpec>& table, std::string_view name) {
-  for (const auto& c : table)
-    if (c.name == name) return &c;
-  return nullptr;
-}
-
 // Decodes the arguments and runs the body; what the body throws becomes a failure whose text
 // follows `thrown_prefix`.
 Outcome run_body(const CommandSpec& spec, const Json& args, const AppHandle& app, const std::string& thrown_prefix) {
@@ -170,7 +162,11 @@ std::optional<std::vector<std::string>> Args::opt_strings(const std::string& key
   return v ? std::optional<std::vector<std::string>>(*v) : std::nullopt;
 }
 
-const CommandSpec* find_command(std::string_view name) { return find_command_in(command_table(), name); }
+const CommandSpec* find_command_in(const std::vector<CommandSpec>& table, std::string_view name) {
+  for (const auto& c : table)
+    if (c.name == name) return &c;
+  return nullptr;
+}
 
 std::string unknown_command_text(std::string_view name) { return "command " + std::string(name) + " not found"; }
 
@@ -196,10 +192,6 @@ Result<Args> decode_args(const CommandSpec& spec, const Json& args) {
     out.set(a.key, std::move(val));
   }
   return out;
-}
-
-bool dispatch(const AppHandle& app, std::string_view name, const Json& args, Responder respond) {
-  return dispatch_in(command_table(), app, name, args, std::move(respond));
 }
 
 bool dispatch_in(const std::vector<CommandSpec>& table, const AppHandle& app, std::string_view name,
@@ -230,13 +222,6 @@ bool dispatch_in(const std::vector<CommandSpec>& table, const AppHandle& app, st
     });
   });
   return true;
-}
-
-std::optional<Outcome> invoke_and_wait(const AppHandle& app, std::string_view name, const Json& args) {
-  auto promise = std::make_shared<std::promise<Outcome>>();
-  auto fut = promise->get_future();
-  if (!dispatch(app, name, args, [promise](Outcome o) { promise->set_value(std::move(o)); })) return std::nullopt;
-  return fut.get();
 }
 
 }  // namespace vornix

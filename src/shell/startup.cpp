@@ -1,4 +1,4 @@
-#include "lib/startup.hpp"
+#include "shell/startup.hpp"
 
 #include "commands/breakdown/commands.hpp"
 

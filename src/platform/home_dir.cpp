@@ -1,4 +1,4 @@
-#include "safety/home_dir.hpp"
+#include "platform/home_dir.hpp"
 
 #include <cstdlib>
 #include <string>

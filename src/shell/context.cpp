@@ -1,4 +1,4 @@
-#include "lib/context.hpp"
+#include "shell/context.hpp"
 
 #include <pthread.h>
 

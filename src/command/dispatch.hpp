@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "lib/command.hpp"
+#include "command/command.hpp"
 
 namespace vornix {
 
@@ -21,15 +21,14 @@ using Responder = std::function<void(Outcome)>;
 // argument and the command.
 Result<Args> decode_args(const CommandSpec& spec, const Json& args);
 
-// Starts a request. Returns false, without calling `respond`, when the name is unknown (the
-// request is declined). `respond` is called exactly once otherwise, possibly before return.
-bool dispatch(const AppHandle& app, std::string_view name, const Json& args, Responder respond);
-// The same over another table (tests).
+// The entry with this exact name (a table's names are unique), or null.
+const CommandSpec* find_command_in(const std::vector<CommandSpec>& table, std::string_view name);
+
+// Starts a request over `table`. Returns false, without calling `respond`, when the name is
+// unknown (the request is declined). `respond` is called exactly once otherwise, possibly before
+// return.
 bool dispatch_in(const std::vector<CommandSpec>& table, const AppHandle& app, std::string_view name,
                  const Json& args, Responder respond);
-
-// Dispatches and waits for the answer; nullopt when the command is unknown.
-std::optional<Outcome> invoke_and_wait(const AppHandle& app, std::string_view name, const Json& args);
 
 // The message for an unknown command.
 std::string unknown_command_text(std::string_view name);
