@@ -7,11 +7,13 @@ import { afterEach, describe, expect, it } from "vitest";
 import { expectAccessible, expectAccessibleInThemes } from "./support/axe";
 import { openBrowser, type Browser } from "./support/browser";
 import { DUP, duplicatesHome, findInTrash } from "./support/diskHomes";
+import { delayAnswers } from "./support/ipcRoute";
 import { openView } from "./support/prefs";
 import { SHOTS } from "./support/screenshots";
 import { haveBinary, serve, type Served } from "./support/server";
 import { tearDown } from "./support/teardown";
 import { tour } from "./support/tour";
+import { confirmAndHoldUndo } from "./support/undoNotice";
 
 const skip = !haveBinary();
 if (skip) console.warn("Duplicates flows skipped: no vornix binary (set VORNIX_BIN)");
@@ -135,26 +137,19 @@ describe.skipIf(skip || !SHOTS)("Duplicates screenshots", () => {
       await page.locator('[data-status="idle"]').waitFor();
       await mark("idle");
       // Hold the scan's answer a moment so the progress card can be seen.
-      await page.route("**/ipc/scan_duplicates", async (route) => {
-        await new Promise((r) => setTimeout(r, 1500));
-        // A reload during the pause ends the request; nothing to continue then.
-        await route.continue().catch(() => undefined);
-      });
+      const release = await delayAnswers(page, "scan_duplicates");
       await page.getByTestId("dup-scan").click();
       await page.getByTestId("dup-progress").waitFor();
       // Held only for the picture: no check may race the answer's release.
       await mark("progress", { axe: false });
       await page.locator('[data-status="results"]').waitFor({ timeout: 60_000 });
-      await page.unroute("**/ipc/scan_duplicates");
+      await release();
       await page.locator('[data-group] [role="checkbox"]').first().click();
       await mark("results");
       await page.getByTestId("dup-move").click();
       await page.getByRole("alertdialog").waitFor();
       await mark("confirm");
-      await page.getByRole("alertdialog").getByRole("button").last().click();
-      const undo = page.locator('[data-notice="success"]').getByTestId("undo-trash");
-      await undo.waitFor({ timeout: 20_000 });
-      await page.locator('[data-notice="success"]').hover();
+      const undo = await confirmAndHoldUndo(page);
       await mark("moved");
       await undo.click();
       await page.locator("[data-group]").waitFor({ timeout: 60_000 });

@@ -8,11 +8,13 @@ import { afterEach, describe, expect, it } from "vitest";
 import { expectAccessible, expectAccessibleInThemes } from "./support/axe";
 import { openBrowser, tabTo, type Browser } from "./support/browser";
 import { LARGE_HOME, MAP, diskMapHome, findInTrash, largeHome } from "./support/diskHomes";
+import { delayAnswers } from "./support/ipcRoute";
 import { openView } from "./support/prefs";
 import { SHOTS } from "./support/screenshots";
 import { haveBinary, serve, type Served } from "./support/server";
 import { tearDown } from "./support/teardown";
 import { tour } from "./support/tour";
+import { confirmAndHoldUndo } from "./support/undoNotice";
 
 const skip = !haveBinary();
 if (skip) console.warn("Disk Map flows skipped: no vornix binary (set VORNIX_BIN)");
@@ -156,17 +158,14 @@ describe.skipIf(skip || !SHOTS)("Disk Map screenshots", () => {
     await tour(page, "space-lens", async (mark) => {
       await openView(page, "space-lens");
       await mark("idle");
-      await page.route("**/ipc/scan_disk_usage", async (route) => {
-        await new Promise((r) => setTimeout(r, 1500));
-        // A reload during the pause ends the request; nothing to continue then.
-        await route.continue().catch(() => undefined);
-      });
+      // Hold the scan's answer a moment so the progress can be seen.
+      const release = await delayAnswers(page, "scan_disk_usage");
       await page.getByTestId("lens-scan").click();
       await page.getByTestId("lens-scanning").waitFor();
       // Held only for the picture: no check may race the answer's release.
       await mark("progress", { axe: false });
       await page.locator('[data-status="ready"]').waitFor({ timeout: 120_000 });
-      await page.unroute("**/ipc/scan_disk_usage");
+      await release();
       await tile(page, movies).click();
       await tile(page, join(s.home, "Pictures")).hover();
       await mark("results");
@@ -178,10 +177,7 @@ describe.skipIf(skip || !SHOTS)("Disk Map screenshots", () => {
       await tile(page, movies).dblclick();
       await tile(page, movie).click();
       await page.getByTestId("lens-trash").click();
-      await page.getByRole("alertdialog").getByRole("button").last().click();
-      const undo = page.locator('[data-notice="success"]').getByTestId("undo-trash");
-      await undo.waitFor({ timeout: 20_000 });
-      await page.locator('[data-notice="success"]').hover();
+      const undo = await confirmAndHoldUndo(page);
       await mark("moved");
       await undo.click();
       await tile(page, movie).waitFor({ timeout: 20_000 });
