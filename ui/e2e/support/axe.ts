@@ -13,7 +13,9 @@ export interface AxeFinding {
 
 /** The serious and critical violations on the page as it stands. */
 export async function axeViolations(page: Page): Promise<AxeFinding[]> {
-  const res = await new AxeBuilder({ page }).withTags(["wcag2a", "wcag2aa", "wcag21a", "wcag21aa"]).analyze();
+  // One axe.run in the page: the page has no frames, and the default mode's per-frame runs
+  // finished in a blank page of their own cost about a second more per check, for the same result.
+  const res = await new AxeBuilder({ page }).withTags(["wcag2a", "wcag2aa", "wcag21a", "wcag21aa"]).setLegacyMode(true).analyze();
   return res.violations
     .filter((v) => v.impact === "serious" || v.impact === "critical")
     .map((v) => ({
