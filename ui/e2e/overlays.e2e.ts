@@ -147,6 +147,8 @@ describe.skipIf(!haveBinary())("Full Disk Access gate", () => {
       settings.push(1);
       return fulfillJson(route, null);
     });
+    // A page clock that runs on its own and can be moved ahead: the gate's 2.5 s rounds are skipped.
+    await page.clock.install();
     await page.goto(s.url);
     await page.getByTestId("access-gate").waitFor();
     expect(await page.locator("[data-current-view]").count()).toBe(0);
@@ -155,14 +157,17 @@ describe.skipIf(!haveBinary())("Full Disk Access gate", () => {
     expect(settings).toHaveLength(1);
     // It keeps asking every 2.5 s while shown.
     const before = asked();
-    await expect.poll(asked, { timeout: 6000 }).toBeGreaterThanOrEqual(before + 2);
+    await page.clock.runFor(5000);
+    await expect.poll(asked, { timeout: 2000 }).toBeGreaterThanOrEqual(before + 2);
     expect(await page.getByTestId("access-gate").count()).toBe(1);
     grant();
     await page.locator("[data-current-view]").waitFor({ timeout: 4000 });
     expect(await page.getByTestId("access-gate").count()).toBe(0);
     // It never comes back while the page lives.
     const after = asked();
-    await page.waitForTimeout(3000);
+    await page.clock.runFor(6000);
+    // Time for a request the moved clock would have sent to arrive.
+    await page.waitForTimeout(500);
     expect(asked()).toBe(after);
   });
 
