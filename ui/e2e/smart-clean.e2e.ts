@@ -32,11 +32,13 @@ if (skipReason) console.warn(`Smart Clean flows skipped: ${skipReason}`);
 const served: Served[] = [];
 let browser: Browser | null = null;
 
-async function start(home: string, locale?: "fr"): Promise<{ s: Served; page: Page }> {
+async function start(home: string, locale?: "fr", opts: { clock?: boolean } = {}): Promise<{ s: Served; page: Page }> {
   const s = await serve(home);
   served.push(s);
   browser = await openBrowser();
   const page = browser.page;
+  // A page clock that runs on its own and can be moved ahead: waits the page times are skipped.
+  if (opts.clock) await page.clock.install();
   if (locale) await page.addInitScript((l) => localStorage.setItem("vornix.locale", l), locale);
   // Remember every progress figure the scanning card shows.
   await page.addInitScript(() => {
@@ -122,7 +124,7 @@ describe.skipIf(skipReason !== "")("Smart Clean", () => {
   });
 
   it("puts the clean back with the notice's Undo, and says what came back", async () => {
-    const { s, page } = await start(fixtureHome());
+    const { s, page } = await start(fixtureHome(), undefined, { clock: true });
     await scan(page);
     await page.getByTestId("clean-button").click();
     await page.getByRole("alertdialog").getByRole("button", { name: /^Move / }).click();
@@ -132,7 +134,7 @@ describe.skipIf(skipReason !== "")("Smart Clean", () => {
     // Under the pointer the notice outlasts its 6 s, so the checks below can take their time.
     await notice.hover();
     await expectAccessibleInThemes(page, "Smart Clean's notice with Undo");
-    await page.waitForTimeout(6500);
+    await page.clock.runFor(6500);
     await undo.click();
     await expect.poll(() => notice.innerText(), { timeout: 20_000 }).toContain("Put back: ");
     expect(existsSync(join(s.home, FIXTURE.bigCache, "blob.bin"))).toBe(true);
