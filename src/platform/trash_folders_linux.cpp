@@ -1,5 +1,4 @@
 // The user's Trash folders on Linux, and emptying one of them by descriptor.
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,6 +14,7 @@
 #include "lib/path_text.hpp"
 #include "lib/process.hpp"
 #include "lib/try.hpp"
+#include "platform/list_names.hpp"
 #include "platform/trash_folders.hpp"
 #include "platform/unique_fd.hpp"
 #include "platform/home_dir.hpp"
@@ -64,16 +64,9 @@ struct Remover {
 
   // Removes everything inside the open folder `fd` (shown as `shown`).
   void clear(int fd, const fs::path& shown, int depth) {
-    UniqueFd listing_fd(::fcntl(fd, F_DUPFD_CLOEXEC, 0));
-    DIR* listing = listing_fd.ok() ? ::fdopendir(listing_fd.get()) : nullptr;
-    if (listing == nullptr) return note(shown, errno);
-    listing_fd.release();
-    std::vector<std::string> names;
-    while (const dirent* e = ::readdir(listing)) {
-      const std::string_view n = e->d_name;
-      if (n != "." && n != "..") names.emplace_back(n);
-    }
-    ::closedir(listing);
+    int error = 0;
+    const std::vector<std::string> names = list_names_at(fd, error);
+    if (error != 0) return note(shown, error);
     for (const std::string& name : names) remove_entry(fd, name, shown / name, depth);
   }
 

@@ -1,29 +1,14 @@
 #include "commands/scan/listing.hpp"
 
-#include <dirent.h>
-
-#include <cerrno>
-#include <cstring>
-
 #include "lib/path_text.hpp"
+#include "platform/list_names.hpp"
 
 namespace vornix {
 
 Listing list_children(const std::filesystem::path& folder) {
   Listing out;
-  DIR* d = ::opendir(folder.c_str());
-  if (d == nullptr) {
-    out.error = errno;
-    return out;
-  }
-  for (;;) {
-    errno = 0;
-    const dirent* e = ::readdir(d);
-    if (e == nullptr) break;  // end, or a read error: what was listed stands
-    if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0) continue;
-    out.children.push_back({folder / e->d_name, utf8_lossy(e->d_name)});
-  }
-  ::closedir(d);
+  // A read error part way: what was listed stands.
+  for (auto& name : list_names(folder, out.error)) out.children.push_back({folder / name, utf8_lossy(name)});
   return out;
 }
 

@@ -96,6 +96,7 @@ gboolean DesktopHost::on_main_delete(GtkWidget* w, GdkEvent*, gpointer) {
 
 gboolean DesktopHost::on_focus_in(GtkWidget* w, GdkEvent*, gpointer self) {
   auto* host = static_cast<DesktopHost*>(self);
+  if (w == host->panel_) host->panel_focused_since_shown_ = true;
   host->handle_.emit("window://focus", Json{{"label", w == host->panel_ ? "tray" : "main"}, {"focused", true}});
   return FALSE;
 }
@@ -103,7 +104,10 @@ gboolean DesktopHost::on_focus_in(GtkWidget* w, GdkEvent*, gpointer self) {
 gboolean DesktopHost::on_focus_out(GtkWidget* w, GdkEvent*, gpointer self) {
   auto* host = static_cast<DesktopHost*>(self);
   const bool panel = w == host->panel_;
-  if (panel) gtk_widget_hide(w);  // the panel goes away when the user turns elsewhere
+  // The panel goes away when the user turns elsewhere. A focus loss that reaches the panel before
+  // it has had the focus since its last showing is the late news of an earlier hiding: the panel
+  // just shown again stays.
+  if (panel && host->panel_focused_since_shown_) gtk_widget_hide(w);
   host->handle_.emit("window://focus", Json{{"label", panel ? "tray" : "main"}, {"focused", false}});
   return FALSE;
 }
@@ -158,6 +162,7 @@ void DesktopHost::toggle_panel(double x, double y) {
     if (w > 0 && h > 0) size = PanelSize{static_cast<double>(w) * scale, static_cast<double>(h) * scale};
     const PanelPosition pos = panel_position(x, y, size, monitor_holding(x, y));
     gtk_window_move(GTK_WINDOW(panel_), pos.x / scale, pos.y / scale);
+    panel_focused_since_shown_ = false;
     gtk_widget_show(panel_);
     gtk_window_present(GTK_WINDOW(panel_));
   });

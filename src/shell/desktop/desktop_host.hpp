@@ -47,6 +47,8 @@ class DesktopHost final : public WindowHost {
   AppHandle handle_;
   GtkWidget* main_ = nullptr;
   GtkWidget* panel_ = nullptr;
+  // Whether the panel has had the focus since it was last shown (interface thread only).
+  bool panel_focused_since_shown_ = false;
 };
 
 }  // namespace vornix
