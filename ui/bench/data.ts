@@ -13,8 +13,8 @@ function rng(seed: number): () => number {
   };
 }
 
-export function wideFolder(children: number): LensNode {
-  const r = rng(42);
+export function wideFolder(children: number, seed = 42, name = "Library"): LensNode {
+  const r = rng(seed);
   const kids: LensNode[] = [];
   for (let i = 0; i < children; i += 1) {
     // Heavy-tailed sizes from 50 MiB upward, as on a real disk.
@@ -22,7 +22,7 @@ export function wideFolder(children: number): LensNode {
     const isDir = r() < 0.4;
     kids.push({
       name: `${isDir ? "folder" : "file"}-${i}`,
-      path: `/Users/ann/Library/item-${i}`,
+      path: `/Users/ann/${name}/item-${i}`,
       sizeBytes: size,
       isDir,
       childrenCount: isDir ? Math.floor(r() * 400) : 0,
@@ -31,8 +31,8 @@ export function wideFolder(children: number): LensNode {
   }
   kids.sort((a, b) => b.sizeBytes - a.sizeBytes);
   return {
-    name: "Library",
-    path: "/Users/ann/Library",
+    name,
+    path: `/Users/ann/${name}`,
     sizeBytes: kids.reduce((s, k) => s + k.sizeBytes, 0),
     isDir: true,
     childrenCount: children,
@@ -40,15 +40,15 @@ export function wideFolder(children: number): LensNode {
   };
 }
 
-export function manyGroups(count: number): DuplicateScan {
-  const r = rng(7);
+export function manyGroups(count: number, seed = 7): DuplicateScan {
+  const r = rng(seed);
   const folders = ["Documents", "Downloads", "Desktop", "Pictures/2023", "Movies/raw", "Music/Albums"];
   const groups: DuplicateGroup[] = [];
   for (let g = 0; g < count; g += 1) {
     const files = 2 + Math.floor(r() ** 3 * 38);
     const sizeBytes = Math.round(1_000_000 + r() * 900_000_000);
     groups.push({
-      hash: g.toString(16).padStart(64, "0"),
+      hash: `${seed.toString(16)}:${g.toString(16)}`.padStart(64, "0"),
       sizeBytes,
       files: Array.from({ length: files }, (_, i) => {
         const name = `IMG_${String(g).padStart(4, "0")}-${i}.heic`;

@@ -1,4 +1,5 @@
 // One measurement per page load, chosen by ?case=; the result is left on window.__bench.
+import type { ReactNode } from "react";
 import { flushSync } from "react-dom";
 import { createRoot } from "react-dom/client";
 import "./bench.css";
@@ -6,6 +7,8 @@ import { GroupList } from "../src/duplicates/GroupList";
 import { LocaleProvider } from "../src/shell/LocaleProvider";
 import { layoutTiles } from "../src/space-lens/layout";
 import { Treemap } from "../src/space-lens/Treemap";
+import type { LensNode } from "../src/space-lens/types";
+import type { DuplicateScan } from "../src/duplicates/types";
 import { manyGroups, wideFolder } from "./data";
 
 declare global {
@@ -51,22 +54,44 @@ async function treemapLayout(): Promise<Record<string, number>> {
   return { layout: performance.now() - a, tiles: tiles.length };
 }
 
-/** From handing the folder to the map until the frame showing its tiles: layout included. */
-async function treemap(): Promise<Record<string, number>> {
-  const folder = wideFolder(Number(params.get("n") ?? 5000));
-  await settled();
+/**
+ * `?again`: the view already shows another folder (or result) and is handed this one, as when
+ * the user opens a folder of the map or a fresh scan ends: the page's code has run once.
+ * Without it, this is the first thing the page shows, with every function still cold.
+ */
+const again = params.has("again");
+
+/** Renders `view`, first with `before` in its place when measuring a second showing. */
+async function showTimed(before: () => ReactNode, view: () => ReactNode): Promise<{ render: number; paint: number }> {
+  if (again) {
+    // The user acts a moment after the first showing, once the browser has finished painting it.
+    flushSync(() => root.render(<LocaleProvider>{before()}</LocaleProvider>));
+    await painted();
+    await new Promise((done) => setTimeout(done, 300));
+    await painted();
+  }
   performance.mark("bench-start");
   const t0 = performance.now();
-  flushSync(() =>
-    root.render(
-      <LocaleProvider>
-        <Treemap folder={folder} version={0} selected={null} hovered={null} onSelect={() => {}} onOpen={() => {}} onHover={() => {}} />
-      </LocaleProvider>,
-    ),
-  );
+  flushSync(() => root.render(<LocaleProvider>{view()}</LocaleProvider>));
   const render = performance.now() - t0;
   const paint = (await painted()) - t0;
   performance.mark("bench-end");
+  return { render, paint };
+}
+
+/** From handing the folder to the map until the frame showing its tiles: layout included. */
+async function treemap(): Promise<Record<string, number>> {
+  const n = Number(params.get("n") ?? 5000);
+  const folder = wideFolder(n);
+  const other = wideFolder(n, 9, "Caches");
+  await settled();
+  const map = (f: LensNode) => (
+    <Treemap folder={f} version={0} selected={null} hovered={null} onSelect={() => {}} onOpen={() => {}} onHover={() => {}} />
+  );
+  const { render, paint } = await showTimed(
+    () => map(other),
+    () => map(folder),
+  );
   // Every tile is painted; only those with text (and the focused one) are page elements.
   const tiles = Number(document.querySelector("[role=option]")?.getAttribute("aria-setsize") ?? 0);
   const elements = document.querySelectorAll("[role=option]").length;
@@ -74,20 +99,17 @@ async function treemap(): Promise<Record<string, number>> {
 }
 
 async function duplicates(): Promise<Record<string, number>> {
-  const result = manyGroups(Number(params.get("n") ?? 500));
+  const n = Number(params.get("n") ?? 500);
+  const result = manyGroups(n);
+  const other = manyGroups(n, 11);
   await settled();
-  performance.mark("bench-start");
-  const t0 = performance.now();
-  flushSync(() =>
-    root.render(
-      <LocaleProvider>
-        <GroupList groups={result.groups} selection={new Set()} disabled={false} onToggle={() => {}} onReveal={() => {}} />
-      </LocaleProvider>,
-    ),
+  const list = (r: DuplicateScan) => (
+    <GroupList groups={r.groups} selection={new Set()} disabled={false} onToggle={() => {}} onReveal={() => {}} />
   );
-  const render = performance.now() - t0;
-  const paint = (await painted()) - t0;
-  performance.mark("bench-end");
+  const { render, paint } = await showTimed(
+    () => list(other),
+    () => list(result),
+  );
   const rows = document.querySelectorAll("[data-path]").length;
   // Scroll from top to bottom in 120 steps, one per frame, and keep each frame's length.
   const scroller = document.querySelector<HTMLElement>("[data-testid=dup-scroller]")!;

@@ -58,13 +58,17 @@ async function measure(query) {
 
 const { layout } = await measure("case=treemap-layout&n=5000");
 const treemap = await measure("case=treemap&n=5000");
+const treemapAgain = await measure("case=treemap&n=5000&again");
 const dups = await measure("case=duplicates&n=500");
+const dupsAgain = await measure("case=duplicates&n=500&again");
 await browser.close();
 server.close();
 
 const ms = (x) => `${x.toFixed(1)} ms`;
 console.log(`medians over ${RUNS} runs (Chromium ${browser.version?.() ?? ""})`);
 console.log(`treemap, 5,000 children: layout ${ms(layout)}, render ${ms(treemap.render)}, to first paint ${ms(treemap.paint)} (layout included) (${treemap.tiles} tiles, ${treemap.elements} of them page elements)`);
+console.log(`  in place of another folder: render ${ms(treemapAgain.render)}, to first paint ${ms(treemapAgain.paint)}`);
 console.log(
   `duplicates, 500 groups: render ${ms(dups.render)}, to first paint ${ms(dups.paint)} (${dups.rows} rows in the page); scrolling top to bottom in 120 frames: frame median ${ms(dups.frameMedian)}, p95 ${ms(dups.frameP95)}, max ${ms(dups.frameMax)}`,
 );
+console.log(`  in place of another result: render ${ms(dupsAgain.render)}, to first paint ${ms(dupsAgain.paint)}`);
