@@ -4,6 +4,7 @@
 #include "platform/trash_facility.hpp"
 
 #include <fcntl.h>
+#include <sched.h>
 #include <gtest/gtest.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -215,6 +216,11 @@ class SecondFileSystem : public ::testing::Test {
  protected:
   void SetUp() override {
     mount_ = scratch_dir("volume");
+    // The volume is mounted in a namespace of this thread's own: test processes running beside
+    // this one empty every volume's Trash they can see, and must not see this one.
+    if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+      GTEST_SKIP() << "a mount namespace of our own is not allowed here (" << std::strerror(errno)
+                   << "); the second-file-system case is not run";
     if (::mount("vornix-test", mount_.c_str(), "tmpfs", 0, "size=4m,mode=0777") != 0)
       GTEST_SKIP() << "mounting a tmpfs is not allowed here (" << std::strerror(errno)
                    << "); the second-file-system case is not run";

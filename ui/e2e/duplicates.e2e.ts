@@ -4,13 +4,16 @@ import { existsSync, lstatSync, readFileSync } from "node:fs";
 import { join } from "node:path";
 import type { Page } from "playwright-core";
 import { afterEach, describe, expect, it } from "vitest";
-import { expectAccessible } from "./support/axe";
+import { expectAccessible, expectAccessibleInThemes } from "./support/axe";
 import { openBrowser, type Browser } from "./support/browser";
 import { DUP, duplicatesHome, findInTrash } from "./support/diskHomes";
-import { LANGS, THEMES, openView, reloadWith } from "./support/prefs";
-import { shoot } from "./support/screenshots";
+import { delayAnswers } from "./support/ipcRoute";
+import { openView } from "./support/prefs";
+import { SHOTS } from "./support/screenshots";
 import { haveBinary, serve, type Served } from "./support/server";
 import { tearDown } from "./support/teardown";
+import { tour } from "./support/tour";
+import { confirmAndHoldUndo } from "./support/undoNotice";
 
 const skip = !haveBinary();
 if (skip) console.warn("Duplicates flows skipped: no vornix binary (set VORNIX_BIN)");
@@ -62,11 +65,7 @@ describe.skipIf(skip)("Duplicates", () => {
     expect(await page.getByTestId("dup-selected").innerText()).toBe("0 B selected · never pre-checked for you");
     expect(await page.getByTestId("dup-move").isDisabled()).toBe(true);
     expect(await page.locator('[data-keep] [role="checkbox"]').count()).toBe(0);
-    for (const theme of THEMES) {
-      await page.evaluate((t) => localStorage.setItem("vornix-theme", t), theme);
-      await page.evaluate((t) => document.documentElement.classList.toggle("dark", t === "dark"), theme);
-      await expectAccessible(page, `Duplicates results (${theme})`);
-    }
+    await expectAccessibleInThemes(page, "Duplicates results");
 
     await page.getByRole("checkbox", { name: /Downloads/ }).click();
     expect(await page.getByTestId("dup-selected").innerText()).toBe("2.0 MB selected · never pre-checked for you");
@@ -129,48 +128,33 @@ describe.skipIf(skip)("Duplicates", () => {
   });
 });
 
-describe.skipIf(skip || process.env.VORNIX_SHOTS !== "1")("Duplicates screenshots", () => {
+describe.skipIf(skip || !SHOTS)("Duplicates screenshots", () => {
   it("idle, progress, results and confirmation in both themes and languages", { timeout: 600_000 }, async () => {
     const { page } = await start(duplicatesHome());
-    for (const size of [
-      { width: 1280, height: 800 },
-      { width: 900, height: 600 },
-    ]) {
-      await page.setViewportSize(size);
-      for (const theme of THEMES) {
-        for (const lang of LANGS) {
-          await reloadWith(page, { theme, lang });
-          await openView(page, "duplicates");
-          // A reload forgets the cached results, so each round starts idle.
-          await page.locator('[data-status="idle"]').waitFor();
-          await shoot(page, "duplicates", "idle", theme, lang);
-          // Hold the scan's answer a moment so the progress card can be seen.
-          await page.route("**/ipc/scan_duplicates", async (route) => {
-            await new Promise((r) => setTimeout(r, 1500));
-            // A reload during the pause ends the request; nothing to continue then.
-            await route.continue().catch(() => undefined);
-          });
-          await page.getByTestId("dup-scan").click();
-          await page.getByTestId("dup-progress").waitFor();
-          await shoot(page, "duplicates", "progress", theme, lang);
-          await page.locator('[data-status="results"]').waitFor({ timeout: 60_000 });
-          await page.unroute("**/ipc/scan_duplicates");
-          await page.locator('[data-group] [role="checkbox"]').first().click();
-          await shoot(page, "duplicates", "results", theme, lang);
-          await page.getByTestId("dup-move").click();
-          await page.getByRole("alertdialog").waitFor();
-          await shoot(page, "duplicates", "confirm", theme, lang);
-          await page.getByRole("alertdialog").getByRole("button").last().click();
-          const undo = page.locator('[data-notice="success"]').getByTestId("undo-trash");
-          await undo.waitFor({ timeout: 20_000 });
-          await page.locator('[data-notice="success"]').hover();
-          await shoot(page, "duplicates", "moved", theme, lang);
-          await undo.click();
-          await page.locator("[data-group]").waitFor({ timeout: 60_000 });
-          await expect.poll(() => undo.count()).toBe(0);
-          await shoot(page, "duplicates", "put-back", theme, lang);
-        }
-      }
-    }
+    await tour(page, "duplicates", async (mark) => {
+      await openView(page, "duplicates");
+      // A reload forgets the cached results, so each round starts idle.
+      await page.locator('[data-status="idle"]').waitFor();
+      await mark("idle");
+      // Hold the scan's answer a moment so the progress card can be seen.
+      const release = await delayAnswers(page, "scan_duplicates");
+      await page.getByTestId("dup-scan").click();
+      await page.getByTestId("dup-progress").waitFor();
+      // Held only for the picture: no check may race the answer's release.
+      await mark("progress", { axe: false });
+      await page.locator('[data-status="results"]').waitFor({ timeout: 60_000 });
+      await release();
+      await page.locator('[data-group] [role="checkbox"]').first().click();
+      await mark("results");
+      await page.getByTestId("dup-move").click();
+      await page.getByRole("alertdialog").waitFor();
+      await mark("confirm");
+      const undo = await confirmAndHoldUndo(page);
+      await mark("moved");
+      await undo.click();
+      await page.locator("[data-group]").waitFor({ timeout: 60_000 });
+      await expect.poll(() => undo.count()).toBe(0);
+      await mark("put-back");
+    });
   });
 });

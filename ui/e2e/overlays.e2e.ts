@@ -8,9 +8,9 @@ import { openBrowser, type Browser } from "./support/browser";
 import { emitEvent, installEventTap } from "./support/eventTap";
 import { emptyHome } from "./support/fixtureHome";
 import { argsOf, fulfillJson, routeCommand } from "./support/ipcRoute";
-import { LANGS, THEMES, reloadWith } from "./support/prefs";
-import { SHOT_SIZES, shoot } from "./support/screenshots";
+import { shoot } from "./support/screenshots";
 import { call, haveBinary, serve, type Served } from "./support/server";
+import { tour } from "./support/tour";
 
 let s: Served;
 let b: Browser | null = null;
@@ -111,21 +111,19 @@ describe.skipIf(!haveBinary())("command palette", () => {
   it("is accessible in both themes and languages", { timeout: 120_000 }, async () => {
     const page = await start();
     await page.goto(s.url);
-    for (const size of SHOT_SIZES) {
-      await page.setViewportSize(size);
-      for (const theme of THEMES) {
-        for (const lang of LANGS) {
-          await reloadWith(page, { theme, lang });
-          await page.keyboard.press("Control+k");
-          await input(page).waitFor();
-          if (size.width === SHOT_SIZES[0].width) await expectAccessible(page, `the palette (${theme}, ${lang})`);
-          await shoot(page, "palette", "open", theme, lang);
-          await input(page).fill(lang === "fr" ? "ré" : "st");
-          await shoot(page, "palette", "query", theme, lang);
-          await page.keyboard.press("Escape");
-        }
-      }
-    }
+    await tour(
+      page,
+      "palette",
+      async (mark, lang) => {
+        await page.keyboard.press("Control+k");
+        await input(page).waitFor();
+        await mark("open");
+        await input(page).fill(lang === "fr" ? "ré" : "st");
+        await mark("query", { axe: false });
+        await page.keyboard.press("Escape");
+      },
+      { everyLang: true },
+    );
   });
 });
 
@@ -149,6 +147,8 @@ describe.skipIf(!haveBinary())("Full Disk Access gate", () => {
       settings.push(1);
       return fulfillJson(route, null);
     });
+    // A page clock that runs on its own and can be moved ahead: the gate's 2.5 s rounds are skipped.
+    await page.clock.install();
     await page.goto(s.url);
     await page.getByTestId("access-gate").waitFor();
     expect(await page.locator("[data-current-view]").count()).toBe(0);
@@ -157,14 +157,17 @@ describe.skipIf(!haveBinary())("Full Disk Access gate", () => {
     expect(settings).toHaveLength(1);
     // It keeps asking every 2.5 s while shown.
     const before = asked();
-    await expect.poll(asked, { timeout: 6000 }).toBeGreaterThanOrEqual(before + 2);
+    await page.clock.runFor(5000);
+    await expect.poll(asked, { timeout: 2000 }).toBeGreaterThanOrEqual(before + 2);
     expect(await page.getByTestId("access-gate").count()).toBe(1);
     grant();
     await page.locator("[data-current-view]").waitFor({ timeout: 4000 });
     expect(await page.getByTestId("access-gate").count()).toBe(0);
     // It never comes back while the page lives.
     const after = asked();
-    await page.waitForTimeout(3000);
+    await page.clock.runFor(6000);
+    // Time for a request the moved clock would have sent to arrive.
+    await page.waitForTimeout(500);
     expect(asked()).toBe(after);
   });
 
@@ -181,24 +184,8 @@ describe.skipIf(!haveBinary())("Full Disk Access gate", () => {
     const { page } = await startDenied();
     await page.goto(s.url);
     await page.getByTestId("access-gate").waitFor();
-    for (const size of SHOT_SIZES) {
-      await page.setViewportSize(size);
-      for (const theme of THEMES) {
-        for (const lang of LANGS) {
-          await page.evaluate(
-            ({ theme: t, lang: l }) => {
-              localStorage.setItem("vornix-theme", t);
-              localStorage.setItem("vornix.locale", l);
-            },
-            { theme, lang },
-          );
-          await page.reload();
-          await page.getByTestId("access-gate").waitFor();
-          if (size.width === SHOT_SIZES[0].width) await expectAccessible(page, `the gate (${theme}, ${lang})`);
-          await shoot(page, "access-gate", "shown", theme, lang);
-        }
-      }
-    }
+    // The gate covers the frame: a reload is done when the gate shows. The tour ends in French.
+    await tour(page, "access-gate", (mark) => mark("shown"), { everyLang: true, ready: '[data-testid="access-gate"]' });
     expect(await page.getByRole("heading", { level: 1 }).innerText()).toBe("Accès complet au disque");
     await page.getByRole("button", { name: "Continuer sans, pour l'instant" }).click();
     await page.locator("[data-current-view]").waitFor();
@@ -257,19 +244,17 @@ describe.skipIf(!haveBinary())("bug report", () => {
   it("looks right in both themes and languages", { timeout: 120_000 }, async () => {
     const page = await start();
     await page.goto(s.url);
-    for (const size of SHOT_SIZES) {
-      await page.setViewportSize(size);
-      for (const theme of THEMES) {
-        for (const lang of LANGS) {
-          await reloadWith(page, { theme, lang });
-          await page.getByRole("button", { name: lang === "fr" ? "Signaler un bug" : "Report a bug" }).click();
-          await page.getByTestId("bug-diagnostics").filter({ hasNotText: "…" }).waitFor();
-          if (size.width === SHOT_SIZES[0].width) await expectAccessible(page, `the bug report (${theme}, ${lang})`);
-          await shoot(page, "bug-report", "open", theme, lang);
-          await page.keyboard.press("Escape");
-        }
-      }
-    }
+    await tour(
+      page,
+      "bug-report",
+      async (mark, lang) => {
+        await page.getByRole("button", { name: lang === "fr" ? "Signaler un bug" : "Report a bug" }).click();
+        await page.getByTestId("bug-diagnostics").filter({ hasNotText: "…" }).waitFor();
+        await mark("open");
+        await page.keyboard.press("Escape");
+      },
+      { everyLang: true },
+    );
   });
 });
 

@@ -29,9 +29,11 @@ afterEach(async () => {
 });
 
 /** The panel page, with every command request it sends recorded. */
-async function openPanel(lang: "en" | "fr" = "en"): Promise<{ page: Page; sent: Request[] }> {
+async function openPanel(lang: "en" | "fr" = "en", opts: { clock?: boolean } = {}): Promise<{ page: Page; sent: Request[] }> {
   const b = await openBrowser(PANEL);
   opened.push(b);
+  // A page clock that runs on its own and can be moved ahead: waits the page times are skipped.
+  if (opts.clock) await b.page.clock.install();
   const sent: Request[] = [];
   b.page.on("request", (r) => {
     if (r.url().includes("/ipc/")) sent.push(r);
@@ -79,15 +81,16 @@ describe.skipIf(!haveBinary())("menu-bar panel", () => {
   });
 
   it("empties the Trash only on a second press within 3 s", async () => {
-    const { page, sent } = await openPanel();
+    const { page, sent } = await openPanel("en", { clock: true });
     const empty = page.getByTestId("panel-trash").getByRole("button");
     await expect.poll(() => page.getByTestId("panel-trash").innerText()).toMatch(/\d/u);
     await empty.click();
     expect(await empty.innerText()).toBe("Confirm?");
     expect(await empty.getAttribute("data-armed")).toBe("true");
     await shoot(page, "panel", "armed", "dark", "en");
-    await page.waitForTimeout(4000);
-    expect(await empty.innerText()).toBe("Empty");
+    await page.clock.runFor(4000);
+    // Within a second: the moved clock disarmed it, not the 3 s passing for real.
+    await expect.poll(() => empty.innerText(), { timeout: 1000 }).toBe("Empty");
     expect(count(sent, "empty_trash")).toBe(0);
     await empty.click();
     await empty.click();

@@ -10,6 +10,7 @@ import { browserTrees, fakeProcess, type BrowserTree } from "./support/privacyFi
 import { SHOT_SIZES, shoot } from "./support/screenshots";
 import { call, haveBinary, serve, type Served } from "./support/server";
 import { trashedNames } from "./support/trashContents";
+import { confirmAndHoldUndo } from "./support/undoNotice";
 
 describe.skipIf(!haveBinary())("privacy", () => {
   let s: Served;
@@ -140,10 +141,7 @@ describe.skipIf(!haveBinary())("privacy", () => {
         await page.getByRole("alertdialog").waitFor();
         await expectAccessible(page, `Privacy confirmation (${theme}, ${lang})`);
         await shoot(page, "privacy", "confirm", theme, lang);
-        await page.getByRole("alertdialog").getByRole("button").last().click();
-        const undo = page.locator('[data-notice="success"]').getByTestId("undo-trash");
-        await undo.waitFor({ timeout: 20_000 });
-        await page.locator('[data-notice="success"]').hover();
+        const undo = await confirmAndHoldUndo(page);
         await expectAccessible(page, `Privacy cleaned (${theme}, ${lang})`);
         await shoot(page, "privacy", "cleaned", theme, lang);
         await undo.click();

@@ -3,10 +3,9 @@ import { existsSync, readFileSync, readdirSync, renameSync, rmSync, symlinkSync 
 import { join } from "node:path";
 import type { Page } from "playwright-core";
 import { afterEach, describe, expect, it } from "vitest";
-import { expectAccessible } from "./support/axe";
+import { expectAccessibleInThemes } from "./support/axe";
 import { openBrowser, tabTo, type Browser } from "./support/browser";
 import { FIXTURE, emptyHome, fixtureHome } from "./support/fixtureHome";
-import { THEMES, openView, reloadWith } from "./support/prefs";
 import { haveBinary, missingCommands, serve, type Served } from "./support/server";
 import { tearDown } from "./support/teardown";
 
@@ -33,11 +32,13 @@ if (skipReason) console.warn(`Smart Clean flows skipped: ${skipReason}`);
 const served: Served[] = [];
 let browser: Browser | null = null;
 
-async function start(home: string, locale?: "fr"): Promise<{ s: Served; page: Page }> {
+async function start(home: string, locale?: "fr", opts: { clock?: boolean } = {}): Promise<{ s: Served; page: Page }> {
   const s = await serve(home);
   served.push(s);
   browser = await openBrowser();
   const page = browser.page;
+  // A page clock that runs on its own and can be moved ahead: waits the page times are skipped.
+  if (opts.clock) await page.clock.install();
   if (locale) await page.addInitScript((l) => localStorage.setItem("vornix.locale", l), locale);
   // Remember every progress figure the scanning card shows.
   await page.addInitScript(() => {
@@ -123,7 +124,7 @@ describe.skipIf(skipReason !== "")("Smart Clean", () => {
   });
 
   it("puts the clean back with the notice's Undo, and says what came back", async () => {
-    const { s, page } = await start(fixtureHome());
+    const { s, page } = await start(fixtureHome(), undefined, { clock: true });
     await scan(page);
     await page.getByTestId("clean-button").click();
     await page.getByRole("alertdialog").getByRole("button", { name: /^Move / }).click();
@@ -132,11 +133,8 @@ describe.skipIf(skipReason !== "")("Smart Clean", () => {
     await undo.waitFor({ timeout: 20_000 });
     // Under the pointer the notice outlasts its 6 s, so the checks below can take their time.
     await notice.hover();
-    for (const theme of THEMES) {
-      await page.evaluate((t) => document.documentElement.classList.toggle("dark", t === "dark"), theme);
-      await expectAccessible(page, `Smart Clean's notice with Undo (${theme})`);
-    }
-    await page.waitForTimeout(6500);
+    await expectAccessibleInThemes(page, "Smart Clean's notice with Undo");
+    await page.clock.runFor(6500);
     await undo.click();
     await expect.poll(() => notice.innerText(), { timeout: 20_000 }).toContain("Put back: ");
     expect(existsSync(join(s.home, FIXTURE.bigCache, "blob.bin"))).toBe(true);
@@ -213,23 +211,18 @@ describe.skipIf(skipReason !== "")("Smart Clean", () => {
   });
 
   it("passes axe-core in both themes: idle, results, the confirmation open", { timeout: 180_000 }, async () => {
+    // Each state is checked in both themes switched in place: one scan serves both.
     const { page } = await start(fixtureHome());
-    for (const theme of THEMES) {
-      await reloadWith(page, { theme });
-      await openView(page, "smart-scan");
-      // A reload forgets the cached results, so each round starts idle.
-      await page.locator('[data-status="idle"]').waitFor();
-      await expectAccessible(page, `Smart Clean idle (${theme})`);
-      await scan(page);
-      await expectAccessible(page, `Smart Clean results (${theme})`);
-      await page.locator('[data-category="system-caches"]').first().click();
-      await page.getByTestId("detail-panel").waitFor();
-      await expectAccessible(page, `Smart Clean with a block open (${theme})`);
-      await page.getByTestId("clean-button").click();
-      await page.getByRole("alertdialog").waitFor();
-      await expectAccessible(page, `Smart Clean's confirmation (${theme})`);
-      await page.keyboard.press("Escape");
-    }
+    await page.locator('[data-status="idle"]').waitFor();
+    await expectAccessibleInThemes(page, "Smart Clean idle");
+    await scan(page);
+    await expectAccessibleInThemes(page, "Smart Clean results");
+    await page.locator('[data-category="system-caches"]').first().click();
+    await page.getByTestId("detail-panel").waitFor();
+    await expectAccessibleInThemes(page, "Smart Clean with a block open");
+    await page.getByTestId("clean-button").click();
+    await page.getByRole("alertdialog").waitFor();
+    await expectAccessibleInThemes(page, "Smart Clean's confirmation");
   });
 
   it("keeps the Clean button and its outcome in view at 1280×800", async () => {

@@ -1,28 +1,30 @@
 // The Disk Map against a real `vornix --serve`: scan, drill down, move to the Trash through the
 // action bar (by keyboard), the out-of-scope refusal, and Cancel on a large tree. The file
 // system is checked after each flow.
-import { existsSync, lstatSync, rmSync } from "node:fs";
+import { existsSync, lstatSync } from "node:fs";
 import { join } from "node:path";
 import type { Page } from "playwright-core";
 import { afterEach, describe, expect, it } from "vitest";
-import { expectAccessible } from "./support/axe";
+import { expectAccessible, expectAccessibleInThemes } from "./support/axe";
 import { openBrowser, tabTo, type Browser } from "./support/browser";
-import { MAP, diskMapHome, findInTrash, largeHome } from "./support/diskHomes";
-import { LANGS, THEMES, openView, reloadWith } from "./support/prefs";
-import { shoot } from "./support/screenshots";
+import { LARGE_HOME, MAP, diskMapHome, findInTrash, largeHome } from "./support/diskHomes";
+import { delayAnswers } from "./support/ipcRoute";
+import { openView } from "./support/prefs";
+import { SHOTS } from "./support/screenshots";
 import { haveBinary, serve, type Served } from "./support/server";
+import { tearDown } from "./support/teardown";
+import { tour } from "./support/tour";
+import { confirmAndHoldUndo } from "./support/undoNotice";
 
 const skip = !haveBinary();
 if (skip) console.warn("Disk Map flows skipped: no vornix binary (set VORNIX_BIN)");
 
-let served: Served[] = [];
-let owned: string[] = [];
+const served: Served[] = [];
 let browser: Browser | null = null;
 
-async function start(home: string, own = true): Promise<{ s: Served; page: Page }> {
+async function start(home: string): Promise<{ s: Served; page: Page }> {
   const s = await serve(home);
   served.push(s);
-  if (own) owned.push(home);
   browser = await openBrowser();
   const page = browser.page;
   await page.goto(s.url);
@@ -38,12 +40,9 @@ async function scan(page: Page): Promise<void> {
 const tile = (page: Page, path: string) => page.locator(`[role="option"][data-path="${path}"]`);
 
 afterEach(async () => {
-  await browser?.close();
+  // The large tree is built once per machine and only read: it stays.
+  await tearDown(browser, served, [], [LARGE_HOME]);
   browser = null;
-  for (const s of served) await s.stop();
-  for (const h of owned) rmSync(h, { recursive: true, force: true });
-  served = [];
-  owned = [];
 });
 
 describe.skipIf(skip)("Disk Map", () => {
@@ -54,10 +53,7 @@ describe.skipIf(skip)("Disk Map", () => {
     const ino = lstatSync(movie).ino;
     await scan(page);
     await tile(page, movies).waitFor();
-    for (const theme of THEMES) {
-      await page.evaluate((t) => document.documentElement.classList.toggle("dark", t === "dark"), theme);
-      await expectAccessible(page, `Disk Map ready (${theme})`);
-    }
+    await expectAccessibleInThemes(page, "Disk Map ready");
 
     // Into the map with Tab, along the tiles with the arrows, Enter opens the folder.
     await tabTo(page, '[role="option"]');
@@ -120,7 +116,7 @@ describe.skipIf(skip)("Disk Map", () => {
   });
 
   it("returns to idle within a second of Cancel during a scan of a large tree", { timeout: 600_000 }, async () => {
-    const { page } = await start(largeHome(), false);
+    const { page } = await start(largeHome());
     const answer = page.waitForResponse((r) => r.url().includes("/ipc/scan_disk_usage"), { timeout: 120_000 });
     await page.getByTestId("lens-scan").click();
     await page.getByTestId("lens-scanning").waitFor();
@@ -154,51 +150,38 @@ describe.skipIf(skip)("Disk Map", () => {
   });
 });
 
-describe.skipIf(skip || process.env.VORNIX_SHOTS !== "1")("Disk Map screenshots", () => {
+describe.skipIf(skip || !SHOTS)("Disk Map screenshots", () => {
   it("idle, progress, results and confirmation in both themes and languages", { timeout: 900_000 }, async () => {
     const { s, page } = await start(diskMapHome());
-    for (const size of [
-      { width: 1280, height: 800 },
-      { width: 900, height: 600 },
-    ]) {
-      await page.setViewportSize(size);
-      for (const theme of THEMES) {
-        for (const lang of LANGS) {
-          await reloadWith(page, { theme, lang });
-          await openView(page, "space-lens");
-          await shoot(page, "space-lens", "idle", theme, lang);
-          await page.route("**/ipc/scan_disk_usage", async (route) => {
-            await new Promise((r) => setTimeout(r, 1500));
-            // A reload during the pause ends the request; nothing to continue then.
-            await route.continue().catch(() => undefined);
-          });
-          await page.getByTestId("lens-scan").click();
-          await page.getByTestId("lens-scanning").waitFor();
-          await shoot(page, "space-lens", "progress", theme, lang);
-          await page.locator('[data-status="ready"]').waitFor({ timeout: 120_000 });
-          await page.unroute("**/ipc/scan_disk_usage");
-          await tile(page, join(s.home, "Movies")).click();
-          await tile(page, join(s.home, "Pictures")).hover();
-          await shoot(page, "space-lens", "results", theme, lang);
-          await page.getByTestId("lens-trash").click();
-          await page.getByRole("alertdialog").waitFor();
-          await shoot(page, "space-lens", "confirm", theme, lang);
-          await page.keyboard.press("Escape");
-          // The film goes to the Trash and comes back with Undo.
-          const movie = join(s.home, MAP.movie);
-          await tile(page, join(s.home, "Movies")).dblclick();
-          await tile(page, movie).click();
-          await page.getByTestId("lens-trash").click();
-          await page.getByRole("alertdialog").getByRole("button").last().click();
-          const undo = page.locator('[data-notice="success"]').getByTestId("undo-trash");
-          await undo.waitFor({ timeout: 20_000 });
-          await page.locator('[data-notice="success"]').hover();
-          await shoot(page, "space-lens", "moved", theme, lang);
-          await undo.click();
-          await tile(page, movie).waitFor({ timeout: 20_000 });
-          await shoot(page, "space-lens", "put-back", theme, lang);
-        }
-      }
-    }
+    const movies = join(s.home, "Movies");
+    const movie = join(s.home, MAP.movie);
+    await tour(page, "space-lens", async (mark) => {
+      await openView(page, "space-lens");
+      await mark("idle");
+      // Hold the scan's answer a moment so the progress can be seen.
+      const release = await delayAnswers(page, "scan_disk_usage");
+      await page.getByTestId("lens-scan").click();
+      await page.getByTestId("lens-scanning").waitFor();
+      // Held only for the picture: no check may race the answer's release.
+      await mark("progress", { axe: false });
+      await page.locator('[data-status="ready"]').waitFor({ timeout: 120_000 });
+      await release();
+      await tile(page, movies).click();
+      await tile(page, join(s.home, "Pictures")).hover();
+      await mark("results");
+      await page.getByTestId("lens-trash").click();
+      await page.getByRole("alertdialog").waitFor();
+      await mark("confirm");
+      await page.keyboard.press("Escape");
+      // The film goes to the Trash and comes back with Undo.
+      await tile(page, movies).dblclick();
+      await tile(page, movie).click();
+      await page.getByTestId("lens-trash").click();
+      const undo = await confirmAndHoldUndo(page);
+      await mark("moved");
+      await undo.click();
+      await tile(page, movie).waitFor({ timeout: 20_000 });
+      await mark("put-back");
+    });
   });
 });

@@ -1,8 +1,8 @@
-// Debian's Chromium through playwright-core: headless, no network services, a fresh profile.
-import { mkdtempSync, rmSync } from "node:fs";
-import { tmpdir } from "node:os";
-import { join } from "node:path";
-import { chromium, type BrowserContext, type Page } from "playwright-core";
+// Debian's Chromium through playwright-core: headless, no network services. One browser per
+// flow file, started on first use; each `openBrowser` is a fresh context in it (its own storage,
+// cache, cookies and permissions), which costs a fraction of starting Chromium again.
+import { chromium, type Browser as Chromium, type BrowserContext, type Page } from "playwright-core";
+import { afterAll } from "vitest";
 
 export const CHROMIUM_FLAGS = [
   "--headless",
@@ -21,25 +21,29 @@ export interface Browser {
   close: () => Promise<void>;
 }
 
+let running: Promise<Chromium> | null = null;
+
+function chromiumForThisFile(): Promise<Chromium> {
+  running ??= chromium
+    .launch({ executablePath: process.env.VORNIX_CHROMIUM ?? "/usr/bin/chromium", headless: true, args: CHROMIUM_FLAGS })
+    .catch((e: unknown) => {
+      running = null;
+      throw e;
+    });
+  return running;
+}
+
+// Registered while the flow file that imports this is collected, so it runs after that file.
+afterAll(async () => {
+  const b = running;
+  running = null;
+  await (await b?.catch(() => null))?.close();
+});
+
 export async function openBrowser(size = { width: 1100, height: 720 }): Promise<Browser> {
-  const profile = mkdtempSync(join(tmpdir(), "vornix-e2e-profile-"));
-  const context = await chromium.launchPersistentContext(profile, {
-    executablePath: process.env.VORNIX_CHROMIUM ?? "/usr/bin/chromium",
-    headless: true,
-    args: CHROMIUM_FLAGS,
-    viewport: size,
-    locale: "en-US",
-    colorScheme: "dark",
-  });
-  const page = context.pages()[0] ?? (await context.newPage());
-  return {
-    context,
-    page,
-    close: async () => {
-      await context.close();
-      rmSync(profile, { recursive: true, force: true });
-    },
-  };
+  const context = await (await chromiumForThisFile()).newContext({ viewport: size, locale: "en-US", colorScheme: "dark" });
+  const page = await context.newPage();
+  return { context, page, close: () => context.close() };
 }
 
 /** Presses Tab until the focused element matches, or fails after `max` presses. */

@@ -68,7 +68,7 @@ export function diskMapHome(): string {
 
 const LARGE_FOLDERS = 300;
 const LARGE_FILES_PER_FOLDER = 1000;
-const LARGE_HOME = join(tmpdir(), `vornix-e2e-large-home-${LARGE_FOLDERS}x${LARGE_FILES_PER_FOLDER}`);
+export const LARGE_HOME = join(tmpdir(), `vornix-e2e-large-home-${LARGE_FOLDERS}x${LARGE_FILES_PER_FOLDER}`);
 
 /**
  * A home of 300,000 empty files, long enough to walk that a Cancel lands during the scan. It is

@@ -20,3 +20,18 @@ export function fulfillJson(route: Route, value: unknown, status = 200): Promise
 export function argsOf(request: Request): Record<string, unknown> {
   return (request.postDataJSON() ?? {}) as Record<string, unknown>;
 }
+
+/**
+ * Holds each answer to `name` back for `ms` before letting it through, so a state that is
+ * otherwise too brief (a scan's progress) can be looked at; call the returned function to let
+ * answers through at once again.
+ */
+export async function delayAnswers(page: Page, name: string, ms = 1500): Promise<() => Promise<void>> {
+  const matches = (url: URL) => isCommand(url, name);
+  await page.route(matches, async (route) => {
+    await new Promise((r) => setTimeout(r, ms));
+    // A reload during the pause ends the request; nothing to continue then.
+    await route.continue().catch(() => undefined);
+  });
+  return () => page.unroute(matches);
+}

@@ -7,14 +7,14 @@ export type Lang = "en" | "fr";
 export const THEMES: readonly Theme[] = ["dark", "light"];
 export const LANGS: readonly Lang[] = ["en", "fr"];
 
-/** Stores theme and language, reloads, and waits for the frame. */
-export async function reloadWith(page: Page, prefs: { theme?: Theme; lang?: Lang }): Promise<void> {
+/** Stores theme and language, reloads, and waits for the frame (or for `ready`, what covers it). */
+export async function reloadWith(page: Page, prefs: { theme?: Theme; lang?: Lang }, ready = "[data-current-view]"): Promise<void> {
   await page.evaluate(({ theme, lang }) => {
     if (theme) localStorage.setItem("vornix-theme", theme);
     if (lang) localStorage.setItem("vornix.locale", lang);
   }, prefs);
   await page.reload();
-  await page.locator("[data-current-view]").waitFor();
+  await page.locator(ready).waitFor();
 }
 
 /** Clicks a sidebar entry by its view id, whatever the language. */
