@@ -59,7 +59,9 @@ struct AppHandle {
   void emit(std::string_view event, const Json& payload) const;
 };
 
-enum class ArgType { String, Bool, U64, Strings, OptString, OptBool, OptU64, OptStrings };
+// Opt*: may be absent or null. Loose*: read the way the shell's plug-in calls always read them:
+// absent, null or of another type counts as absent (the accessor answers "" or 0), never an error.
+enum class ArgType { String, Bool, U64, Strings, OptString, OptBool, OptU64, OptStrings, LooseString, LooseInt };
 
 struct ArgSpec {
   std::string key;  // camel-case JSON key
@@ -70,11 +72,13 @@ struct ArgSpec {
 // argument of the matching type.
 class Args {
  public:
-  using Value = std::variant<std::monostate, std::string, bool, std::uint64_t, std::vector<std::string>>;
+  using Value =
+      std::variant<std::monostate, std::string, bool, std::uint64_t, std::vector<std::string>, std::int64_t>;
 
   const std::string& str(const std::string& key) const;
   bool boolean(const std::string& key) const;
   std::uint64_t u64(const std::string& key) const;
+  std::int64_t i64(const std::string& key) const;  // LooseInt: 0 when absent
   const std::vector<std::string>& strings(const std::string& key) const;
   std::optional<std::string> opt_str(const std::string& key) const;
   std::optional<bool> opt_bool(const std::string& key) const;
@@ -89,7 +93,7 @@ class Args {
 };
 
 enum class Exec {
-  Ui,           // synchronously, on the interface thread, inside the dispatch call
+  Ui,           // on the interface thread; waited for on the blocking pool (in place without a runtime)
   Async,        // as a task on the runtime
   AsyncWorker,  // as a task whose body runs on the blocking pool
 };

@@ -34,12 +34,10 @@ const char* expected_name(ArgType t) {
     case ArgType::OptU64: return "u64";
     case ArgType::Strings:
     case ArgType::OptStrings: return "a sequence of strings";
+    case ArgType::LooseString: return "a string";
+    case ArgType::LooseInt: return "an integer";
   }
   return "a value";
-}
-
-bool optional_type(ArgType t) {
-  return t == ArgType::OptString || t == ArgType::OptBool || t == ArgType::OptU64 || t == ArgType::OptStrings;
 }
 
 // Decodes one present, non-null value; returns the reason on failure.
@@ -83,6 +81,12 @@ std::optional<std::string> decode_one(ArgType t, const Json& v, Args::Value& out
       out = std::move(items);
       return std::nullopt;
     }
+    case ArgType::LooseString:
+      if (v.is_string()) out = v.get<std::string>();
+      return std::nullopt;
+    case ArgType::LooseInt:
+      if (v.is_number_integer()) out = v.get<std::int64_t>();
+      return std::nullopt;
   }
   return wrong();
 }
@@ -118,6 +122,21 @@ Outcome run_body(const CommandSpec& spec, const Json& args, const AppHandle& app
 
 }  // namespace
 
+bool optional_arg_type(ArgType t) {
+  return t == ArgType::OptString || t == ArgType::OptBool || t == ArgType::OptU64 || t == ArgType::OptStrings ||
+         t == ArgType::LooseString || t == ArgType::LooseInt;
+}
+
+Outcome run_in_place(const CommandSpec& spec, const Json& args, const AppHandle& app) {
+  if (spec.exec == Exec::Ui && app.windows != nullptr) {
+    // Interface commands run on the interface thread; this thread waits for the answer there.
+    Outcome out;
+    app.windows->run_on_interface_thread([&] { out = run_body(spec, args, app, spec.worker_prefix); });
+    return out;
+  }
+  return run_body(spec, args, app, spec.worker_prefix);
+}
+
 void AppHandle::emit(std::string_view event, const Json& payload) const {
   if (events) events->emit(event, payload);
 }
@@ -138,6 +157,10 @@ bool Args::boolean(const std::string& key) const {
 }
 std::uint64_t Args::u64(const std::string& key) const {
   const auto* v = std::get_if<std::uint64_t>(&get(key));
+  return v ? *v : 0;
+}
+std::int64_t Args::i64(const std::string& key) const {
+  const auto* v = std::get_if<std::int64_t>(&get(key));
   return v ? *v : 0;
 }
 const std::vector<std::string>& Args::strings(const std::string& key) const {
@@ -173,7 +196,10 @@ std::string unknown_command_text(std::string_view name) { return "command " + st
 Result<Args> decode_args(const CommandSpec& spec, const Json& args) {
   Args out;
   const bool is_obj = args.is_object();
-  if (!is_obj && !args.is_null())
+  // The shell's plug-in calls never refused an argument value that is not an object: they read
+  // it as no arguments.
+  const bool loose_call = spec.name.rfind("plugin:", 0) == 0;
+  if (!is_obj && !args.is_null() && !loose_call)
     return Err{"invalid args for command `" + spec.name + "`: expected an object of arguments, got " + describe(args)};
   for (const auto& a : spec.args) {
     const auto prefix = "invalid args `" + a.key + "` for command `" + spec.name + "`: ";
@@ -183,13 +209,13 @@ Result<Args> decode_args(const CommandSpec& spec, const Json& args) {
       if (it != args.end()) v = &*it;
     }
     if (v == nullptr || v->is_null()) {
-      if (optional_type(a.type)) continue;
+      if (optional_arg_type(a.type)) continue;
       if (v == nullptr) return Err{prefix + "command " + spec.name + " missing required key " + a.key};
       return Err{prefix + "invalid type: null, expected " + expected_name(a.type)};
     }
     Args::Value val;
     if (auto why = decode_one(a.type, *v, val)) return Err{prefix + *why};
-    out.set(a.key, std::move(val));
+    if (!std::holds_alternative<std::monostate>(val)) out.set(a.key, std::move(val));
   }
   return out;
 }
@@ -199,20 +225,24 @@ bool dispatch_in(const std::vector<CommandSpec>& table, const AppHandle& app, st
   const CommandSpec* spec = find_command_in(table, name);
   if (spec == nullptr) return false;
 
-  if (spec->exec == Exec::Ui && app.windows != nullptr) {
-    // Interface commands run on the interface thread; the caller waits for the answer there.
-    app.windows->run_on_interface_thread([&] { respond(run_body(*spec, args, app, spec->worker_prefix)); });
-    return true;
-  }
-  if (spec->exec == Exec::Ui || app.runtime == nullptr) {
-    // No runtime (a bare handle in tests) runs everything in place, with the same outcomes.
-    respond(run_body(*spec, args, app, spec->worker_prefix));
+  if (app.runtime == nullptr) {
+    // No runtime (a bare handle in tests, no window shell) runs everything in place, with the same
+    // outcomes.
+    respond(run_in_place(*spec, args, app));
     return true;
   }
 
   auto shared_respond = std::make_shared<Responder>(std::move(respond));
   AppHandle handle = app;
   Json args_copy = args;
+  if (spec->exec == Exec::Ui) {
+    // Waiting for the interface thread happens on the blocking pool, never on the caller's thread
+    // (the bridge's serving loop).
+    app.runtime->spawn_blocking([spec, handle, args_copy = std::move(args_copy), shared_respond] {
+      (*shared_respond)(run_in_place(*spec, args_copy, handle));
+    });
+    return true;
+  }
   app.runtime->spawn([spec, handle, args_copy = std::move(args_copy), shared_respond]() mutable {
     // A task's own failure is answered with the bare text.
     if (spec->exec == Exec::Async) return (*shared_respond)(run_body(*spec, args_copy, handle, ""));

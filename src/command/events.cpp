@@ -4,6 +4,10 @@
 
 namespace vornix {
 
+std::string event_envelope(std::string_view event, const std::string& payload_json) {
+  return "{\"event\":" + Json(std::string(event)).dump() + ",\"payload\":" + payload_json + "}";
+}
+
 std::uint64_t EventBus::listen(Listener listener) {
   std::lock_guard<std::mutex> lk(m_);
   const auto id = next_id_++;

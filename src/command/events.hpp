@@ -13,6 +13,10 @@
 
 namespace vornix {
 
+// The one envelope an event travels in to a listener outside the process:
+// {"event":<name>,"payload":<payload>}.
+std::string event_envelope(std::string_view event, const std::string& payload_json);
+
 class EventBus {
  public:
   using Listener = std::function<void(const std::string& event, const std::string& payload_json)>;

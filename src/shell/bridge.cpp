@@ -25,7 +25,6 @@
 #include "shell/bridge_checks.hpp"
 #include "shell/bridge_stream.hpp"
 #include "command/events.hpp"
-#include "shell/plugins.hpp"
 #include "command/runtime.hpp"
 
 namespace vornix {
@@ -281,36 +280,11 @@ struct Bridge::Impl {
   }
 
   void start_command(const std::string& name, Json args, std::shared_ptr<PendingAnswer> pending) {
-    AppHandle handle = app;
-    const auto on_blocking_pool = [handle](std::function<void()> fn) {
-      if (handle.runtime != nullptr) {
-        handle.runtime->spawn_blocking(std::move(fn));
-      } else {
-        fn();
-      }
-    };
-    if (name.rfind("plugin:", 0) == 0) {
-      // Plug-in calls may wait on the user (a folder chooser): never on the serving loop.
-      on_blocking_pool([handle, name, args = std::move(args), pending] {
-        auto out = call_plugin(handle, name, args);
-        if (!out) return pending->deliver(MHD_HTTP_NOT_FOUND, json_text(Json(unknown_command_text(name))));
-        pending->deliver(out->ok ? MHD_HTTP_OK : MHD_HTTP_BAD_REQUEST, json_text(out->value));
-      });
-      return;
-    }
-    const CommandSpec* spec = find_command(name);
-    if (spec == nullptr) return pending->deliver(MHD_HTTP_NOT_FOUND, json_text(Json(unknown_command_text(name))));
-    auto run = [handle, name, args = std::move(args), pending] {
-      dispatch(handle, name, args, [pending](Outcome o) {
-        pending->deliver(o.ok ? MHD_HTTP_OK : MHD_HTTP_BAD_REQUEST, json_text(o.value));
-      });
-    };
-    // Interface commands wait for the interface thread; the others only queue a task.
-    if (spec->exec == Exec::Ui) {
-      on_blocking_pool(std::move(run));
-    } else {
-      run();
-    }
+    // The dispatcher keeps the serving loop free: every body that may wait runs on its pools.
+    const bool known = dispatch(app, name, args, [pending](Outcome o) {
+      pending->deliver(o.ok ? MHD_HTTP_OK : MHD_HTTP_BAD_REQUEST, json_text(o.value));
+    });
+    if (!known) pending->deliver(MHD_HTTP_NOT_FOUND, json_text(Json(unknown_command_text(name))));
   }
 
   struct StreamHandle {

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "lib/json.hpp"
+#include "command/events.hpp"
 
 namespace vornix {
 
@@ -80,7 +81,7 @@ void EventStream::detach() {
 }
 
 std::string event_frame(const std::string& event, const std::string& payload_json) {
-  return "data: {\"event\":" + Json(event).dump() + ",\"payload\":" + payload_json + "}\n\n";
+  return "data: " + event_envelope(event, payload_json) + "\n\n";
 }
 
 }  // namespace vornix

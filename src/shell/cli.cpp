@@ -9,7 +9,6 @@
 #include "lib/json_parse.hpp"
 #include "shell/cli_help.hpp"
 #include "command/events.hpp"
-#include "shell/plugins.hpp"
 #include "command/runtime.hpp"
 
 namespace vornix {
@@ -82,7 +81,7 @@ int run_call(int argc, char** argv) {
   std::mutex err_m;
   if (events) {
     bus.listen([&err_m](const std::string& event, const std::string& payload) {
-      const std::string line = "{\"event\":" + Json(event).dump() + ",\"payload\":" + payload + "}\n";
+      const std::string line = event_envelope(event, payload) + "\n";
       std::lock_guard<std::mutex> lk(err_m);
       std::fwrite(line.data(), 1, line.size(), stderr);
       std::fflush(stderr);
@@ -92,16 +91,12 @@ int run_call(int argc, char** argv) {
   {
     Runtime rt;
     AppHandle app{&bus, &rt, nullptr};
-    if (plugin) {
-      auto r = call_plugin(app, name, args);
-      if (!r) {
-        std::fprintf(stderr, "vornix: %s\n", unknown_command_text(name).c_str());
-        return 2;
-      }
-      out = std::move(*r);
-    } else {
-      out = *invoke_and_wait(app, name, args);
+    auto r = invoke_and_wait(app, name, args);
+    if (!r) {
+      std::fprintf(stderr, "vornix: %s\n", unknown_command_text(name).c_str());
+      return 2;
     }
+    out = std::move(*r);
   }
   const std::string text = out.value.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n";
   std::fwrite(text.data(), 1, text.size(), stdout);

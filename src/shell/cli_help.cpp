@@ -9,10 +9,6 @@
 namespace vornix {
 namespace {
 
-bool is_optional(ArgType t) {
-  return t == ArgType::OptString || t == ArgType::OptBool || t == ArgType::OptU64 || t == ArgType::OptStrings;
-}
-
 std::string args_inline(const CommandSpec& spec) {
   std::string out;
   for (const auto& a : spec.args) {
@@ -42,18 +38,20 @@ std::size_t edit_distance(std::string_view a, std::string_view b) {
 std::string arg_type_text(ArgType type) {
   switch (type) {
     case ArgType::String:
-    case ArgType::OptString: return "string";
+    case ArgType::OptString:
+    case ArgType::LooseString: return "string";
     case ArgType::Bool:
     case ArgType::OptBool: return "boolean";
     case ArgType::U64:
-    case ArgType::OptU64: return "integer";
+    case ArgType::OptU64:
+    case ArgType::LooseInt: return "integer";
     case ArgType::Strings:
     case ArgType::OptStrings: return "string[]";
   }
   return "value";
 }
 
-std::string arg_key_text(const ArgSpec& arg) { return is_optional(arg.type) ? arg.key + "?" : arg.key; }
+std::string arg_key_text(const ArgSpec& arg) { return optional_arg_type(arg.type) ? arg.key + "?" : arg.key; }
 
 std::string command_list_text() {
   std::size_t width = 0;

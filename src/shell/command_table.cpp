@@ -20,6 +20,7 @@
 #include "commands/support/commands.hpp"
 #include "commands/tweaks/commands.hpp"
 #include "commands/uninstall/commands.hpp"
+#include "shell/plugins.hpp"
 #include "tray/open_main.hpp"
 
 namespace vornix {
@@ -78,10 +79,20 @@ const std::vector<CommandSpec>& command_table() {
   return table;
 }
 
+const std::vector<CommandSpec>& command_registry() {
+  static const std::vector<CommandSpec> all = [] {
+    std::vector<CommandSpec> r = command_table();
+    const auto& plugins = plugin_table();
+    r.insert(r.end(), plugins.begin(), plugins.end());
+    return r;
+  }();
+  return all;
+}
+
 const CommandSpec* find_command(std::string_view name) { return find_command_in(command_table(), name); }
 
 bool dispatch(const AppHandle& app, std::string_view name, const Json& args, Responder respond) {
-  return dispatch_in(command_table(), app, name, args, std::move(respond));
+  return dispatch_in(command_registry(), app, name, args, std::move(respond));
 }
 
 std::optional<Outcome> invoke_and_wait(const AppHandle& app, std::string_view name, const Json& args) {

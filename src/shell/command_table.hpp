@@ -1,5 +1,6 @@
 #pragma once
-// Every command of the program in one table, and the calls that dispatch over it.
+// Every command of the program in one table; the registry the dispatcher reads is that table
+// followed by the window shell's plug-in calls.
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -8,10 +9,14 @@
 
 namespace vornix {
 
+// The program's commands (what the command line and its help list).
 const std::vector<CommandSpec>& command_table();
 const CommandSpec* find_command(std::string_view name);
 
-// Starts a request. Returns false, without calling `respond`, when the name is unknown (the
+// The program's commands, then the plug-in calls.
+const std::vector<CommandSpec>& command_registry();
+
+// Starts a request over the registry. Returns false, without calling `respond`, when the name is unknown (the
 // request is declined). `respond` is called exactly once otherwise, possibly before return.
 bool dispatch(const AppHandle& app, std::string_view name, const Json& args, Responder respond);
 

@@ -1,6 +1,8 @@
 #pragma once
-// The window shell's own plug-in calls ("plugin:app|version", "plugin:autostart|enable", ...),
-// reached through the same bridge as the program's commands.
+// The window shell's own plug-in calls ("plugin:app|version", "plugin:autostart|enable", ...):
+// entries of the command registry, reached through the same dispatcher as the program's commands.
+// Their arguments are read loosely, as the shell always read them (an absent or mistyped text is
+// empty, a mistyped exit code 0).
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,7 +18,10 @@ const std::vector<std::string>& plugin_order();
 // The opener's rule: https:// pages and mailto: links, nothing else.
 bool opener_url_allowed(const std::string& url);
 
-// nullopt when the plug-in call is unknown.
+// Every plug-in call, one entry each.
+const std::vector<CommandSpec>& plugin_table();
+
+// Runs one plug-in call on this thread; nullopt when the call is unknown.
 std::optional<Outcome> call_plugin(const AppHandle& app, std::string_view name, const Json& args);
 
 }  // namespace vornix

@@ -1,9 +1,13 @@
 #include "shell/startup.hpp"
 
-#include "commands/breakdown/commands.hpp"
+#include "shell/command_table.hpp"
 
 namespace vornix {
 
-void start_background_work(const AppHandle& app) { refresh_in_background(app); }
+// The background disk-breakdown refresh is the command itself, started like any other; its
+// answer is dropped.
+void start_background_work(const AppHandle& app) {
+  dispatch(app, "refresh_disk_breakdown", Json::object(), [](Outcome) {});
+}
 
 }  // namespace vornix

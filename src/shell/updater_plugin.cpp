@@ -3,11 +3,6 @@
 namespace vornix {
 namespace {
 
-std::string string_arg(const Json& args, const char* key) {
-  auto it = args.find(key);
-  return it != args.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
 // Channel ids are the page's own short tokens; anything else is not a channel.
 bool channel_id_ok(const std::string& id) {
   if (id.empty() || id.size() > 64) return false;
@@ -23,31 +18,43 @@ Json update_record(const AvailableUpdate& u) {
 
 }  // namespace
 
-std::optional<Outcome> call_updater_plugin_with(const UpdateSource& source, const AppHandle& app,
-                                                std::string_view name, const Json& args) {
-  if (name == "plugin:updater|check") {
-    auto found = check_for_update(source);
-    if (!found) return Outcome{false, Json(found.error())};
-    return Outcome{true, *found ? update_record(**found) : Json(nullptr)};
-  }
-  if (name == "plugin:updater|download_and_install") {
-    const std::string version = args.is_object() ? string_arg(args, "version") : std::string();
-    const std::string channel = args.is_object() ? string_arg(args, "onEvent") : std::string();
-    if (version.empty()) return Outcome{false, Json("Refused: no update version was given.")};
-    if (!channel.empty() && !channel_id_ok(channel)) return Outcome{false, Json("Refused: not a channel id: " + channel)};
-    const auto progress = [&](const Json& message) {
-      if (!channel.empty() && app.events != nullptr) app.emit(kChannelEvent, Json{{"id", channel}, {"message", message}});
-    };
-    auto done = download_and_install(source, version, progress);
-    if (!done) return Outcome{false, Json(done.error())};
-    return Outcome{true, Json(nullptr)};
-  }
-  return std::nullopt;
+Result<Json> updater_check(const UpdateSource& source) {
+  auto found = check_for_update(source);
+  if (!found) return Err{found.error()};
+  return *found ? update_record(**found) : Json(nullptr);
 }
 
-std::optional<Outcome> call_updater_plugin(const AppHandle& app, std::string_view name, const Json& args) {
-  if (name.rfind("plugin:updater|", 0) != 0) return std::nullopt;
-  return call_updater_plugin_with(built_in_update_source(), app, name, args);
+Result<Json> updater_download_and_install(const UpdateSource& source, const AppHandle& app, const std::string& version,
+                                          const std::string& channel) {
+  if (version.empty()) return Err{"Refused: no update version was given."};
+  if (!channel.empty() && !channel_id_ok(channel)) return Err{"Refused: not a channel id: " + channel};
+  const auto progress = [&](const Json& message) {
+    if (!channel.empty() && app.events != nullptr) app.emit(kChannelEvent, Json{{"id", channel}, {"message", message}});
+  };
+  auto done = download_and_install(source, version, progress);
+  if (!done) return Err{done.error()};
+  return Json(nullptr);
+}
+
+std::vector<CommandSpec> updater_entries(std::function<UpdateSource()> source) {
+  // On the blocking pool (the network), a failure answered with its bare text.
+  return {
+      {"plugin:updater|check", Exec::AsyncWorker, "", {},
+       [source](const Args&, const AppHandle&) { return updater_check(source()); }},
+      {"plugin:updater|download_and_install", Exec::AsyncWorker, "",
+       {{"version", ArgType::LooseString}, {"onEvent", ArgType::LooseString}},
+       [source](const Args& a, const AppHandle& app) {
+         return updater_download_and_install(source(), app, a.str("version"), a.str("onEvent"));
+       }},
+  };
+}
+
+std::optional<Outcome> call_updater_plugin_with(const UpdateSource& source, const AppHandle& app,
+                                                std::string_view name, const Json& args) {
+  const auto entries = updater_entries([source] { return source; });
+  const CommandSpec* spec = find_command_in(entries, name);
+  if (spec == nullptr) return std::nullopt;
+  return run_in_place(*spec, args, app);
 }
 
 }  // namespace vornix

@@ -10,6 +10,7 @@
 
 #include "command/events.hpp"
 #include "command/runtime.hpp"
+#include "shell/plugins.hpp"
 
 namespace vornix {
 namespace {
@@ -122,6 +123,39 @@ TEST(CommandTable, NamesAreUnique) {
   // A second entry with a taken name would never be reached.
   std::set<std::string> seen;
   for (const CommandSpec& c : command_table()) EXPECT_TRUE(seen.insert(c.name).second) << c.name;
+}
+
+TEST(CommandRegistry, HoldsEveryCommandThenEveryPlugInCallOnceEach) {
+  std::set<std::string> seen;
+  for (const CommandSpec& c : command_registry()) EXPECT_TRUE(seen.insert(c.name).second) << c.name;
+  EXPECT_EQ(command_registry().size(), command_table().size() + plugin_table().size());
+  EXPECT_EQ(command_registry().back().name, plugin_table().back().name);
+}
+
+TEST(LooseArguments, ReadAbsentNullOrMistypedValuesAsEmpty) {
+  const CommandSpec spec{"plugin:test|loose", Exec::Async, "", {{"title", A::LooseString}, {"code", A::LooseInt}},
+                         [](const Args& a, const AppHandle&) -> Result<Json> {
+                           return Json{{"title", a.str("title")}, {"code", a.i64("code")}};
+                         }};
+  struct Case {
+    Json args;
+    Json expected;
+  };
+  const std::vector<Case> cases = {
+      {Json::object(), Json{{"title", ""}, {"code", 0}}},
+      {Json{{"title", nullptr}, {"code", nullptr}}, Json{{"title", ""}, {"code", 0}}},
+      {Json{{"title", 5}, {"code", "3"}}, Json{{"title", ""}, {"code", 0}}},
+      {Json{{"title", Json::array()}, {"code", 2.5}}, Json{{"title", ""}, {"code", 0}}},
+      {Json{{"title", "Choose"}, {"code", 3}}, Json{{"title", "Choose"}, {"code", 3}}},
+      {Json{{"code", -1}}, Json{{"title", ""}, {"code", -1}}},
+      {Json::array({"Choose", 3}), Json{{"title", ""}, {"code", 0}}},
+      {Json("Choose"), Json{{"title", ""}, {"code", 0}}},
+  };
+  for (const auto& c : cases) {
+    const Outcome out = run_in_place(spec, c.args, AppHandle{});
+    EXPECT_TRUE(out.ok) << c.args;
+    EXPECT_EQ(out.value, c.expected) << c.args;
+  }
 }
 
 TEST_F(Fixture, LongBodiesRunSideBySide) {

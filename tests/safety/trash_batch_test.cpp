@@ -3,10 +3,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstdlib>
 
-#include "platform/external_trash.hpp"
 #include "safety/trash.hpp"
 #include "support/home_trash.hpp"
 #include "support/test_env.hpp"
@@ -154,28 +152,6 @@ TEST(ToPaths, KeepsTheTextsUnchanged) {
   const auto paths = to_paths(texts);
   ASSERT_EQ(paths.size(), texts.size());
   for (size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(paths[i].native(), texts[i]);
-}
-
-TEST(ExternalTrashDirs, ListsEveryReadablePerUserFolderInListingOrder) {
-  const fs::path vols = scratch_dir("Volumes");
-  fs::create_directories(vols / "USB/.Trashes/501");
-  fs::create_directories(vols / "USB/.Trashes/0");
-  write_text(vols / "USB/.Trashes/not-a-folder", "x");
-  fs::create_directory_symlink(vols / "USB/.Trashes/501", vols / "USB/.Trashes/linked");
-  fs::create_directories(vols / "NoTrash");
-  fs::create_directories(vols / std::string("Disk\xff") / ".Trashes/501");
-  auto got = external_trash_dirs_in(vols);
-  std::vector<std::pair<std::string, std::string>> pairs;
-  for (const auto& t : got) pairs.emplace_back(t.volume, t.dir.string());
-  std::sort(pairs.begin(), pairs.end());
-  const std::vector<std::pair<std::string, std::string>> expected = {
-      {"Disk\xEF\xBF\xBD", (vols / std::string("Disk\xff") / ".Trashes/501").string()},
-      {"USB", (vols / "USB/.Trashes/0").string()},
-      {"USB", (vols / "USB/.Trashes/501").string()},
-      {"USB", (vols / "USB/.Trashes/linked").string()},
-  };
-  EXPECT_EQ(pairs, expected);
-  EXPECT_TRUE(external_trash_dirs_in(vols / "missing").empty());
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include "commands/breakdown/cache.hpp"
 #include "fs_walk/fs_walk.hpp"
 #include "lib/try.hpp"
-#include "command/runtime.hpp"
 
 namespace vornix {
 namespace {
@@ -36,18 +35,5 @@ Result<Json> refresh_disk_breakdown(const AppHandle& app) {
 }
 
 Result<Json> refresh_disk_breakdown_command(const Args&, const AppHandle& app) { return refresh_disk_breakdown(app); }
-
-void refresh_in_background(const AppHandle& app) {
-  const auto run = [app] {
-    try {
-      (void)refresh_disk_breakdown(app);
-    } catch (...) {
-      // Dropped like any other outcome of the background refresh.
-    }
-  };
-  if (app.runtime == nullptr) return run();
-  Runtime* rt = app.runtime;
-  rt->spawn([rt, run] { rt->spawn_blocking(run); });
-}
 
 }  // namespace vornix

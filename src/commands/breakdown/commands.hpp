@@ -11,7 +11,4 @@ Result<Json> refresh_disk_breakdown_command(const Args& args, const AppHandle& a
 // "disk-breakdown://updated" and returns the breakdown. Runs on the calling thread.
 Result<Json> refresh_disk_breakdown(const AppHandle& app);
 
-// Starts one refresh on the runtime's blocking pool and drops its outcome.
-void refresh_in_background(const AppHandle& app);
-
 }  // namespace vornix

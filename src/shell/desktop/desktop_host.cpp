@@ -1,11 +1,10 @@
 #include "shell/desktop/desktop_host.hpp"
 
 #include "lib/config.hpp"
-#include "platform/desktop_open.hpp"
+#include "shell/command_table.hpp"
 #include "shell/desktop/folder_chooser.hpp"
 #include "shell/desktop/ui_thread.hpp"
 #include "shell/desktop/web_window.hpp"
-#include "command/runtime.hpp"
 #include "tray/panel_placement.hpp"
 
 namespace vornix {
@@ -41,7 +40,8 @@ DesktopHost::DesktopHost(GtkApplication* app, std::function<void(int, bool)> on_
     : app_(app), on_exit_(std::move(on_exit)) {}
 
 void DesktopHost::open_outside(const std::string& url) const {
-  if (handle_.runtime) handle_.runtime->spawn([url] { desktop_open(url); });
+  // The opener's own call, dispatched like every call and under the opener's rule.
+  if (handle_.runtime) dispatch(handle_, "plugin:opener|open_url", Json{{"url", url}}, [](Outcome) {});
 }
 
 void DesktopHost::create_main_window() {
