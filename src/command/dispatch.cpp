@@ -196,10 +196,7 @@ std::string unknown_command_text(std::string_view name) { return "command " + st
 Result<Args> decode_args(const CommandSpec& spec, const Json& args) {
   Args out;
   const bool is_obj = args.is_object();
-  // The shell's plug-in calls never refused an argument value that is not an object: they read
-  // it as no arguments.
-  const bool loose_call = spec.name.rfind("plugin:", 0) == 0;
-  if (!is_obj && !args.is_null() && !loose_call)
+  if (!is_obj && !args.is_null())
     return Err{"invalid args for command `" + spec.name + "`: expected an object of arguments, got " + describe(args)};
   for (const auto& a : spec.args) {
     const auto prefix = "invalid args `" + a.key + "` for command `" + spec.name + "`: ";

@@ -148,8 +148,6 @@ TEST(LooseArguments, ReadAbsentNullOrMistypedValuesAsEmpty) {
       {Json{{"title", Json::array()}, {"code", 2.5}}, Json{{"title", ""}, {"code", 0}}},
       {Json{{"title", "Choose"}, {"code", 3}}, Json{{"title", "Choose"}, {"code", 3}}},
       {Json{{"code", -1}}, Json{{"title", ""}, {"code", -1}}},
-      {Json::array({"Choose", 3}), Json{{"title", ""}, {"code", 0}}},
-      {Json("Choose"), Json{{"title", ""}, {"code", 0}}},
   };
   for (const auto& c : cases) {
     const Outcome out = run_in_place(spec, c.args, AppHandle{});
