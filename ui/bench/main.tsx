@@ -4,8 +4,10 @@ import { flushSync } from "react-dom";
 import { createRoot } from "react-dom/client";
 import "./bench.css";
 import { GroupList } from "../src/duplicates/GroupList";
+import { ScanProgressCard } from "../src/duplicates/ScanProgressCard";
 import { LocaleProvider } from "../src/shell/LocaleProvider";
 import { layoutTiles } from "../src/space-lens/layout";
+import { ScanningPane } from "../src/space-lens/ScanningPane";
 import { Treemap } from "../src/space-lens/Treemap";
 import type { LensNode } from "../src/space-lens/types";
 import type { DuplicateScan } from "../src/duplicates/types";
@@ -55,21 +57,21 @@ async function treemapLayout(): Promise<Record<string, number>> {
 }
 
 /**
- * `?again`: the view already shows another folder (or result) and is handed this one, as when
- * the user opens a folder of the map or a fresh scan ends: the page's code has run once.
- * Without it, this is the first thing the page shows, with every function still cold.
+ * What the view shows just before the measured one. Without `?again`, the scan's progress pane,
+ * as when a scan ends: the result's own code has not run yet (its first showing on the page).
+ * With `?again`, another folder (or result), as when the user opens a folder of the map or a
+ * fresh scan ends: the result's code has run once.
  */
 const again = params.has("again");
 
-/** Renders `view`, first with `before` in its place when measuring a second showing. */
+/** Renders `before`, waits as the user would, then renders `view` and times it. */
 async function showTimed(before: () => ReactNode, view: () => ReactNode): Promise<{ render: number; paint: number }> {
-  if (again) {
-    // The user acts a moment after the first showing, once the browser has finished painting it.
-    flushSync(() => root.render(<LocaleProvider>{before()}</LocaleProvider>));
-    await painted();
-    await new Promise((done) => setTimeout(done, 300));
-    await painted();
-  }
+  // The progress pane stays at least this long (the shortest scan); the user acts on a result a
+  // moment after it has been painted.
+  flushSync(() => root.render(<LocaleProvider>{before()}</LocaleProvider>));
+  await painted();
+  await new Promise((done) => setTimeout(done, 300));
+  await painted();
   performance.mark("bench-start");
   const t0 = performance.now();
   flushSync(() => root.render(<LocaleProvider>{view()}</LocaleProvider>));
@@ -89,7 +91,7 @@ async function treemap(): Promise<Record<string, number>> {
     <Treemap folder={f} version={0} selected={null} hovered={null} onSelect={() => {}} onOpen={() => {}} onHover={() => {}} />
   );
   const { render, paint } = await showTimed(
-    () => map(other),
+    () => (again ? map(other) : <ScanningPane last={null} count={0} />),
     () => map(folder),
   );
   // Every tile is painted; only those with text (and the focused one) are page elements.
@@ -107,7 +109,7 @@ async function duplicates(): Promise<Record<string, number>> {
     <GroupList groups={r.groups} selection={new Set()} disabled={false} onToggle={() => {}} onReveal={() => {}} />
   );
   const { render, paint } = await showTimed(
-    () => list(other),
+    () => (again ? list(other) : <ScanProgressCard progress={null} />),
     () => list(result),
   );
   const rows = document.querySelectorAll("[data-path]").length;

@@ -187,6 +187,10 @@ describe.skipIf(skipReason !== "")("Smart Clean", () => {
     const id = await page.evaluate(
       () => document.activeElement?.closest("[data-category]")?.getAttribute("data-category") ?? "",
     );
+    // Enter is not a checkbox's key; Space is.
+    const before = await page.locator(`[data-category="${id}"]`).getAttribute("data-check");
+    await page.keyboard.press("Enter");
+    expect(await page.locator(`[data-category="${id}"]`).getAttribute("data-check")).toBe(before);
     await page.keyboard.press(" ");
     expect(await page.locator(`[data-category="${id}"]`).getAttribute("data-check")).toBe("none");
     // The checkbox does not expand its block.

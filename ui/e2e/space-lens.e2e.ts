@@ -39,6 +39,18 @@ async function scan(page: Page): Promise<void> {
 
 const tile = (page: Page, path: string) => page.locator(`[role="option"][data-path="${path}"]`);
 
+/** The map's painted pixel under the middle of a tile, with how many drawing surfaces the page holds. */
+const paintedUnder = (page: Page, path: string) =>
+  page.evaluate((p) => {
+    const el = document.querySelector(`[role="option"][data-path="${p}"]`)!.getBoundingClientRect();
+    const canvas = document.querySelector<HTMLCanvasElement>('[role="listbox"] canvas')!;
+    const c = canvas.getBoundingClientRect();
+    const scale = canvas.width / c.width;
+    const x = Math.round((el.left + el.width / 2 - c.left) * scale);
+    const y = Math.round((el.top + el.height / 2 - c.top) * scale);
+    return { alpha: canvas.getContext("2d")!.getImageData(x, y, 1, 1).data[3], surfaces: document.querySelectorAll("canvas").length };
+  }, path);
+
 afterEach(async () => {
   // The large tree is built once per machine and only read: it stays.
   await tearDown(browser, served, [], [LARGE_HOME]);
@@ -53,6 +65,7 @@ describe.skipIf(skip)("Disk Map", () => {
     const ino = lstatSync(movie).ino;
     await scan(page);
     await tile(page, movies).waitFor();
+    expect(await paintedUnder(page, movies)).toEqual({ alpha: 255, surfaces: 1 });
     await expectAccessibleInThemes(page, "Disk Map ready");
 
     // Into the map with Tab, along the tiles with the arrows, Enter opens the folder.
@@ -63,6 +76,8 @@ describe.skipIf(skip)("Disk Map", () => {
     expect(await page.evaluate(() => document.activeElement?.getAttribute("data-path"))).toBe(movies);
     await page.keyboard.press("Enter");
     await tile(page, movie).waitFor();
+    // The same surface, painted again for the folder.
+    expect(await paintedUnder(page, movie)).toEqual({ alpha: 255, surfaces: 1 });
     expect(await page.getByRole("navigation", { name: "Folder path" }).getByRole("button").allInnerTexts()).toEqual(["Home folder", "Movies"]);
 
     // Space selects; the action bar's Trash asks first.

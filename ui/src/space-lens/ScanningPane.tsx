@@ -1,8 +1,10 @@
 import { Compass } from "lucide-react";
+import { useLayoutEffect, useRef } from "react";
 import { Progress } from "../shell/components/Progress";
 import { formatBytes } from "../shell/format";
 import { useText } from "../shell/LocaleProvider";
 import type { ScanProgress } from "../shell/types";
+import { prepareSurface } from "./mapSurface";
 import { spaceLensText } from "./SpaceLensView.text";
 
 /** Share of the bar after n progress events: it approaches but never reaches the end. */
@@ -13,8 +15,13 @@ export function barFraction(events: number): number {
 /** The walk sends no progress of its own, so this mostly reads "preparing…" until it ends. */
 export function ScanningPane({ last, count }: { last: ScanProgress | null; count: number }) {
   const t = useText(spaceLensText);
+  // The map will take this place: its drawing surface is made now, empty, rather than when it
+  // is first drawn.
+  const surfaceHost = useRef<HTMLDivElement>(null);
+  useLayoutEffect(() => (surfaceHost.current ? prepareSurface(surfaceHost.current) : undefined), []);
   return (
-    <div className="flex flex-1 flex-col items-center justify-center px-8 py-10 text-center" data-testid="lens-scanning">
+    <div className="relative flex flex-1 flex-col items-center justify-center px-8 py-10 text-center" data-testid="lens-scanning">
+      <div ref={surfaceHost} aria-hidden className="pointer-events-none absolute inset-0 overflow-hidden" />
       <div className="mb-4 flex h-14 w-14 items-center justify-center rounded-full bg-muted text-primary ring-1 ring-border">
         <Compass size={24} aria-hidden className="animate-pulse" />
       </div>

@@ -7,6 +7,7 @@ import { HoverCard } from "./HoverCard";
 import { layoutTiles, tileAtPoint } from "./layout";
 import { spaceLensText } from "./SpaceLensView.text";
 import { hasText, tileContent } from "./tileLook";
+import { drawingSurface, releaseSurface } from "./mapSurface";
 import { paintTiles, readPalette } from "./tilePaint";
 import { TileView } from "./TileView";
 import type { LensNode } from "./types";
@@ -27,14 +28,14 @@ type Props = {
  * The current folder's children as a squarified treemap. A listbox for the keyboard: Tab enters
  * at the selected (or largest) tile, the arrows walk the tiles from largest to smallest, Space
  * selects, Enter opens a folder, Escape clears the selection.
- * Every tile is painted on a canvas; only the tiles that carry text, and the selected, hovered
+ * Every tile is painted on the map's drawing surface (a canvas); only the tiles that carry text, and the selected, hovered
  * and focused one, are elements of the page (each with its place in the set for assistive tools).
  * The pointer finds a painted tile by its rectangle.
  */
 export function Treemap({ folder, version, selected, hovered, onSelect, onOpen, onHover }: Props) {
   const t = useText(spaceLensText);
   const box = useRef<HTMLDivElement>(null);
-  const canvas = useRef<HTMLCanvasElement>(null);
+  const surfaceHost = useRef<HTMLDivElement>(null);
   const { width, height } = useElementSize(box);
   const { dark } = useTheme();
   const [pointer, setPointer] = useState<{ x: number; y: number } | null>(null);
@@ -79,9 +80,16 @@ export function Treemap({ folder, version, selected, hovered, onSelect, onOpen, 
   // eslint-disable-next-line react-hooks/exhaustive-deps -- the tokens follow `dark`.
   const palette = useMemo(() => readPalette(document.documentElement), [dark]);
   useLayoutEffect(() => {
-    const el = canvas.current;
-    if (el && palette) paintTiles(el, tiles, width, height, palette);
+    const host = surfaceHost.current;
+    const ctx = host && palette ? drawingSurface(host, width, height) : null;
+    if (ctx && palette) paintTiles(ctx, tiles, palette);
   }, [tiles, width, height, palette]);
+  useLayoutEffect(() => {
+    const host = surfaceHost.current;
+    return () => {
+      if (host) releaseSurface(host);
+    };
+  }, []);
 
   const onKeyDown = (e: KeyboardEvent) => {
     const current = tileAt({ target: e.target });
@@ -204,7 +212,7 @@ export function Treemap({ folder, version, selected, hovered, onSelect, onOpen, 
           onPointerMove={onPointerMove}
           onPointerLeave={onPointerLeave}
         >
-          <canvas ref={canvas} aria-hidden className="pointer-events-none absolute inset-0 h-full w-full" />
+          <div ref={surfaceHost} aria-hidden className="pointer-events-none absolute inset-0 overflow-hidden" />
           {tileElements}
         </div>
       )}

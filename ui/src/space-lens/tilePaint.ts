@@ -73,14 +73,8 @@ export function readPalette(el: Element): Palette | null {
 /** Corner radius of a tile, as the page elements draw it. */
 export const tileRadius = (width: number, height: number) => (width >= 24 && height >= 24 ? 6 : 2);
 
-/** Draws every tile with some extent: a 1 px border, then the fill inside it, batched by colour. */
-export function paintTiles(canvas: HTMLCanvasElement, tiles: readonly Tile[], width: number, height: number, palette: Palette): void {
-  const dpr = window.devicePixelRatio || 1;
-  canvas.width = Math.round(width * dpr);
-  canvas.height = Math.round(height * dpr);
-  const ctx = canvas.getContext("2d");
-  if (!ctx) return;
-  ctx.setTransform(dpr, 0, 0, dpr, 0, 0);
+/** Draws every tile with some extent on `ctx` (in CSS pixels): a 1 px border, then the fill inside it, batched by colour. */
+export function paintTiles(ctx: CanvasRenderingContext2D, tiles: readonly Tile[], palette: Palette): void {
   const groups: Tile[][] = palette.map(() => []);
   for (const tile of tiles) if (tile.width > 0 && tile.height > 0) groups[shadeIndex(tile.rank, tile.t)]!.push(tile);
   // Rounding costs; on a tile a few pixels wide a 2 px corner is not to be seen anyway.
