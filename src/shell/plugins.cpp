@@ -95,10 +95,4 @@ const std::vector<CommandSpec>& plugin_table() {
   return table;
 }
 
-std::optional<Outcome> call_plugin(const AppHandle& app, std::string_view name, const Json& args) {
-  const CommandSpec* spec = find_command_in(plugin_table(), name);
-  if (spec == nullptr) return std::nullopt;
-  return run_in_place(*spec, args, app);
-}
-
 }  // namespace vornix

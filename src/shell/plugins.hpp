@@ -3,9 +3,7 @@
 // entries of the command registry, reached through the same dispatcher as the program's commands.
 // Their arguments are read loosely, as the shell always read them (an absent or mistyped text is
 // empty, a mistyped exit code 0).
-#include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "command/dispatch.hpp"
@@ -20,8 +18,5 @@ bool opener_url_allowed(const std::string& url);
 
 // Every plug-in call, one entry each.
 const std::vector<CommandSpec>& plugin_table();
-
-// Runs one plug-in call on this thread; nullopt when the call is unknown.
-std::optional<Outcome> call_plugin(const AppHandle& app, std::string_view name, const Json& args);
 
 }  // namespace vornix

@@ -16,8 +16,6 @@ Json update_record(const AvailableUpdate& u) {
   return Json{{"version", u.version}, {"currentVersion", u.current_version}, {"notes", u.notes}, {"pubDate", u.pub_date}};
 }
 
-}  // namespace
-
 Result<Json> updater_check(const UpdateSource& source) {
   auto found = check_for_update(source);
   if (!found) return Err{found.error()};
@@ -35,6 +33,8 @@ Result<Json> updater_download_and_install(const UpdateSource& source, const AppH
   if (!done) return Err{done.error()};
   return Json(nullptr);
 }
+
+}  // namespace
 
 std::vector<CommandSpec> updater_entries(std::function<UpdateSource()> source) {
   // On the blocking pool (the network), a failure answered with its bare text.

@@ -5,7 +5,6 @@
 // A channel message travels as the event "plugin://channel" with {"id", "message"}.
 #include <functional>
 #include <optional>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -15,10 +14,6 @@
 namespace vornix {
 
 inline constexpr const char* kChannelEvent = "plugin://channel";
-
-Result<Json> updater_check(const UpdateSource& source);
-Result<Json> updater_download_and_install(const UpdateSource& source, const AppHandle& app, const std::string& version,
-                                          const std::string& channel);
 
 // The updater's entries of the command registry, against the update source `source` gives.
 std::vector<CommandSpec> updater_entries(std::function<UpdateSource()> source);

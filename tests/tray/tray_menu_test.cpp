@@ -102,20 +102,20 @@ TEST(ShellPlugins, RegisteredInOrderAndReachTheWindows) {
   RecordingHost host;
   EventBus bus;
   AppHandle app{&bus, nullptr, &host};
-  auto picked = call_plugin(app, "plugin:dialog|open", Json{{"directory", true}, {"title", "Choose"}});
+  auto picked = invoke_and_wait(app, "plugin:dialog|open", Json{{"directory", true}, {"title", "Choose"}});
   ASSERT_TRUE(picked && picked->ok);
   EXPECT_EQ(picked->value, Json("/picked"));
-  auto bad_title = call_plugin(app, "plugin:dialog|open", Json{{"title", 5}});
+  auto bad_title = invoke_and_wait(app, "plugin:dialog|open", Json{{"title", 5}});
   ASSERT_TRUE(bad_title && bad_title->ok);
-  auto ended = call_plugin(app, "plugin:process|exit", Json{{"code", 3}});
+  auto ended = invoke_and_wait(app, "plugin:process|exit", Json{{"code", 3}});
   ASSERT_TRUE(ended && ended->ok);
-  auto restarted = call_plugin(app, "plugin:process|restart", Json::object());
+  auto restarted = invoke_and_wait(app, "plugin:process|restart", Json::object());
   ASSERT_TRUE(restarted && restarted->ok);
-  auto hidden = call_plugin(app, "plugin:window|hide", Json{{"label", "tray"}});
+  auto hidden = invoke_and_wait(app, "plugin:window|hide", Json{{"label", "tray"}});
   ASSERT_TRUE(hidden && hidden->ok);
   EXPECT_EQ(host.calls, (std::vector<std::string>{"pick_folder Choose", "pick_folder ", "exit 3", "exit 0 restart",
                                                   "hide tray"}));
-  auto version = call_plugin(app, "plugin:app|version", Json::object());
+  auto version = invoke_and_wait(app, "plugin:app|version", Json::object());
   ASSERT_TRUE(version && version->ok);
   EXPECT_EQ(version->value, Json("0.1.57"));
 }
@@ -124,7 +124,7 @@ TEST(ShellPlugins, OpenerOpensOnlyWebPages) {
   EventBus bus;
   AppHandle app{&bus, nullptr, nullptr};
   for (const char* url : {"file:///etc/passwd", "http://example.com", "javascript:alert(1)", ""}) {
-    auto r = call_plugin(app, "plugin:opener|open_url", Json{{"url", url}});
+    auto r = invoke_and_wait(app, "plugin:opener|open_url", Json{{"url", url}});
     ASSERT_TRUE(r);
     EXPECT_FALSE(r->ok) << url;
     EXPECT_EQ(r->value.get<std::string>().rfind("Refused: ", 0), 0u) << url;

@@ -28,8 +28,9 @@ type Props = {
  * The current folder's children as a squarified treemap. A listbox for the keyboard: Tab enters
  * at the selected (or largest) tile, the arrows walk the tiles from largest to smallest, Space
  * selects, Enter opens a folder, Escape clears the selection.
- * Every tile is painted on the map's drawing surface (a canvas); only the tiles that carry text, and the selected, hovered
- * and focused one, are elements of the page (each with its place in the set for assistive tools).
+ * Every tile is painted on the map's drawing surface (a canvas); only the tiles that carry text,
+ * and the selected, hovered and focused one, are elements of the page (each with its place in the
+ * set for assistive tools).
  * The pointer finds a painted tile by its rectangle.
  */
 export function Treemap({ folder, version, selected, hovered, onSelect, onOpen, onHover }: Props) {
