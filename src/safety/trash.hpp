@@ -11,15 +11,13 @@
 
 namespace vornix {
 
-// Each returns the moved paths as text (in order), or one error string.
+// Each returns the moved paths (in order) as text, or as a file URI where the text would not be
+// exact, or one error string.
 Result<std::vector<std::string>> move_to_trash(const std::vector<std::filesystem::path>& paths);           // cleanup rule
 Result<std::vector<std::string>> move_lens_to_trash(const std::vector<std::filesystem::path>& paths);      // tree selection
 Result<std::vector<std::string>> move_selected_to_trash(const std::vector<std::filesystem::path>& paths);  // file selection
 
 // The shared frame: the three operations above are this with their rule.
 Result<std::vector<std::string>> trash_batch(Rule rule, const std::vector<std::filesystem::path>& paths);
-
-// Strings from the command interface to paths, unchanged.
-std::vector<std::filesystem::path> to_paths(const std::vector<std::string>& texts);
 
 }  // namespace vornix

@@ -5,6 +5,7 @@
 #include "lib/atomic_file.hpp"
 #include "lib/file_lock.hpp"
 #include "lib/path_text.hpp"
+#include "lib/path_uri.hpp"
 #include "lib/saturating.hpp"
 #include "lib/try.hpp"
 #include "platform/app_data.hpp"
@@ -15,30 +16,13 @@ namespace {
 namespace fs = std::filesystem;
 
 // Paths are kept byte for byte: percent-encoded, since a name need not be valid UTF-8.
-std::string encode(const fs::path& p) { return trash_info_path_value(p.native()); }
+std::string encode(const fs::path& p) { return percent_encode_path(p.native()); }
 
 std::optional<fs::path> decode(const Json& j) {
   if (!j.is_string()) return std::nullopt;
-  const std::string& s = j.get_ref<const std::string&>();
-  std::string out;
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    if (s[i] != '%') {
-      out += s[i];
-      continue;
-    }
-    if (i + 2 >= s.size()) return std::nullopt;
-    const auto hex = [](char c) -> int {
-      if (c >= '0' && c <= '9') return c - '0';
-      if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-      if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-      return -1;
-    };
-    const int hi = hex(s[i + 1]), lo = hex(s[i + 2]);
-    if (hi < 0 || lo < 0 || (hi == 0 && lo == 0)) return std::nullopt;
-    out += static_cast<char>(hi * 16 + lo);
-    i += 2;
-  }
-  return fs::path(out);
+  auto bytes = percent_decode_path(j.get_ref<const std::string&>());
+  if (!bytes) return std::nullopt;
+  return fs::path(std::move(*bytes));
 }
 
 std::optional<std::uint64_t> number(const Json& j, const char* key) {

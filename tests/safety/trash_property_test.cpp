@@ -1,11 +1,15 @@
 // Property test of the Trash batches over generated trees: files, folders, links pointing
-// inside, outside, in loops and nowhere, unreadable folders, names that are not UTF-8, and
-// paths spelled with trailing and doubled slashes and "." components.
+// inside, outside, in loops and nowhere, unreadable folders, names that are not UTF-8 beside
+// their look-alikes (the same text with U+FFFD), and paths spelled with trailing and doubled
+// slashes and "." components.
 // For random batches under each rule:
 //  - a refused batch moves nothing at all;
 //  - an admitted batch moves exactly what the rule designates, each item found afterwards in
 //    the Trash with its content and inode intact;
-//  - nothing outside the rule's admitted region ever leaves its place.
+//  - nothing outside the rule's admitted region ever leaves its place;
+//  - sent as a caller sends them (the exact form results give), the paths arrive byte for
+//    byte; the readable text of an existing name that is not UTF-8 is refused, never taken for
+//    its look-alike.
 // And with a mutator that swaps folders for links while the batch runs: whatever moved lay in
 // the admitted region and is in the Trash, whole; nothing else left its place.
 // The suite runs a fixed seed; VORNIX_PROPERTY_LONG=1 runs many more cases.
@@ -25,6 +29,8 @@
 #include <string_view>
 
 #include "lib/path_text.hpp"
+#include "lib/path_uri.hpp"
+#include "safety/caller_path.hpp"
 #include "safety/path_spelling.hpp"
 #include "safety/resolve.hpp"
 #include "safety/trash.hpp"
@@ -124,9 +130,10 @@ class Generator {
   bool chance(int percent) { return pick(100) < percent; }
 
   std::string name() {
-    static const std::array<std::string, 12> names = {
+    static const std::array<std::string, 14> names = {
         "a", "data.bin", "Notes 2.txt", ".hidden", "bad\xff\xfe", "caf\xc3", "Example.app", "x.app",
-        "com.example", "\xe2\x82\xac uro", "deep", "Old"};
+        "com.example", "\xe2\x82\xac uro", "deep", "Old",
+        "bad\xef\xbf\xbd\xef\xbf\xbd", "caf\xef\xbf\xbd"};  // the look-alikes of the two above
     return names[static_cast<size_t>(pick(static_cast<int>(names.size())))] + std::to_string(pick(4));
   }
 
@@ -252,12 +259,33 @@ std::optional<fs::path> in_trash(const fs::path& trash, ino_t ino) {
 }
 
 struct Tally {
-  int refused = 0, admitted = 0, facility_failed = 0, moved = 0;
+  int refused = 0, admitted = 0, facility_failed = 0, moved = 0, lossy_refused = 0;
   std::array<int, 3> moved_by_rule{};
 };
 
-void check_batch(Tally& tally, Rule rule, const World& w, const std::vector<fs::path>& batch, const std::string& label) {
+void check_batch(Generator& g, Tally& tally, Rule rule, const World& w, const std::vector<fs::path>& batch,
+                 const std::string& label) {
   const fs::path canon = canonical_home(w.home);
+
+  // Sent as results name them; now and then the readable text of an existing name that is not
+  // UTF-8 instead, which must be refused whatever lies beside it.
+  std::vector<std::string> sent;
+  bool lossy = false;
+  for (const fs::path& p : batch) {
+    struct stat st;
+    const bool text = !is_valid_utf8(p.native()) && ::lstat(p.c_str(), &st) == 0 && g.chance(25);
+    lossy = lossy || text;
+    sent.push_back(text ? path_text(p) : exact_path_text(p));
+  }
+  Result<std::vector<fs::path>> received = to_paths(sent);
+  if (lossy) {
+    ++tally.lossy_refused;
+    ASSERT_FALSE(received) << label;
+    EXPECT_EQ(received.error().rfind("Refused: path ", 0), 0u) << label << " " << received.error();
+    return;
+  }
+  ASSERT_TRUE(received) << label << " " << received.error();
+  EXPECT_EQ(*received, batch) << label;
   Snapshot before;
   snap(w.home, before);
   snap(w.outside, before);
@@ -283,7 +311,7 @@ void check_batch(Tally& tally, Rule rule, const World& w, const std::vector<fs::
   // walk above; look at each admitted item directly.
   for (const auto& loc : locations) snap(loc, before);
 
-  auto result = trash_batch(rule, batch);
+  auto result = trash_batch(rule, *received);
   // Looked at one by one, so that what sits in unlistable folders is seen too.
   const auto gone = [&](const std::string& p) {
     struct stat st;
@@ -312,7 +340,7 @@ void check_batch(Tally& tally, Rule rule, const World& w, const std::vector<fs::
       ++moved_count;
   } else {
     std::vector<std::string> texts;
-    for (const auto& d : designated) texts.push_back(path_text(d));
+    for (const auto& d : designated) texts.push_back(exact_path_text(d));
     EXPECT_EQ(*result, texts) << label;
   }
 
@@ -364,17 +392,20 @@ void run_property(unsigned seed, int worlds) {
     for (int b = 0; b < 4; ++b) {
       const Rule rule = static_cast<Rule>(g.pick(3));
       const auto batch = candidates(g, w);
-      check_batch(tally, rule, w, batch, "world " + std::to_string(i) + " batch " + std::to_string(b) + " rule " +
+      check_batch(g, tally, rule, w, batch, "world " + std::to_string(i) + " batch " + std::to_string(b) + " rule " +
                                       std::to_string(static_cast<int>(rule)));
       if (::testing::Test::HasFatalFailure()) return;
     }
   }
-  std::printf("batches: %d refused, %d admitted, %d stopped by the Trash; %d items moved (%d/%d/%d by rule)\n",
-              tally.refused, tally.admitted, tally.facility_failed, tally.moved, tally.moved_by_rule[0],
-              tally.moved_by_rule[1], tally.moved_by_rule[2]);
+  std::printf(
+      "batches: %d refused, %d with a lossy text refused, %d admitted, %d stopped by the Trash; %d items moved "
+      "(%d/%d/%d by rule)\n",
+      tally.refused, tally.lossy_refused, tally.admitted, tally.facility_failed, tally.moved, tally.moved_by_rule[0],
+      tally.moved_by_rule[1], tally.moved_by_rule[2]);
   // The generator must reach every outcome, or the property says little.
   EXPECT_GT(tally.refused, 0);
   EXPECT_GT(tally.admitted, 0);
+  EXPECT_GT(tally.lossy_refused, 0);
   for (int m : tally.moved_by_rule) EXPECT_GT(m, 0);
 }
 

@@ -97,7 +97,7 @@ void scan_app_leftovers(const fs::path& home, const ScanSources& sources, Catego
       if (!st || S_ISLNK(st->st_mode)) continue;
       const auto bytes = dir_size(c.path).bytes;
       if (bytes == 0) continue;
-      run.add({path_text(c.path), *stem, bytes, std::nullopt});
+      run.add({c.path, *stem, bytes, std::nullopt});
     }
   }
 }

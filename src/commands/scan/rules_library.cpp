@@ -5,7 +5,6 @@
 
 #include "commands/scan/category_rules.hpp"
 #include "fs_walk/fs_walk.hpp"
-#include "lib/path_text.hpp"
 
 namespace vornix {
 namespace fs = std::filesystem;
@@ -17,7 +16,7 @@ void add_every_child(const fs::path& folder, CategoryRun& run, bool (*skip)(cons
   for (auto& c : list_children(folder).children) {
     if (skip && skip(c.name)) continue;
     const auto bytes = dir_size(c.path).bytes;
-    run.add({path_text(c.path), c.name, bytes, std::nullopt});
+    run.add({c.path, c.name, bytes, std::nullopt});
   }
 }
 
@@ -40,7 +39,7 @@ void scan_browser_caches(const fs::path& home, CategoryRun& run) {
                            "company.thebrowser.Browser", "BraveSoftware"}) {
     const fs::path p = home / "Library/Caches" / name;
     if (!exists_following(p)) continue;
-    run.add({path_text(p), name, dir_size(p).bytes, std::nullopt});
+    run.add({p, name, dir_size(p).bytes, std::nullopt});
   }
 }
 
@@ -50,7 +49,7 @@ void scan_dev_files(const fs::path& home, CategoryRun& run) {
                            "Library/Developer/Xcode/tvOS DeviceSupport", "Library/Developer/CoreSimulator/Caches"}) {
     const fs::path p = home / root;
     if (!exists_following(p)) continue;
-    for (auto& e : scan_root(p).entries) run.add_quiet({path_text(e.path), e.name, e.size, std::nullopt});
+    for (auto& e : scan_root(p).entries) run.add_quiet({e.path, e.name, e.size, std::nullopt});
   }
   // This category announces its items only once every root is measured.
   run.announce_all();

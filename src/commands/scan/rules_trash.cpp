@@ -3,7 +3,6 @@
 
 #include "commands/scan/category_rules.hpp"
 #include "fs_walk/fs_walk.hpp"
-#include "lib/path_text.hpp"
 
 namespace vornix {
 namespace fs = std::filesystem;
@@ -15,12 +14,12 @@ bool scan_trash(const fs::path&, const ScanSources& sources, CategoryRun& run) {
   const fs::path& trash = folders->front().files;
   const int err = list_children(trash).error;
   const bool denied = err == EACCES || err == EPERM;
-  for (auto& e : scan_root(trash).entries) run.add({path_text(e.path), e.name, e.size, std::nullopt});
+  for (auto& e : scan_root(trash).entries) run.add({e.path, e.name, e.size, std::nullopt});
   for (std::size_t i = 1; i < folders->size(); ++i) {
     const TrashFolder& t = (*folders)[i];
     const auto bytes = dir_size(t.files).bytes;
     if (bytes == 0) continue;
-    run.add({path_text(t.files), t.volume + " (volume externe)", bytes, std::nullopt});
+    run.add({t.files, t.volume + " (volume externe)", bytes, std::nullopt});
   }
   return denied;
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "lib/path_text.hpp"
+#include "lib/path_uri.hpp"
 #include "lib/saturating.hpp"
 
 namespace vornix {
@@ -50,10 +52,11 @@ ScanCategoryResult finalize(const CategoryDef& def, std::vector<ScanItem> items)
 
 Json to_json(const ScanItem& item) {
   Json j = Json::object();
-  j["path"] = item.path;
+  j["path"] = path_text(item.path);
   j["name"] = item.name;
   j["bytes"] = item.bytes;
   j["ageDays"] = json_or_null(item.age_days);
+  if (auto uri = lossy_path_uri(item.path)) j["pathUri"] = std::move(*uri);
   return j;
 }
 

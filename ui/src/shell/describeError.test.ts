@@ -52,6 +52,15 @@ describe("describeError: refusals", () => {
       `Refused: refusing to trash the whole ~/Documents folder — open it and pick items inside: ${H}/Documents`,
       `Refusé : impossible de vider tout ~/Documents — ouvrez-le et choisissez des éléments à l'intérieur: ${H}/Documents`,
     ],
+    [
+      `Refused: path names no item exactly (a name that is not valid UTF-8 was replaced) — scan again: ${H}/a\uFFFD`,
+      `Refusé : le chemin ne désigne exactement aucun élément (un nom qui n'est pas en UTF-8 valide a été remplacé) — relancez l'analyse: ${H}/a\uFFFD`,
+    ],
+    [
+      `Refused: path is ambiguous (another item reads the same once names that are not valid UTF-8 are replaced) — scan again: ${H}/a\uFFFD`,
+      `Refusé : chemin ambigu (un autre élément se lit de même une fois remplacés les noms qui ne sont pas en UTF-8 valide) — relancez l'analyse: ${H}/a\uFFFD`,
+    ],
+    ["Refused: not a valid file URI: file://a", "Refusé : URI de fichier non valide: file://a"],
   ])("%s", (en, fr) => {
     expect(describeError(en, "en")).toBe(en);
     expect(describeError(en, "fr")).toBe(fr);
