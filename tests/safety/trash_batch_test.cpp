@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 
+#include "safety/caller_path.hpp"
 #include "safety/trash.hpp"
 #include "support/home_trash.hpp"
 #include "support/test_env.hpp"
@@ -147,11 +148,15 @@ TEST(TrashBatch, ALaterFailureLeavesTheEarlierItemsInTheTrashAndTheRestInPlace) 
   EXPECT_TRUE(fs::exists(h / "Library/Logs/c"));
 }
 
-TEST(ToPaths, KeepsTheTextsUnchanged) {
+TEST(ToPaths, KeepsTheTextsUnchangedAndDecodesFileUris) {
   const Strings texts = {"/a/b", "~/x", "relative", "/with/trailing/", std::string("/bad/\xff")};
   const auto paths = to_paths(texts);
-  ASSERT_EQ(paths.size(), texts.size());
-  for (size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(paths[i].native(), texts[i]);
+  ASSERT_TRUE(paths) << paths.error();
+  ASSERT_EQ(paths->size(), texts.size());
+  for (size_t i = 0; i < texts.size(); ++i) EXPECT_EQ((*paths)[i].native(), texts[i]);
+  const auto uri = to_paths({"file:///a/b%20c/%FF"});
+  ASSERT_TRUE(uri) << uri.error();
+  EXPECT_EQ(uri->at(0).native(), "/a/b c/\xFF");
 }
 
 }  // namespace

@@ -64,10 +64,10 @@ export function lookAlikeHome(): string {
   const home = newHome();
   const content = randomBytes(DUP.size);
   age(write(home, LOOK_ALIKE.kept, content), 30);
+  write(home, LOOK_ALIKE.lookAlike, randomBytes(DUP.size / 2));
   const copy = exactPath(home, LOOK_ALIKE.copy);
   writeFileSync(copy, content);
   age(copy, 2);
-  write(home, LOOK_ALIKE.lookAlike, randomBytes(DUP.size / 2));
   for (const d of ["Desktop", "Movies", "Music", "Pictures"]) mkdirSync(join(home, d), { recursive: true });
   return home;
 }
