@@ -57,7 +57,7 @@ Json one(const std::string& text) { return Json{{"paths", Json::array({text})}};
 TEST(ExactPaths, TheListedFileIsTheFileMovedNeverItsLookAlike) {
   for (const Flow& f : flows()) {
     SCOPED_TRACE(f.name);
-    fs::remove_all(home_trash_files());
+    fs::remove_all(home_trash_files().parent_path());  // the Trash with its records, so names repeat
     const fs::path bad = f.folder / kBad, look_alike = f.folder / kLookAlike;
     fs::create_directories(f.folder);
     f.make(bad);

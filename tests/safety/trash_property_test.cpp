@@ -130,10 +130,9 @@ class Generator {
   bool chance(int percent) { return pick(100) < percent; }
 
   std::string name() {
-    static const std::array<std::string, 14> names = {
+    static const std::array<std::string, 12> names = {
         "a", "data.bin", "Notes 2.txt", ".hidden", "bad\xff\xfe", "caf\xc3", "Example.app", "x.app",
-        "com.example", "\xe2\x82\xac uro", "deep", "Old",
-        "bad\xef\xbf\xbd\xef\xbf\xbd", "caf\xef\xbf\xbd"};  // the look-alikes of the two above
+        "com.example", "\xe2\x82\xac uro", "deep", "Old"};
     return names[static_cast<size_t>(pick(static_cast<int>(names.size())))] + std::to_string(pick(4));
   }
 
@@ -192,6 +191,19 @@ World make_world(Generator& g, const fs::path& base) {
     if (!ec) w.links.push_back(at);
   }
   return w;
+}
+
+// Beside each name that is not UTF-8, a file named as that name's text reads.
+void add_look_alikes(World& w) {
+  std::vector<fs::path> named = w.files;
+  named.insert(named.end(), w.dirs.begin(), w.dirs.end());
+  std::error_code ec;
+  for (const fs::path& p : named) {
+    const fs::path twin = p.parent_path() / path_text(p.filename());
+    if (twin == p || fs::exists(fs::symlink_status(twin, ec))) continue;
+    write_text(twin, "look-alike");
+    w.files.push_back(twin);
+  }
 }
 
 // Folders made unreadable (no listing) or unsearchable; only matters when not running as root.
@@ -387,6 +399,7 @@ void run_property(unsigned seed, int worlds) {
   for (int i = 0; i < worlds; ++i) {
     const fs::path base = scratch_dir("world" + std::to_string(i));
     World w = make_world(g, base);
+    add_look_alikes(w);
     lock_some(g, w);
     ::setenv("HOME", w.home.c_str(), 1);
     for (int b = 0; b < 4; ++b) {
