@@ -227,8 +227,7 @@ TEST_F(Dups, AFileGoneBeforeHashingDropsOutOfItsGroup) {
 // Each folder holds a pair of equal files; between the walk and hashing, the first of each pair
 // is replaced as the case says. Only the untouched pair may still be a group. Returns the
 // mismatches, empty when every swapped file was skipped.
-std::string swapped_pairs_mismatches() {
-  const fs::path root = scratch_dir("swapped");
+std::string swapped_pairs_mismatches(const fs::path& root) {
   struct Swap {
     std::string name;
     void (*make)(const fs::path& folder);
@@ -262,24 +261,28 @@ std::string swapped_pairs_mismatches() {
   const DuplicateScan out = build_groups(std::move(candidates), nullptr);
   std::string mismatches;
   for (const DuplicateGroup& g : out.groups) {
-    std::string names;
-    for (const DupFile& f : g.files) names += " " + f.path.substr(root.string().size());
-    if (names != " /untouched/a /untouched/b") mismatches += "group:" + names + "\n";
+    std::set<std::string> paths;
+    for (const DupFile& f : g.files) paths.insert(f.path.substr(root.string().size()));
+    if (paths != std::set<std::string>{"/untouched/a", "/untouched/b"})
+      for (const std::string& p : paths) mismatches += "grouped: " + p + "\n";
   }
   if (out.groups.size() != 1) mismatches += std::to_string(out.groups.size()) + " groups\n";
   return mismatches;
 }
 
 // In a child of its own with an alarm: a regression that reads a swapped device without end
-// fails here instead of holding the suite.
+// fails here instead of holding the suite. The child gets no per-test folders (test events are
+// not sent in it), so it makes and removes its own.
 TEST(DupsSwapped, AFileSwappedBeforeHashingIsSkippedAndReadNoFurther) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(
       {
         ::alarm(60);
-        const std::string mismatches = swapped_pairs_mismatches();
+        char tmpl[] = "/tmp/vornix-swapped-XXXXXX";
+        const fs::path root = ::mkdtemp(tmpl);
+        const std::string mismatches = swapped_pairs_mismatches(root);
         std::fputs(mismatches.c_str(), stderr);
-        fs::remove_all(test_home().parent_path());  // the child's own scratch area
+        fs::remove_all(root);
         std::_Exit(mismatches.empty() ? 0 : 1);
       },
       ::testing::ExitedWithCode(0), "");
