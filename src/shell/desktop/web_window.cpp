@@ -35,20 +35,18 @@ gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision, WebKit
 
 constexpr const char* kPendingUrl = "vornix-pending-url";
 
-// The context both windows share (one web process for both pages), made for one local page:
-// no resource or page caches beyond the document itself, and caches given back under a
-// modest memory ceiling instead of growing with the machine's memory.
-WebKitWebContext* shared_context() {
-  static WebKitWebContext* context = [] {
-    WebKitMemoryPressureSettings* pressure = webkit_memory_pressure_settings_new();
-    webkit_memory_pressure_settings_set_memory_limit(pressure, kWebMemoryLimitMb);
-    webkit_website_data_manager_set_memory_pressure_settings(pressure);
-    auto* ctx = WEBKIT_WEB_CONTEXT(g_object_new(WEBKIT_TYPE_WEB_CONTEXT, "memory-pressure-settings", pressure, nullptr));
-    webkit_memory_pressure_settings_free(pressure);
-    webkit_web_context_set_cache_model(ctx, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
-    return ctx;
-  }();
-  return context;
+// The context both windows share (the panel's view is related to the main one, so one web
+// process serves both pages), made for one local page: no resource or page caches beyond the
+// document itself, and caches given back under a modest memory ceiling instead of growing with
+// the machine's memory. It lives as long as the program.
+WebKitWebContext* new_page_context() {
+  WebKitMemoryPressureSettings* pressure = webkit_memory_pressure_settings_new();
+  webkit_memory_pressure_settings_set_memory_limit(pressure, kWebMemoryLimitMb);
+  webkit_website_data_manager_set_memory_pressure_settings(pressure);
+  auto* ctx = WEBKIT_WEB_CONTEXT(g_object_new(WEBKIT_TYPE_WEB_CONTEXT, "memory-pressure-settings", pressure, nullptr));
+  webkit_memory_pressure_settings_free(pressure);
+  webkit_web_context_set_cache_model(ctx, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
+  return ctx;
 }
 
 // What the page never uses is not started: media, WebGL, audio, real-time communication, the
@@ -107,7 +105,7 @@ GtkWidget* create_web_window(GtkApplication* app, const WindowDefinition& def, c
 
   GtkWidget* view = opts.related_window
                         ? webkit_web_view_new_with_related_view(WEBKIT_WEB_VIEW(gtk_bin_get_child(GTK_BIN(opts.related_window))))
-                        : webkit_web_view_new_with_context(shared_context());
+                        : webkit_web_view_new_with_context(new_page_context());
   trim_settings(WEBKIT_WEB_VIEW(view));
   if (def.transparent) {
     const GdkRGBA clear{0, 0, 0, 0};
