@@ -16,7 +16,7 @@ Status write_file_atomic(const std::filesystem::path& path, std::string_view con
   std::random_device rd;
   const auto tmp = path.parent_path() /
                    ("." + path.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(rd()));
-  const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd < 0) return Err{os_error_text(errno)};
   size_t off = 0;
   while (off < content.size()) {

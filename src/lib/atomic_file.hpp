@@ -1,6 +1,7 @@
 #pragma once
 // Persisted files are written whole: a temporary file in the same folder, flushed, then renamed
 // over the target, so a reader sees the old content or the new one and never a torn file.
+// The file is the user's alone (0600): what the program keeps may name the user's files.
 #include <filesystem>
 #include <optional>
 #include <string>

@@ -1,8 +1,13 @@
 #include "platform/app_data.hpp"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "lib/config.hpp"
 #include "lib/try.hpp"
 #include "platform/home_dir.hpp"
+#include "platform/unique_fd.hpp"
 
 namespace vornix {
 
@@ -14,9 +19,23 @@ std::filesystem::path app_data_dir_in(const std::filesystem::path& home) {
 #endif
 }
 
+void make_private_folder(const std::filesystem::path& dir) {
+  std::filesystem::path cur = dir.root_path();
+  for (const auto& c : dir.relative_path()) {
+    cur /= c;
+    ::mkdir(cur.c_str(), 0700);  // an existing one is left as it is; only `dir` is ours to tighten
+  }
+  UniqueFd fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  struct stat st;
+  if (!fd.ok() || ::fstat(fd.get(), &st) != 0 || st.st_uid != ::geteuid()) return;
+  if ((st.st_mode & 07777) != 0700) ::fchmod(fd.get(), 0700);
+}
+
 Result<std::filesystem::path> app_data_dir() {
   auto home = TRY(home_dir());
-  return app_data_dir_in(home);
+  std::filesystem::path dir = app_data_dir_in(home);
+  make_private_folder(dir);
+  return dir;
 }
 
 }  // namespace vornix

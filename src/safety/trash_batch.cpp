@@ -96,7 +96,7 @@ Result<std::vector<std::string>> trash_batch(Rule rule, const std::vector<fs::pa
       break;
     }
     moved.push_back(path_text(p.given));
-    record.push_back({*e, dir_size(e->in_trash).bytes});
+    record.push_back({*e, dir_size(e->in_trash).bytes, {}});
   }
   // What went to the Trash can be put back, even when the batch stopped part way; a record
   // that cannot be written only loses that chance.

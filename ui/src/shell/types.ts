@@ -20,6 +20,8 @@ export interface PutBackReport {
   restored: string[];
   notRestored: { path: string; reason: string }[];
   restoredBytes: number;
+  /** Items of a batch too large to record whole: moved to the Trash, never recorded, so they stay there. */
+  unrecorded?: number;
 }
 
 export interface Diagnostics {
