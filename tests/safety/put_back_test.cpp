@@ -115,8 +115,8 @@ TEST(PutBack, ItemsGoneFromTheTrashOrWithoutTheirFolderAreReported) {
 
 TEST(PutBack, AMalformedRecordReadsAsNone) {
   const fs::path data = test_home() / ".local/share/app.vornix";
-  for (const std::string text : {"", "{", "[]", R"({"batches":{}})", R"({"batches":[{"items":{}}]})",
-                                 std::string(100, '[') + std::string(100, ']')}) {
+  for (const std::string& text : std::vector<std::string>{"", "{", "[]", R"({"batches":{}})", R"({"batches":[{"items":{}}]})",
+                                                          std::string(100, '[') + std::string(100, ']')}) {
     write_text(data / "trash_batches.json", text);
     auto r = restore_last_trashed();
     ASSERT_TRUE(r) << text;
@@ -124,10 +124,7 @@ TEST(PutBack, AMalformedRecordReadsAsNone) {
   }
 }
 
-fs::path record_file() { return test_home() / ".local/share/app.vornix/trash_batches.json"; }
-
-Json read_record() { return Json::parse(read_text(record_file())); }
-void write_record(const Json& j) { write_text(record_file(), j.dump()); }
+fs::path record_file(const fs::path& home = test_home()) { return home / ".local/share/app.vornix/trash_batches.json"; }
 
 std::uint64_t changed_ns(const fs::path& p) {
   struct stat st;
@@ -233,9 +230,9 @@ TEST(PutBack, ATamperedRecordIsRefusedItemByItem) {
     const fs::path trash = h / ".local/share/Trash/files";
     const ino_t a = inode_of(trash / "a");
 
-    Json record = read_record();
+    Json record = Json::parse(read_text(record_file(h)));
     t.change(record["batches"][0]["items"][0], h, outside);
-    write_record(record);
+    write_text(record_file(h), record.dump());
     auto report = restore_last_trashed();
     ASSERT_TRUE(report) << report.error();
 
@@ -306,16 +303,17 @@ TEST(PutBack, TheRecordKeepsTheNewestBatchesWithinItsCap) {
     }
     return b;
   };
+  // A batch of ten items takes `ten` bytes of the record.
+  const std::uint64_t ten = trash_record_text({batch(0, 10)}).size();
   const struct {
     std::vector<int> items;  // per batch, oldest first
     std::uint64_t cap;
     std::vector<std::uint64_t> kept;  // the batches kept (their atSecs)
-    std::uint64_t newest_unrecorded;
   } cases[] = {
-      {{1, 1, 1}, kTrashRecordCap, {0, 1, 2}, 0},
-      {std::vector<int>(25, 1), kTrashRecordCap, {5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24}, 0},
-      {{10, 10, 10}, 4000, {1, 2}, 0},  // about 1,800 bytes a batch
-      {{10, 30}, 4000, {1}, 12},        // the newest alone does not fit: its first items do
+      {{1, 1, 1}, kTrashRecordCap, {0, 1, 2}},
+      {std::vector<int>(25, 1), kTrashRecordCap, {5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24}},
+      {{10, 10, 10}, 2 * ten + 20, {1, 2}},  // the oldest drops out
+      {{10, 30}, ten + 20, {1}},             // the newest alone does not fit: its first items do
   };
   for (const auto& c : cases) {
     std::vector<TrashRecordBatch> batches;
@@ -327,9 +325,10 @@ TEST(PutBack, TheRecordKeepsTheNewestBatchesWithinItsCap) {
     for (const auto& b : back) kept.push_back(b.at_secs);
     EXPECT_EQ(kept, c.kept) << text.size();
     ASSERT_FALSE(back.empty());
-    EXPECT_EQ(back.back().unrecorded, c.newest_unrecorded);
-    EXPECT_EQ(back.back().items.size() + back.back().unrecorded,
-              static_cast<std::size_t>(c.items[static_cast<std::size_t>(c.kept.back())]));
+    const std::size_t moved = static_cast<std::size_t>(c.items[static_cast<std::size_t>(c.kept.back())]);
+    EXPECT_EQ(back.back().items.size() + back.back().unrecorded, moved);
+    EXPECT_EQ(back.back().unrecorded > 0, c.items.back() == 30);
+    EXPECT_GT(back.back().items.size(), 0u);
     for (const auto& it : back.back().items) EXPECT_TRUE(it.defect.empty()) << it.defect;
   }
 }

@@ -151,7 +151,8 @@ TEST(TrashFacility, LongNamesLeaveRoomForTheDescription) {
 Status put_back(const TrashedEntry& e, const fs::path& topdir = {}) {
   Result<TrashedItem> item = open_trashed_item(e.in_trash.parent_path().parent_path(), topdir, e.in_trash.filename());
   if (!item) return Err{item.error()};
-  if (item->identity.inode != e.inode || item->original != e.original) return Err{"it is no longer in the Trash"};
+  if (item->identity.inode != e.inode || item->changed_ns != e.changed_ns || item->original != e.original)
+    return Err{"it is no longer in the Trash"};
   UniqueFd to(::open(e.original.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (!to.ok()) return Err{"its folder is gone"};
   return put_back_item(*item, to.get(), e.original.filename());
