@@ -48,7 +48,7 @@ struct DupWalk {
       have_stat = true;
       kind = st.kind;
     }
-    std::string child = join_name(dir.path, e.name);
+    std::string child = join_name(dir.path(), e.name);
     if (kind == EntryKind::dir && pruned_dir(e.name, child)) return Step::next;
     count(child);
     if (kind == EntryKind::dir) {
