@@ -131,7 +131,8 @@ int main(int argc, char** argv) {
   for (const auto& [name, by_level] : figures) {
     const Figure& fa = by_level.at(a);
     const Figure& fb = by_level.at(b);
-    const double growth = static_cast<double>(fb.peak_kb - floor_kb) / static_cast<double>(std::max(1L, fa.peak_kb - floor_kb));
+    const double growth =
+        static_cast<double>(fb.peak_kb - floor_kb) / static_cast<double>(std::max(1L, fa.peak_kb - floor_kb));
     std::printf("%-16s %10ld KiB %10ld KiB %7.2f %12.2f %6.2f %12ju %12ju%s\n", name.c_str(), fa.peak_kb, fb.peak_kb,
                 static_cast<double>(fb.peak_kb) / static_cast<double>(fa.peak_kb), growth,
                 static_cast<double>(b) / a, fa.out_bytes, fb.out_bytes,

@@ -107,7 +107,9 @@ class TreeWalk {
   // A listed folder's descriptor, shared by its subfolders waiting for a worker and counted, so
   // that a walk keeps only a bounded number of folders open for them.
   struct HeldDir {
-    HeldDir(DirFd&& f, std::atomic<int>& c) : fd(std::move(f)), count(c) { count.fetch_add(1, std::memory_order_relaxed); }
+    HeldDir(DirFd&& f, std::atomic<int>& c) : fd(std::move(f)), count(c) {
+      count.fetch_add(1, std::memory_order_relaxed);
+    }
     ~HeldDir() { count.fetch_sub(1, std::memory_order_relaxed); }
     HeldDir(const HeldDir&) = delete;
     HeldDir& operator=(const HeldDir&) = delete;
