@@ -1,7 +1,7 @@
 #include "platform/process_names.hpp"
 
-#include "lib/atomic_file.hpp"
 #include "lib/path_text.hpp"
+#include "platform/kernel_text.hpp"
 #include "platform/list_names.hpp"
 
 namespace vornix {
@@ -28,9 +28,9 @@ std::vector<std::string> process_names_in(const fs::path& proc_root) {
   for (const std::string& entry : *entries) {
     if (!all_digits(entry)) continue;
     const fs::path process = proc_root / entry;
-    const auto comm = read_file(process / "comm");
+    const auto comm = read_kernel_text(process / "comm");
     if (!comm) continue;
-    names.push_back(process_name_from(*comm, [&] { return read_file(process / "cmdline"); }));
+    names.push_back(process_name_from(*comm, [&] { return read_kernel_text(process / "cmdline"); }));
   }
   return names;
 }

@@ -9,7 +9,6 @@
 #include <system_error>
 #include <utility>
 
-#include "lib/atomic_file.hpp"
 #include "lib/saturating.hpp"
 #include "lib/text_case.hpp"
 #include "platform/kernel_text.hpp"
@@ -58,7 +57,7 @@ std::optional<std::pair<std::string_view, std::string_view>> key_value(std::stri
 }
 
 std::optional<CpuTimes> read_cpu_times(const fs::path& root) {
-  const auto text = read_file(root / "proc/stat");
+  const auto text = read_kernel_text(root / "proc/stat");
   if (!text) return std::nullopt;
   return parse_proc_stat_cpu(*text);
 }
@@ -148,7 +147,7 @@ void refresh_cpu_usage(SystemSnapshot& snap) {
 
 void refresh_memory(SystemSnapshot& snap) {
   snap.memory = {};
-  const auto text = read_file(snap.root / "proc/meminfo");
+  const auto text = read_kernel_text(snap.root / "proc/meminfo");
   if (!text) return;
   snap.memory = parse_meminfo(*text);
 }
@@ -178,10 +177,10 @@ MemoryFigures parse_meminfo(std::string_view proc_meminfo) {
 
 std::vector<CpuEntry> list_cpus(const fs::path& root) {
   std::vector<CpuEntry> out;
-  if (const auto text = read_file(root / "proc/cpuinfo")) out = parse_cpuinfo_cpus(*text);
+  if (const auto text = read_kernel_text(root / "proc/cpuinfo")) out = parse_cpuinfo_cpus(*text);
   if (!out.empty()) return out;
   // Without a CPU list there, count the per-CPU lines of the kernel's statistics.
-  if (const auto text = read_file(root / "proc/stat")) out.resize(count_proc_stat_cpus(*text));
+  if (const auto text = read_kernel_text(root / "proc/stat")) out.resize(count_proc_stat_cpus(*text));
   return out;
 }
 
@@ -223,7 +222,7 @@ std::optional<std::uint64_t> physical_core_count(const fs::path& root) {
   }
   if (!cores.empty()) return cores.size();
   // Older kernels and some containers: the same pairs from /proc/cpuinfo.
-  if (const auto text = read_file(root / "proc/cpuinfo")) {
+  if (const auto text = read_kernel_text(root / "proc/cpuinfo")) {
     if (const std::uint64_t n = count_cpuinfo_cores(*text)) return n;
   }
   return std::nullopt;
@@ -251,7 +250,7 @@ std::uint64_t count_cpuinfo_cores(std::string_view proc_cpuinfo) {
 std::vector<DiskInfo> list_disks(const fs::path& root) {
   std::optional<std::string> table;
   for (const char* rel : {"proc/self/mounts", "proc/mounts", "etc/mtab"}) {
-    if ((table = read_file(root / rel))) break;
+    if ((table = read_kernel_text(root / rel))) break;
   }
   if (!table) return {};
   std::vector<DiskInfo> out = parse_mount_table(*table);
@@ -286,7 +285,7 @@ std::vector<DiskInfo> parse_mount_table(std::string_view mounts) {
 }
 
 std::uint64_t uptime_secs(const fs::path& root) {
-  const auto text = read_file(root / "proc/uptime");
+  const auto text = read_kernel_text(root / "proc/uptime");
   if (!text) return 0;
   return parse_uptime(*text);
 }
@@ -324,8 +323,8 @@ std::optional<std::string> non_empty(std::optional<std::string> s) {
 
 OsInfo read_os_info(const fs::path& root) {
   OsInfo info;
-  std::optional<std::string> text = read_file(root / "etc/os-release");
-  if (!text) text = read_file(root / "usr/lib/os-release");
+  std::optional<std::string> text = read_kernel_text(root / "etc/os-release");
+  if (!text) text = read_kernel_text(root / "usr/lib/os-release");
   if (text) parse_os_release(*text, info);
   info.name = non_empty(read_value(root / "proc/sys/kernel/ostype"));
   info.kernel_release = non_empty(read_value(root / "proc/sys/kernel/osrelease"));

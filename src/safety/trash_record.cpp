@@ -9,6 +9,7 @@
 #include "lib/saturating.hpp"
 #include "lib/try.hpp"
 #include "platform/app_data.hpp"
+#include "platform/bounded_read.hpp"
 #include "platform/trash_info.hpp"
 
 namespace vornix {
@@ -80,7 +81,7 @@ Result<Paths> record_paths() {
 }
 
 std::vector<TrashRecordBatch> read_batches(const fs::path& file) {
-  const std::optional<std::string> text = read_file(file);
+  const Result<std::string> text = read_bounded(file);
   if (!text) return {};
   return parse_trash_batches(*text);
 }
