@@ -14,6 +14,7 @@
 #include "platform/trash_folders.hpp"
 #include "safety/put_back.hpp"
 #include "safety/resolve.hpp"
+#include "platform/trash_info.hpp"
 
 namespace vornix {
 namespace {
@@ -26,6 +27,8 @@ constexpr std::size_t kRecordDepth = 16;
 // Paths are kept byte for byte: percent-encoded, since a name need not be valid UTF-8.
 std::string encode(const fs::path& p) { return trash_info_path_value(p.native()); }
 
+// A path as recorded, or none where it does not name exactly one file (a NUL byte, written
+// out or escaped, would end it early).
 std::optional<fs::path> decode(const Json& j) {
   if (!j.is_string()) return std::nullopt;
   std::optional<std::string> bytes = trash_info_path_bytes(j.get_ref<const std::string&>());
@@ -168,6 +171,8 @@ std::string trash_record_text(std::vector<TrashRecordBatch> batches, std::uint64
   for (std::size_t i = kept.size(); i-- > 0;) out += kept[i] + (i == 0 ? "" : ",");
   return out + close;
 }
+
+std::vector<TrashRecordBatch> parse_trash_batches(std::string_view text) { return parse_trash_record(text); }
 
 std::vector<TrashRecordBatch> parse_trash_record(std::string_view text) {
   std::vector<TrashRecordBatch> out;

@@ -45,6 +45,8 @@ std::vector<TrashRecordBatch> parse_trash_record(std::string_view text);
 Status record_trashed(const std::vector<TrashRecordItem>& items);
 // The recorded batches, oldest first; an unreadable or malformed record reads as none.
 std::vector<TrashRecordBatch> recorded_batches();
+// The same from the record's text: a batch with any malformed item is left out whole.
+std::vector<TrashRecordBatch> parse_trash_batches(std::string_view text);
 
 struct NotRestored {
   std::string path;
