@@ -46,9 +46,6 @@ struct TrashedItem {
   std::filesystem::path original; // the absolute place its description names
 };
 
-// The largest description read: a path of the system's longest, percent-encoded, with room.
-constexpr std::uint64_t kTrashInfoCap = 64 * 1024;
-
 // Opens files/`name` of the Trash folder `trash_dir` (one of user_trash_folders()) with its own
 // description. `topdir` is the volume's top folder that relative descriptions start from
 // (empty for the home Trash, whose descriptions must name absolute paths). Fails with the
@@ -67,8 +64,6 @@ std::optional<std::filesystem::path> trash_info_place(std::string_view text, con
 // Pieces of the description file, for their own tests: the path percent-encoded as a URI path
 // (unreserved characters and "/" kept), and the whole file for a path value and a moment.
 std::string trash_info_path_value(std::string_view path);
-// Its reverse: the bytes, or nothing for a bad escape or an encoded NUL.
-std::optional<std::string> trash_info_path_bytes(std::string_view value);
 std::string trash_info_text(std::string_view path_value, std::time_t deleted_at);
 
 }  // namespace vornix

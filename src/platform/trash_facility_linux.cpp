@@ -17,6 +17,7 @@
 #include "platform/open_beneath.hpp"
 #include "platform/rename_noreplace.hpp"
 #include "platform/trash_facility.hpp"
+#include "platform/trash_info.hpp"
 #include "platform/trash_folders.hpp"
 #include "platform/unique_fd.hpp"
 
@@ -258,57 +259,12 @@ Result<TrashedEntry> trash_entry(int parent_fd, const std::string& name, const f
   return Err{failure(original, "no free name left in the Trash")};
 }
 
-std::optional<std::string> trash_info_path_bytes(std::string_view value) {
-  std::string out;
-  out.reserve(value.size());
-  for (std::size_t i = 0; i < value.size(); ++i) {
-    if (value[i] != '%') {
-      out += value[i];
-      continue;
-    }
-    if (i + 2 >= value.size()) return std::nullopt;
-    const auto hex = [](char c) -> int {
-      if (c >= '0' && c <= '9') return c - '0';
-      if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-      if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-      return -1;
-    };
-    const int hi = hex(value[i + 1]), lo = hex(value[i + 2]);
-    if (hi < 0 || lo < 0 || (hi == 0 && lo == 0)) return std::nullopt;
-    out += static_cast<char>(hi * 16 + lo);
-    i += 2;
-  }
-  if (out.find('\0') != std::string::npos) return std::nullopt;
-  return out;
-}
-
 std::optional<fs::path> trash_info_place(std::string_view text, const fs::path& topdir) {
-  bool in_group = false;
-  std::optional<std::string_view> value;
-  std::size_t pos = 0;
-  while (pos < text.size()) {
-    std::size_t end = text.find('\n', pos);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view line = text.substr(pos, end - pos);
-    pos = end + 1;
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (line.empty() || line[0] == '#') continue;
-    if (line[0] == '[') {
-      in_group = line == "[Trash Info]";
-      continue;
-    }
-    // The first Path of the group counts; a second one is not a description we wrote.
-    if (in_group && line.rfind("Path=", 0) == 0) {
-      if (value) return std::nullopt;
-      value = line.substr(5);
-    }
-  }
-  if (!value || value->empty()) return std::nullopt;
-  const std::optional<std::string> bytes = trash_info_path_bytes(*value);
-  if (!bytes) return std::nullopt;
-  if ((*bytes)[0] == '/') return fs::path(*bytes);
+  const std::optional<TrashInfo> info = parse_trash_info(text);
+  if (!info) return std::nullopt;
+  if (info->path[0] == '/') return fs::path(info->path);
   if (topdir.empty() || !topdir.is_absolute()) return std::nullopt;
-  return topdir / *bytes;
+  return topdir / info->path;
 }
 
 namespace {
@@ -338,7 +294,7 @@ Result<TrashedItem> open_trashed_item(const fs::path& trash_dir, const fs::path&
   item.changed_ns =
       static_cast<std::uint64_t>(st.st_ctim.tv_sec) * 1000000000u + static_cast<std::uint64_t>(st.st_ctim.tv_nsec);
   const std::string info_name = name + std::string(kInfoSuffix);
-  const Result<std::string> text = read_bounded_at(item.info.get(), info_name.c_str(), {kTrashInfoCap});
+  const Result<std::string> text = read_bounded_at(item.info.get(), info_name.c_str(), {kTrashInfoMaxBytes});
   if (!text)
     return Err{"Refused: its description in the Trash is missing or not a small regular file: " +
                path_text(trash_dir / "info" / info_name)};

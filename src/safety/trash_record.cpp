@@ -12,9 +12,9 @@
 #include "platform/bounded_read.hpp"
 #include "platform/home_dir.hpp"
 #include "platform/trash_folders.hpp"
+#include "platform/trash_info.hpp"
 #include "safety/put_back.hpp"
 #include "safety/resolve.hpp"
-#include "platform/trash_info.hpp"
 
 namespace vornix {
 namespace {
@@ -31,7 +31,7 @@ std::string encode(const fs::path& p) { return trash_info_path_value(p.native())
 // out or escaped, would end it early).
 std::optional<fs::path> decode(const Json& j) {
   if (!j.is_string()) return std::nullopt;
-  std::optional<std::string> bytes = trash_info_path_bytes(j.get_ref<const std::string&>());
+  std::optional<std::string> bytes = decode_trash_info_path(j.get_ref<const std::string&>());
   if (!bytes || bytes->empty()) return std::nullopt;
   return fs::path(std::move(*bytes));
 }
@@ -128,6 +128,9 @@ struct Paths {
 
 Result<Paths> record_paths() {
   fs::path dir = TRY(app_data_dir());
+  // The lock is taken even to read; a folder that cannot be made shows when the lock or the
+  // record is written.
+  (void)make_private_folder(dir);
   return Paths{dir / "trash_batches.json", dir / "trash_batches.lock"};
 }
 
@@ -144,7 +147,7 @@ Result<std::optional<std::string>> read_record(const fs::path& file) {
 std::vector<TrashRecordBatch> batches_or_none(const fs::path& file) {
   Result<std::optional<std::string>> text = read_record(file);
   if (!text || !*text) return {};
-  return parse_trash_record(**text);
+  return parse_trash_batches(**text);
 }
 
 std::uint64_t now_secs() {
@@ -172,9 +175,7 @@ std::string trash_record_text(std::vector<TrashRecordBatch> batches, std::uint64
   return out + close;
 }
 
-std::vector<TrashRecordBatch> parse_trash_batches(std::string_view text) { return parse_trash_record(text); }
-
-std::vector<TrashRecordBatch> parse_trash_record(std::string_view text) {
+std::vector<TrashRecordBatch> parse_trash_batches(std::string_view text) {
   std::vector<TrashRecordBatch> out;
   Result<Json> j = parse_json_limited(text, {static_cast<std::size_t>(kTrashRecordCap), kRecordDepth});
   if (!j || !j->is_object() || !j->contains("batches") || !(*j)["batches"].is_array()) return out;
@@ -207,7 +208,7 @@ Result<PutBackReport> restore_last_trashed() {
   Result<std::optional<std::string>> text = read_record(paths.record);
   if (!text)
     return Err{"Refused: the record of what went to the Trash cannot be used; nothing was put back: " + text.error()};
-  std::vector<TrashRecordBatch> batches = *text ? parse_trash_record(**text) : std::vector<TrashRecordBatch>{};
+  std::vector<TrashRecordBatch> batches = *text ? parse_trash_batches(**text) : std::vector<TrashRecordBatch>{};
   PutBackReport report;
   if (batches.empty()) return report;
   const TrashRecordBatch last = std::move(batches.back());

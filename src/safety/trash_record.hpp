@@ -38,15 +38,14 @@ struct TrashRecordBatch {
 // whole would exceed `cap`; a newest batch larger than `cap` alone keeps its first items that
 // fit and counts the others as unrecorded.
 std::string trash_record_text(std::vector<TrashRecordBatch> batches, std::uint64_t cap = kTrashRecordCap);
-// The batches of a record's text, oldest first; nothing for a text that is not a record.
-std::vector<TrashRecordBatch> parse_trash_record(std::string_view text);
+// The batches of a record's text, oldest first; nothing for a text that is not a record. An
+// item that is not whole stays in its batch with its defect named, to be refused with it.
+std::vector<TrashRecordBatch> parse_trash_batches(std::string_view text);
 
 // Appends one batch (nothing for an empty list), dropping the oldest beyond the limit.
 Status record_trashed(const std::vector<TrashRecordItem>& items);
 // The recorded batches, oldest first; an unreadable or malformed record reads as none.
 std::vector<TrashRecordBatch> recorded_batches();
-// The same from the record's text: a batch with any malformed item is left out whole.
-std::vector<TrashRecordBatch> parse_trash_batches(std::string_view text);
 
 struct NotRestored {
   std::string path;

@@ -122,7 +122,7 @@ TEST(PutBack, AMalformedRecordReadsAsNone) {
     ASSERT_TRUE(r) << text;
     EXPECT_TRUE(r->restored.empty() && r->not_restored.empty()) << text;
   }
-  // Items whose places do not decode to exactly one file never move (each is refused).
+  // Items whose places do not decode to exactly one file never move: each is refused, with why.
   for (const std::string text : {R"({"batches":[{"items":[{"original":"%zz"}]}]})",
                                  R"({"batches":[{"items":[{"original":"/x%00y","inTrash":"/t","info":"","device":1,"inode":2}]}]})",
                                  R"({"batches":[{"items":[{"original":"/x\u0000y","inTrash":"/t","info":"","device":1,"inode":2}]}]})",
@@ -131,6 +131,8 @@ TEST(PutBack, AMalformedRecordReadsAsNone) {
     auto r = restore_last_trashed();
     ASSERT_TRUE(r) << text;
     EXPECT_TRUE(r->restored.empty()) << text;
+    ASSERT_EQ(r->not_restored.size(), 1u) << text;
+    EXPECT_EQ(r->not_restored[0].reason.rfind("Refused: its record is incomplete: ", 0), 0u) << r->not_restored[0].reason;
   }
 }
 
@@ -330,7 +332,7 @@ TEST(PutBack, TheRecordKeepsTheNewestBatchesWithinItsCap) {
     for (std::size_t i = 0; i < c.items.size(); ++i) batches.push_back(batch(static_cast<int>(i), c.items[i]));
     const std::string text = trash_record_text(batches, c.cap);
     EXPECT_LE(text.size(), c.cap);
-    const std::vector<TrashRecordBatch> back = parse_trash_record(text);
+    const std::vector<TrashRecordBatch> back = parse_trash_batches(text);
     std::vector<std::uint64_t> kept;
     for (const auto& b : back) kept.push_back(b.at_secs);
     EXPECT_EQ(kept, c.kept) << text.size();

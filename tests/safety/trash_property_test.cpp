@@ -32,6 +32,7 @@
 #include "lib/json.hpp"
 #include "lib/path_text.hpp"
 #include "platform/trash_facility.hpp"
+#include "platform/trash_info.hpp"
 #include "safety/path_spelling.hpp"
 #include "safety/resolve.hpp"
 #include "safety/trash.hpp"
@@ -538,7 +539,7 @@ void tamper(Generator& g, const World& w, Json& item) {
   if (place.empty()) return;
   item["original"] = encoded(place);
   if (!g.chance(70) || !item.contains("inTrash") || !item["inTrash"].is_string()) return;
-  const std::optional<std::string> in_trash = trash_info_path_bytes(item["inTrash"].get<std::string>());
+  const std::optional<std::string> in_trash = decode_trash_info_path(item["inTrash"].get<std::string>());
   if (!in_trash) return;
   const fs::path info = w.home / ".local/share/Trash/info" / (fs::path(*in_trash).filename().native() + ".trashinfo");
   if (fs::exists(info)) write_text(info, "[Trash Info]\nPath=" + encoded(place) + "\n");

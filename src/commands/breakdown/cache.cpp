@@ -44,8 +44,7 @@ BreakdownCache load_cache(const std::filesystem::path& path) {
 }
 
 Status save_cache(const std::filesystem::path& path, const BreakdownCache& cache) {
-  std::error_code ec;
-  std::filesystem::create_directories(path.parent_path(), ec);
+  if (Status made = make_private_folder(path.parent_path()); !made) return made;
   return write_file_atomic(path, to_json(cache).dump());
 }
 

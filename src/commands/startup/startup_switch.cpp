@@ -99,7 +99,7 @@ Result<StartupItem> set_startup_enabled(const fs::path& home, const std::string&
     const fs::path quarantine = quarantine_dir(home);
     if (!enabled) launchctl("unload", path_text(agents / rest));
     // The quarantine lies in the application-data folder, which stays private to the user.
-    if (!enabled) make_private_folder(app_data_dir_in(home));
+    if (!enabled) (void)make_private_folder(app_data_dir_in(home));
     // Switched off by an earlier version: it still waits where that version kept it.
     const fs::path legacy = legacy_quarantine_dir(home);
     std::error_code ec;
