@@ -44,10 +44,11 @@ Result<UniqueFd> open_checked(const Planned& p) {
 
 }  // namespace
 
-Result<std::vector<std::string>> trash_batch(Rule rule, const std::vector<fs::path>& paths) {
+Result<std::vector<std::string>> trash_batch(Rule rule, const PathList& paths, Platform platform) {
   if (paths.empty()) return std::vector<std::string>{};
   fs::path home = TRY(home_dir());
   const fs::path canon = canonical_home(home);
+  const SafetyTables tables = safety_tables(platform, canon);
 
   // One spelling per path before any rule looks at it.
   std::vector<fs::path> spelled;
@@ -59,7 +60,7 @@ Result<std::vector<std::string>> trash_batch(Rule rule, const std::vector<fs::pa
 
   std::vector<Planned> plan;
   for (const fs::path& p : spelled) {
-    Admission a = admit(rule, p, canon);
+    Admission a = admit(rule, p, canon, tables);
     if (a.kind == Admission::Kind::Refuse) return Err{a.refusal};
     if (a.kind == Admission::Kind::Skip) continue;
     // An item already covered by an earlier one of the batch (the same path, or a path inside
@@ -105,16 +106,16 @@ Result<std::vector<std::string>> trash_batch(Rule rule, const std::vector<fs::pa
   return moved;
 }
 
-Result<std::vector<std::string>> move_to_trash(const std::vector<fs::path>& paths) {
-  return trash_batch(Rule::Cleanup, paths);
+Result<std::vector<std::string>> move_to_trash(const PathList& paths, Platform platform) {
+  return trash_batch(Rule::Cleanup, paths, platform);
 }
 
-Result<std::vector<std::string>> move_lens_to_trash(const std::vector<fs::path>& paths) {
-  return trash_batch(Rule::TreeSelection, paths);
+Result<std::vector<std::string>> move_lens_to_trash(const PathList& paths, Platform platform) {
+  return trash_batch(Rule::TreeSelection, paths, platform);
 }
 
-Result<std::vector<std::string>> move_selected_to_trash(const std::vector<fs::path>& paths) {
-  return trash_batch(Rule::FileSelection, paths);
+Result<std::vector<std::string>> move_selected_to_trash(const PathList& paths, Platform platform) {
+  return trash_batch(Rule::FileSelection, paths, platform);
 }
 
 std::vector<fs::path> to_paths(const std::vector<std::string>& texts) {

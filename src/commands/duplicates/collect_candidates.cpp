@@ -28,6 +28,7 @@ struct DupWalk {
   const std::vector<std::filesystem::path>& excludes;
   const DupProgress& progress;
   const std::string home = blocklist_home();
+  const SafetyTables tables;
   std::atomic<std::uint64_t> entries{0};
 
   void count(const std::string& path) {
@@ -36,7 +37,7 @@ struct DupWalk {
   }
 
   bool pruned_dir(const char* name, const std::string& path) const {
-    return is_noise_dir(name) || is_blocked_in(path, home) || is_excluded(path, excludes);
+    return is_noise_dir(name) || is_blocked_in(path, home, tables) || is_excluded(path, excludes);
   }
 
   Step entry(DupFolder& f, const WalkDir& dir, const ListedEntry& e) {
@@ -58,7 +59,7 @@ struct DupWalk {
     if (kind != EntryKind::file) return Step::next;  // links and special files are never candidates
     if (!have_stat && !stat_at(dir.fd, e.name, st)) return Step::next;
     if (st.kind != EntryKind::file || st.length < min_bytes) return Step::next;
-    if (is_blocked_in(child, home) || is_excluded(child, excludes)) return Step::next;
+    if (is_blocked_in(child, home, tables) || is_excluded(child, excludes)) return Step::next;
     f.files.push_back(Candidate{std::move(child), st.length});
     return Step::next;
   }
@@ -99,8 +100,8 @@ bool is_excluded(std::string_view path, const std::vector<std::filesystem::path>
 
 std::vector<Candidate> collect_candidates(const std::vector<std::filesystem::path>& roots, std::uint64_t min_bytes,
                                           const std::vector<std::filesystem::path>& excludes,
-                                          const DupProgress& progress) {
-  DupWalk walk{min_bytes, excludes, progress};
+                                          const DupProgress& progress, Platform platform) {
+  DupWalk walk{min_bytes, excludes, progress, blocklist_home(), safety_tables(platform, blocklist_home())};
   std::vector<WalkRoot> folders;
   for (const auto& root : roots) {
     auto st = stat_path(root, Follow::yes);

@@ -21,10 +21,17 @@ namespace {
 using namespace vornix::testing;
 namespace fs = std::filesystem;
 
+// These tests build macOS-shaped homes.
+AppHandle mac_app(EventBus* bus, Runtime* rt) {
+  AppHandle a{bus, rt, nullptr};
+  a.platform = Platform::Macos;
+  return a;
+}
+
 struct Dups : ::testing::Test {
   EventBus bus;
   Runtime rt;
-  AppHandle app{&bus, &rt, nullptr};
+  AppHandle app = mac_app(&bus, &rt);
 
   Json scan(const Json& args) {
     auto out = invoke_and_wait(app, "scan_duplicates", args);
@@ -203,7 +210,7 @@ TEST_F(Dups, AFileGoneBeforeHashingDropsOutOfItsGroup) {
   const fs::path root = scratch_dir("vanish");
   for (const char* n : {"p1", "p2"}) pattern_file(root / n, 3000, 1);
   for (const char* n : {"t1", "t2", "t3"}) pattern_file(root / n, 4000, 2);
-  auto candidates = collect_candidates({root}, 1, {}, nullptr);
+  auto candidates = collect_candidates({root}, 1, {}, nullptr, Platform::Macos);
   ASSERT_EQ(candidates.size(), 5u);
   fs::remove(root / "p1");
   fs::remove(root / "t2");
@@ -274,7 +281,7 @@ TEST_F(Dups, DefaultRootsFollowLinksToFoldersAndFailWithoutHome) {
   fs::create_directory_symlink(scratch_dir("real-docs"), test_home() / "Documents");
   fs::create_directory(test_home() / "Music");
   write_text(test_home() / "Movies", "not a folder");
-  auto roots = default_user_roots();
+  auto roots = default_user_roots(Platform::Macos);
   ASSERT_TRUE(roots.ok());
   EXPECT_EQ(*roots, (std::vector<fs::path>{test_home() / "Documents", test_home() / "Music"}));
 

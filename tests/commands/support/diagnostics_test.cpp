@@ -27,8 +27,8 @@ TEST(Diagnostics, OsTextFallsBackInOrder) {
       {{std::nullopt, S(""), std::nullopt, std::nullopt}, "macOS"},
   };
   for (const auto& c : cases) EXPECT_EQ(os_text(c.facts), c.os);
-  EXPECT_EQ(diagnostics_from(cases[4].facts).kernel, "");
-  EXPECT_EQ(diagnostics_from(cases[0].facts).kernel, "23.4.0");
+  EXPECT_EQ(diagnostics_from(cases[4].facts, Platform::Macos).kernel, "");
+  EXPECT_EQ(diagnostics_from(cases[0].facts, Platform::Macos).kernel, "23.4.0");
 }
 
 TEST(Diagnostics, CommandReportsVersionSystemAndBuildArchitecture) {
