@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "lib/path_text.hpp"
-#include "platform/small_file.hpp"
+#include "platform/bounded_read.hpp"
 
 namespace vornix {
 namespace {
@@ -125,7 +125,7 @@ UserDirs parse_user_dirs(std::string_view text, const fs::path& home) {
 }
 
 UserDirs read_user_dirs(const fs::path& home) {
-  auto text = read_small_file(home / ".config/user-dirs.dirs", kMaxText);
+  auto text = read_bounded(home / ".config/user-dirs.dirs", ReadLimits{kMaxText});
   if (!text) return {};
   return parse_user_dirs(*text, home);
 }

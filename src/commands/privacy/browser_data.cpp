@@ -9,7 +9,7 @@
 #include "lib/path_text.hpp"
 #include "lib/saturating.hpp"
 #include "lib/text_case.hpp"
-#include "platform/small_file.hpp"
+#include "platform/bounded_read.hpp"
 
 namespace vornix {
 namespace fs = std::filesystem;
@@ -195,7 +195,7 @@ std::vector<fs::path> browser_profiles(const BrowserDef& def, const fs::path& br
   if (def.family == BrowserFamily::Chromium) {
     profiles = subfolders(browser_dir, [](const std::string& n) { return is_chromium_profile_name(n); });
   } else if (def.profiles_ini) {
-    auto text = read_small_file(browser_dir / "profiles.ini", 64 * 1024);
+    auto text = read_bounded(browser_dir / "profiles.ini", ReadLimits{64 * 1024});
     if (text) {
       for (auto& p : firefox_ini_profiles(*text, browser_dir))
         if (std::error_code ec; fs::symlink_status(p, ec).type() == fs::file_type::directory)

@@ -2,7 +2,7 @@
 
 #include "commands/scan/listing.hpp"
 #include "lib/text_case.hpp"
-#include "platform/small_file.hpp"
+#include "platform/bounded_read.hpp"
 
 namespace vornix {
 
@@ -34,7 +34,7 @@ std::string desktop_entry_commands(const std::vector<std::filesystem::path>& fol
   for (const auto& folder : folders) {
     for (const auto& c : list_children(folder).children) {
       if (!has_ending(c.name, ".desktop") || ++read > kMaxEntries) continue;
-      auto text = read_small_file(c.path, kMaxEntry);
+      auto text = read_bounded(c.path, ReadLimits{kMaxEntry});
       if (!text) continue;
       std::size_t start = 0;
       while (start < text->size()) {
