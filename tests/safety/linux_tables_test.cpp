@@ -2,6 +2,7 @@
 // is admitted, the places a Linux desktop keeps secrets, mail and installations never are.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 

@@ -1,6 +1,7 @@
 // The Linux profile against a real `vornix --serve --platform linux` on a Linux-shaped home:
 // Smart Clean from scan to the desktop Trash and back, Privacy over a Firefox profile and a
-// Flatpak Chromium, and the views' wording, which never names the Apple system.
+// Flatpak Brave (the test browser itself runs as "chromium", which locks Chromium's cards), and
+// the views' wording, which never names the Apple system.
 import { existsSync, readdirSync, rmSync } from "node:fs";
 import { join } from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
@@ -91,16 +92,16 @@ describe.skipIf(!haveBinary())("the Linux profile", () => {
     expect(existsSync(join(s.home, LINUX.rotatedLog))).toBe(true);
   });
 
-  it("cleans one Firefox profile's history and a Flatpak Chromium's cookies", async () => {
+  it("cleans one Firefox profile's history and a Flatpak Chromium-family browser's cookies", async () => {
     const { page } = b;
     await openView(page, "privacy");
     const card = (id: string) => page.locator(`[data-browser="${id}"]`);
     await card("firefox").waitFor();
-    expect(await card("chromium-flatpak").innerText()).toContain("Chromium (Flatpak)");
+    expect(await card("brave-flatpak").innerText()).toContain("Brave (Flatpak)");
     expect(await card("desktop").innerText()).toContain("This computer");
     expect(await page.locator("body").innerText()).not.toMatch(APPLE_WORDS);
     await page.getByRole("checkbox", { name: "Firefox — History", exact: true }).click();
-    await page.getByRole("checkbox", { name: "Chromium (Flatpak) — Cookies", exact: true }).click();
+    await page.getByRole("checkbox", { name: "Brave (Flatpak) — Cookies", exact: true }).click();
     await expectAccessibleInThemes(page, "Privacy (Linux)");
     await shoot(page, "linux", "privacy-ticked", "dark", "en");
     await page.getByTestId("privacy-clean").click();
@@ -113,8 +114,8 @@ describe.skipIf(!haveBinary())("the Linux profile", () => {
       .toMatch(/moved to the Trash/u);
     expect(existsSync(join(s.home, LINUX.firefoxProfile, "places.sqlite"))).toBe(false);
     expect(existsSync(join(s.home, LINUX.firefoxProfile, "cookies.sqlite"))).toBe(true);
-    expect(existsSync(join(s.home, LINUX.chromiumProfile, "Cookies"))).toBe(false);
-    expect(existsSync(join(s.home, LINUX.chromiumProfile, "History"))).toBe(true);
+    expect(existsSync(join(s.home, LINUX.braveProfile, "Cookies"))).toBe(false);
+    expect(existsSync(join(s.home, LINUX.braveProfile, "History"))).toBe(true);
   });
 
   it("reads well in both languages and both themes", async () => {

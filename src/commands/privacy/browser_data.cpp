@@ -85,8 +85,8 @@ std::vector<BrowserDef> linux_browsers() {
 
 const PrivacyPlaces& privacy_places(Platform platform) {
   static const PrivacyPlaces macos{browser_table(), false};
-  static const PrivacyPlaces linux{linux_browsers(), true};
-  return platform == Platform::Macos ? macos : linux;
+  static const PrivacyPlaces linux_places{linux_browsers(), true};
+  return platform == Platform::Macos ? macos : linux_places;
 }
 
 Json to_json(const BrowserPrivacy& b) {

@@ -4,6 +4,7 @@
 // Paths are relative to the home folder unless absolute; in a row, "*" stands for any one name.
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "lib/platform_profile.hpp"

@@ -84,11 +84,13 @@ TEST(LinuxScan, PrivacyFindsEachFormOfEachBrowserAndTheDesktopTraces) {
   const auto list = collect_browser_data(h.home, privacy_places(Platform::Linux), {"bash", "firefox-esr"});
   std::vector<std::string> ids;
   for (const auto& b : list) ids.push_back(b.id);
-  // Running first, then by size; the desktop's traces last.
-  EXPECT_EQ(ids, (std::vector<std::string>{"firefox", "chrome", "chromium-flatpak", "firefox-snap", "desktop"}));
-  EXPECT_EQ(list[2].name, "Chromium (Flatpak)");
-  EXPECT_TRUE(list[0].running);
-  EXPECT_FALSE(list[3].running);
+  // Running first (a process name cannot tell a Firefox's forms apart), then by size; the
+  // desktop's traces last.
+  EXPECT_EQ(ids, (std::vector<std::string>{"firefox", "firefox-snap", "chrome", "chromium-flatpak", "desktop"}));
+  EXPECT_EQ(list[1].name, "Firefox (Snap)");
+  EXPECT_EQ(list[3].name, "Chromium (Flatpak)");
+  EXPECT_TRUE(list[1].running);
+  EXPECT_FALSE(list[2].running);
   std::set<std::string> paths;
   for (const auto& b : list)
     for (const auto& it : b.items) paths.insert(it.paths.begin(), it.paths.end());

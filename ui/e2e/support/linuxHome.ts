@@ -1,6 +1,6 @@
 // Builds a Linux-desktop home for the flows of the Linux profile: each smart-scan category's
 // places in their native, Flatpak and Snap forms, the Downloads folder named in user-dirs.dirs,
-// Firefox profiles from profiles.ini, a Flatpak Chromium, the desktop's recent files and
+// Firefox profiles from profiles.ini, a Flatpak Brave, the desktop's recent files and
 // thumbnails, and the places never to be cleaned.
 import { mkdirSync, utimesSync, writeFileSync } from "node:fs";
 import { dirname, join } from "node:path";
@@ -26,7 +26,7 @@ export const LINUX = {
   flatpakCache: ".var/app/org.gimp.GIMP/cache",
   snapCache: "snap/spotify/common/.cache",
   firefoxCache: ".cache/mozilla/firefox",
-  flatpakChromiumCache: ".var/app/org.chromium.Chromium/cache",
+  flatpakBraveCache: ".var/app/com.brave.Browser/cache",
   pip: ".cache/pip/http-v2",
   cargo: ".cargo/registry/cache/index.crates.io",
   leftover: ".var/app/com.example.Removed",
@@ -37,7 +37,7 @@ export const LINUX = {
   oldDownload: "Téléchargements/old-notes",
   trashed: ".local/share/Trash/files/old-draft.txt",
   firefoxProfile: ".mozilla/firefox/abcd1234.default-release",
-  chromiumProfile: ".var/app/org.chromium.Chromium/config/chromium/Default",
+  braveProfile: ".var/app/com.brave.Browser/config/BraveSoftware/Brave-Browser/Default",
   recent: ".local/share/recently-used.xbel",
   thumbnails: ".cache/thumbnails/normal",
   sshKey: ".ssh/id_ed25519",
@@ -48,8 +48,9 @@ export const LINUX = {
 export function linuxHome(): string {
   const home = emptyHome();
   text(home, ".config/user-dirs.dirs", `XDG_DOWNLOAD_DIR="$HOME/${LINUX.downloads}"\nXDG_VIDEOS_DIR="$HOME/Vidéos"\n`);
-  // Installed: a Flatpak GIMP and Chromium (their caches are caches, not leftovers).
-  for (const id of ["org.gimp.GIMP", "org.chromium.Chromium"]) file(home, `.local/share/flatpak/app/${id}/current/x`, 1000);
+  // Installed: a Flatpak GIMP and Brave (their caches are caches, not leftovers). The Flatpak
+  // browser is one of the Chromium family other than Chromium, which the test browser runs as.
+  for (const id of ["org.gimp.GIMP", "com.brave.Browser"]) file(home, `.local/share/flatpak/app/${id}/current/x`, 1000);
 
   file(home, `${LINUX.bigCache}/blob.bin`, 6_000_000);
   file(home, `${LINUX.fontCache}/fc.cache-7`, 200_000);
@@ -57,7 +58,7 @@ export function linuxHome(): string {
   file(home, `${LINUX.snapCache}/storage/data`, 700_000);
   file(home, ".cache/obexd/transfer", 4_000);
   file(home, `${LINUX.firefoxCache}/abcd1234.default-release/cache2/entries/E1`, 1_500_000);
-  file(home, `${LINUX.flatpakChromiumCache}/chromium/Default/Cache/data_1`, 1_200_000);
+  file(home, `${LINUX.flatpakBraveCache}/BraveSoftware/Brave-Browser/Default/Cache/data_1`, 1_200_000);
   file(home, `${LINUX.pip}/a/b`, 800_000);
   file(home, `${LINUX.cargo}/serde.crate`, 400_000);
   file(home, `${LINUX.leftover}/data/state.db`, 300_000);
@@ -83,8 +84,8 @@ export function linuxHome(): string {
   file(home, `${LINUX.firefoxProfile}/places.sqlite`, 600_000);
   file(home, `${LINUX.firefoxProfile}/cookies.sqlite`, 90_000);
   file(home, ".mozilla/firefox/Crash Reports/events/x", 1_000);
-  file(home, `${LINUX.chromiumProfile}/History`, 400_000);
-  file(home, `${LINUX.chromiumProfile}/Cookies`, 60_000);
+  file(home, `${LINUX.braveProfile}/History`, 400_000);
+  file(home, `${LINUX.braveProfile}/Cookies`, 60_000);
   text(home, LINUX.recent, '<?xml version="1.0"?>\n<xbel version="1.0"></xbel>\n');
   file(home, `${LINUX.thumbnails}/0123.png`, 30_000);
 

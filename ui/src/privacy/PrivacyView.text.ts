@@ -82,7 +82,6 @@ export const privacyLinuxText = defineLinuxText(privacyText, {
   en: {
     footerNote: "Firefox, Chromium and their Flatpak and Snap forms appear here when installed.",
     noBrowsersDesc: "No supported browser was found on this computer. Install a browser or check back later.",
-    safariSoon: "",
     bottomNote:
       "Everything cleaned goes to the Trash — restorable at any time. Close the relevant browser before cleaning its data.",
     itemLabels: {
@@ -100,7 +99,6 @@ export const privacyLinuxText = defineLinuxText(privacyText, {
     footerNote: "Firefox, Chromium et leurs versions Flatpak et Snap apparaissent ici une fois installés.",
     noBrowsersDesc:
       "Aucun navigateur pris en charge n'a été trouvé sur cet ordinateur. Installez un navigateur ou repassez plus tard.",
-    safariSoon: "",
     bottomNote:
       "Tout ce qui est nettoyé part à la Corbeille — restaurable à tout moment. Fermez le navigateur concerné avant de nettoyer ses données.",
     itemLabels: {

@@ -9,6 +9,7 @@ import { Skeleton } from "../shell/components/Skeleton";
 import { ViewHeader } from "../shell/components/ViewHeader";
 import { formatBytes } from "../shell/format";
 import { useText } from "../shell/LocaleProvider";
+import { currentPlatform } from "../shell/platform";
 import { BrowserCard } from "./BrowserCard";
 import { privacyText, privacyLinuxText } from "./PrivacyView.text";
 import { usePrivacy } from "./usePrivacy";
@@ -21,7 +22,8 @@ function TopNotes() {
         <ShieldCheck size={15} className="mt-0.5 shrink-0" aria-hidden />
         <p>{t.topNote}</p>
       </div>
-      {t.safariSoon ? <p className="px-1 text-[12px] text-muted-foreground">{t.safariSoon}</p> : null}
+      {/* Safari lives only on a Mac. */}
+      {currentPlatform() === "macos" ? <p className="px-1 text-[12px] text-muted-foreground">{t.safariSoon}</p> : null}
     </div>
   );
 }
