@@ -1,9 +1,12 @@
-// The loopback bridge under hostile load: a `vornix --serve` on a scratch home holds 100 slow
-// token-less clients (each trickling a header line every 2 s) and 100 event listeners while the
-// page fires rounds of 200 concurrent command requests. Prints the page's median and worst answer
-// time, the requests left unanswered, and the server's peak memory (VmHWM).
+// The loopback bridge, quiet and under hostile load, against a `vornix --serve` on a scratch home.
+// Quiet: quick commands asked one after another, each on its own connection, beside the same
+// commands dispatched in this process (what the bridge adds is the difference of the medians).
+// Crowded: the server holds 100 slow token-less clients (each trickling a header line every 2 s)
+// and 100 event listeners while the page fires rounds of 200 concurrent command requests. Prints
+// the medians, the crowded p95 and worst answer time, the requests left unanswered, and the
+// server's peak memory (VmHWM).
 //
-//   build/bridge_load [--bin build/vornix] [--rounds 3] [--slow 100] [--listeners 100] [--page 200]
+//   build/bridge_load [--bin build/vornix] [--quiet 200] [--rounds 3] [--slow 100] [--listeners 100] [--page 200]
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -22,9 +25,14 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "command/events.hpp"
+#include "command/runtime.hpp"
+#include "shell/command_table.hpp"
 
 namespace {
 
@@ -139,14 +147,24 @@ double percentile(std::vector<double> v, double q) {
   return v[static_cast<std::size_t>(q * static_cast<double>(v.size() - 1) + 0.5)];
 }
 
+// Milliseconds from dispatching `command` in this process to its answer.
+double in_process(const vornix::AppHandle& app, const std::string& command) {
+  std::promise<void> answered;
+  const auto t0 = Clock::now();
+  vornix::dispatch(app, command, vornix::Json::object(), [&](vornix::Outcome) { answered.set_value(); });
+  answered.get_future().wait();
+  return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   std::string bin = std::filesystem::path(argv[0]).parent_path() / "vornix";
-  int rounds = 3, n_slow = 100, n_listeners = 100, n_page = 200;
+  int quiet = 200, rounds = 3, n_slow = 100, n_listeners = 100, n_page = 200;
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string a = argv[i];
     if (a == "--bin") bin = argv[i + 1];
+    if (a == "--quiet") quiet = std::atoi(argv[i + 1]);
     if (a == "--rounds") rounds = std::atoi(argv[i + 1]);
     if (a == "--slow") n_slow = std::atoi(argv[i + 1]);
     if (a == "--listeners") n_listeners = std::atoi(argv[i + 1]);
@@ -164,6 +182,26 @@ int main(int argc, char** argv) {
   const std::string host = "Host: 127.0.0.1:" + std::to_string(s.port) + "\r\n";
   std::this_thread::sleep_for(300ms);
   const long rss_idle = status_kb(s.pid, "VmRSS:");
+
+  // Quiet: one request at a time, nothing else connected; the same commands in this process.
+  ::setenv("HOME", home.c_str(), 1);
+  vornix::EventBus bus;
+  vornix::Runtime runtime;
+  const vornix::AppHandle app{&bus, &runtime, nullptr};
+  for (const std::string command : {"plugin:app|version", "get_trash_size"}) {
+    const std::string path = command == "plugin:app|version" ? "plugin%3Aapp%7Cversion" : command;
+    const std::string ask = "POST /ipc/" + path + " HTTP/1.1\r\n" + host + "X-Vornix-Token: " + s.token +
+                            "\r\nContent-Type: application/json\r\nContent-Length: 2\r\nConnection: close\r\n\r\n{}";
+    std::vector<double> over_bridge, here;
+    for (int i = 0; i < quiet; ++i) {
+      const double ms = page_request(s.port, ask, 10s);
+      if (ms >= 0) over_bridge.push_back(ms);
+      here.push_back(in_process(app, command));
+    }
+    const double b = percentile(over_bridge, 0.5), h = percentile(here, 0.5);
+    std::printf("quiet %s: over the bridge median %.2f ms (p95 %.2f), in process median %.2f ms: the bridge adds %.2f ms (%zu of %d answered)\n",
+                command.c_str(), b, percentile(over_bridge, 0.95), h, b - h, over_bridge.size(), quiet);
+  }
 
   // The hostile crowd: slow token-less heads, and listeners that read what they are sent.
   std::vector<int> slow, listeners;
@@ -232,7 +270,7 @@ int main(int argc, char** argv) {
               static_cast<int>(slow.size()), slow_cut.load(), static_cast<int>(listeners.size()), listeners_closed.load());
   std::printf("page requests: %d rounds of %d concurrent; answered %zu, unanswered within 10 s %d\n", rounds, n_page,
               times.size(), unanswered);
-  std::printf("page answer time: median %.1f ms, p95 %.1f ms, worst %.1f ms\n", percentile(times, 0.5),
+  std::printf("crowded page answer time: median %.1f ms, p95 %.1f ms, worst %.1f ms\n", percentile(times, 0.5),
               percentile(times, 0.95), times.empty() ? -1.0 : *std::max_element(times.begin(), times.end()));
   std::printf("server memory: idle %ld KiB, after %ld KiB, peak (VmHWM) %ld KiB\n", rss_idle, rss, hwm);
 

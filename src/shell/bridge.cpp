@@ -4,6 +4,7 @@
 #include <microhttpd.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <strings.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 
@@ -21,6 +22,7 @@
 #include "lib/json_parse.hpp"
 #include "platform/listen_backlog.hpp"
 #include "platform/random_bytes.hpp"
+#include "platform/wake_signal.hpp"
 #include "shell/assets.hpp"
 #include "shell/bridge_checks.hpp"
 #include "shell/bridge_stream.hpp"
@@ -52,10 +54,11 @@ struct Peer {
 struct PendingAnswer {
   std::mutex m;
   MHD_Connection* connection;  // null once the request is over
+  std::shared_ptr<const WakeSignal> wake;
   std::optional<std::pair<unsigned, std::string>> answer;
   bool suspended = false;
 
-  explicit PendingAnswer(MHD_Connection* c) : connection(c) {}
+  PendingAnswer(MHD_Connection* c, std::shared_ptr<const WakeSignal> w) : connection(c), wake(std::move(w)) {}
 
   void deliver(unsigned status, std::string json) {
     std::lock_guard<std::mutex> lk(m);
@@ -64,6 +67,8 @@ struct PendingAnswer {
     if (suspended && connection != nullptr) {
       suspended = false;
       MHD_resume_connection(connection);
+      // The loop sends the answer now, not at its next tick.
+      wake->wake();
     }
   }
 };
@@ -83,6 +88,30 @@ const char* header(MHD_Connection* c, const char* name) {
   return MHD_lookup_connection_value(c, MHD_HEADER_KIND, name);
 }
 
+// How many times the request head names a header (any letter case).
+unsigned header_count(MHD_Connection* c, const char* name) {
+  struct Count {
+    const char* name;
+    unsigned n = 0;
+  } count{name};
+  MHD_get_connection_values(
+      c, MHD_HEADER_KIND,
+      [](void* cls, MHD_ValueKind, const char* key, const char*) -> MHD_Result {
+        auto* k = static_cast<Count*>(cls);
+        if (key != nullptr && ::strcasecmp(key, k->name) == 0) ++k->n;
+        return MHD_YES;
+      },
+      &count);
+  return count.n;
+}
+
+// A body announced both by length and by transfer coding, or by two lengths, is delimited
+// differently by different readers: the way a second request hides inside the first.
+bool ambiguous_framing(MHD_Connection* c) {
+  const unsigned lengths = header_count(c, MHD_HTTP_HEADER_CONTENT_LENGTH);
+  return lengths > 1 || (lengths == 1 && header_count(c, MHD_HTTP_HEADER_TRANSFER_ENCODING) > 0);
+}
+
 }  // namespace
 
 struct Bridge::Impl {
@@ -92,6 +121,8 @@ struct Bridge::Impl {
   int port = 0;
   MHD_Daemon* daemon = nullptr;
   std::atomic<bool> stopping{false};
+  // Rung by any thread that resumes a parked connection, and by stop().
+  std::shared_ptr<const WakeSignal> wake = std::make_shared<const WakeSignal>();
 
   // Touched only on the serving loop, where the server runs every callback.
   std::unordered_map<MHD_Connection*, Peer> peers;
@@ -207,7 +238,9 @@ struct Bridge::Impl {
                     size_t* upload_size, void** req_cls) {
     if (*req_cls != nullptr) return continue_command(c, *static_cast<CommandRequest*>(*req_cls), upload, upload_size);
 
-    // The head is complete; nothing of the body has been read. Host first, then the token.
+    // The head is complete; nothing of the body has been read. Its framing first, then Host,
+    // then the token.
+    if (ambiguous_framing(c)) return refuse(c, MHD_HTTP_BAD_REQUEST, "Ambiguous request length");
     const char* host = header(c, MHD_HTTP_HEADER_HOST);
     const char* origin = header(c, MHD_HTTP_HEADER_ORIGIN);
     const std::string origin_text = origin != nullptr ? origin : "";
@@ -263,7 +296,7 @@ struct Bridge::Impl {
       auto args = parse_arguments(req.body);
       std::string().swap(req.body);
       if (!args) return answer_json(c, MHD_HTTP_BAD_REQUEST, json_text(Json(args.error())));
-      req.pending = std::make_shared<PendingAnswer>(c);
+      req.pending = std::make_shared<PendingAnswer>(c, wake);
       pendings.insert(req.pending);
       start_command(req.name, std::move(*args), req.pending);
     }
@@ -307,7 +340,7 @@ struct Bridge::Impl {
 
   MHD_Result open_stream(MHD_Connection* c) {
     request_arrived(c);
-    auto stream = std::make_shared<EventStream>(c);
+    auto stream = std::make_shared<EventStream>(c, wake);
     const MHD_ConnectionInfo* info = MHD_get_connection_info(c, MHD_CONNECTION_INFO_CONNECTION_FD);
     stream->fd = info != nullptr ? info->connect_fd : -1;
     std::weak_ptr<EventStream> weak = stream;
@@ -442,14 +475,33 @@ Result<int> Bridge::bind(int port) {
 void Bridge::serve() {
   Impl& d = *impl_;
   if (d.daemon == nullptr) return;
+  const MHD_DaemonInfo* ep = MHD_get_daemon_info(d.daemon, MHD_DAEMON_INFO_EPOLL_FD);
+  const int server_fd = ep != nullptr ? ep->epoll_fd : -1;
+  auto next_sweep = Clock::now() + d.limits.tick;
   while (!d.stopping) {
-    MHD_run_wait(d.daemon, static_cast<int32_t>(d.limits.tick.count()));
-    d.sweep();
+    MHD_run(d.daemon);
+    const auto now = Clock::now();
+    if (now >= next_sweep) {
+      d.sweep();
+      next_sweep = now + d.limits.tick;
+    }
+    // Sleep until the network, a resumed connection (the wake), the server's own timeout or
+    // the next sweep, whichever comes first.
+    auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(next_sweep - Clock::now()).count();
+    MHD_UNSIGNED_LONG_LONG server_wait = 0;
+    if (MHD_get_timeout(d.daemon, &server_wait) == MHD_YES && server_wait < static_cast<MHD_UNSIGNED_LONG_LONG>(wait))
+      wait = static_cast<long long>(server_wait);
+    pollfd fds[2] = {{server_fd, POLLIN, 0}, {d.wake->fd(), POLLIN, 0}};
+    if (::poll(fds, 2, static_cast<int>(std::max<long long>(wait, 0))) > 0 && (fds[1].revents & POLLIN))
+      d.wake->drain();
   }
   d.stop_daemon();
 }
 
-void Bridge::stop() { impl_->stopping = true; }
+void Bridge::stop() {
+  impl_->stopping = true;
+  impl_->wake->wake();
+}
 
 int Bridge::port() const { return impl_->port; }
 const std::string& Bridge::token() const { return impl_->token; }

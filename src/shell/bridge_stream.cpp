@@ -8,7 +8,8 @@
 
 namespace vornix {
 
-EventStream::EventStream(MHD_Connection* connection) : connection_(connection) {
+EventStream::EventStream(MHD_Connection* connection, std::shared_ptr<const WakeSignal> wake)
+    : connection_(connection), wake_(std::move(wake)) {
   queue_.push_back(": connected\n\n");
   queued_bytes_ = queue_.back().size();
 }
@@ -17,6 +18,7 @@ void EventStream::wake_locked() {
   if (suspended_ && connection_ != nullptr) {
     suspended_ = false;
     MHD_resume_connection(connection_);
+    wake_->wake();
   }
 }
 

@@ -11,6 +11,8 @@
 #include <mutex>
 #include <string>
 
+#include "platform/wake_signal.hpp"
+
 namespace vornix {
 
 class EventStream {
@@ -18,7 +20,8 @@ class EventStream {
   using Clock = std::chrono::steady_clock;
   static constexpr std::size_t kMaxQueuedBytes = 1 << 20;  // a stalled page loses the oldest
 
-  explicit EventStream(MHD_Connection* connection);
+  // `wake` is rung whenever the parked connection is resumed, so the loop sends at once.
+  EventStream(MHD_Connection* connection, std::shared_ptr<const WakeSignal> wake);
 
   // Queues one frame and wakes the connection. Any thread.
   void push(std::string frame);
@@ -41,6 +44,7 @@ class EventStream {
 
   std::mutex m_;
   MHD_Connection* connection_;
+  std::shared_ptr<const WakeSignal> wake_;
   std::deque<std::string> queue_;
   std::size_t queued_bytes_ = 0;
   std::size_t front_offset_ = 0;  // bytes of the front frame already sent

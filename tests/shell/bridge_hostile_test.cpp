@@ -234,6 +234,42 @@ TEST_F(HostileFixture, ATokenlessBodyIsNeverRead) {
   EXPECT_EQ(answer.rfind("HTTP/1.1 403", 0), 0u) << answer.substr(0, 80);
 }
 
+// --- request framing --------------------------------------------------------------------------
+
+TEST_F(HostileFixture, ARequestWhoseLengthIsAmbiguousIsRefusedAndNothingBehindItIsRead) {
+  start();
+  // What hides behind the first body if one reader goes by the length and another by the
+  // chunks: a second request, which must never be answered.
+  const std::string smuggled = "GET /index.html HTTP/1.1\r\nHost: " + host() + "\r\n\r\n";
+  struct Case {
+    std::string name, framing, body;
+    int status;
+  };
+  const std::vector<Case> cases = {
+      {"length and chunks", "Content-Length: 5\r\nTransfer-Encoding: chunked\r\n", "0\r\n\r\n" + smuggled, 400},
+      {"chunks and length", "Transfer-Encoding: chunked\r\nContent-Length: 2\r\n", "2\r\n{}\r\n0\r\n\r\n" + smuggled, 400},
+      {"two equal lengths", "Content-Length: 2\r\nContent-Length: 2\r\n", "{}" + smuggled, 400},
+      {"two lengths", "Content-Length: 2\r\ncontent-length: 40\r\n", "{}" + smuggled, 400},
+      {"one length", "Content-Length: 2\r\n", "{}", 200},
+      {"chunks alone", "Transfer-Encoding: chunked\r\n", "2\r\n{}\r\n0\r\n\r\n", 200},
+  };
+  for (const auto& k : cases) {
+    RawClient c(port);
+    ASSERT_GE(c.fd, 0);
+    ASSERT_TRUE(c.send("POST /ipc/plugin%3Aapp%7Cversion HTTP/1.1\r\nHost: " + host() + "\r\nX-Vornix-Token: " +
+                       bridge->token() + "\r\nContent-Type: application/json\r\n" + k.framing + "\r\n" + k.body));
+    const std::string answer = c.receive_until("\r\n\r\n", 2000ms);
+    EXPECT_EQ(answer.rfind("HTTP/1.1 " + std::to_string(k.status), 0), 0u) << k.name << ": " << answer.substr(0, 60);
+    if (k.status != 400) continue;
+    bool closed = false;
+    const std::string rest = answer + c.receive(500ms, &closed);
+    EXPECT_TRUE(closed) << k.name;
+    std::size_t answers = 0;
+    for (auto at = rest.find("HTTP/1."); at != std::string::npos; at = rest.find("HTTP/1.", at + 1)) ++answers;
+    EXPECT_EQ(answers, 1u) << k.name << ": " << rest;
+  }
+}
+
 // --- slow clients and listeners ---------------------------------------------------------------
 
 TEST_F(HostileFixture, SlowTokenlessClientsAndManyListenersDoNotHoldUpThePage) {
