@@ -16,6 +16,7 @@ extern "C" {
 #include <vector>
 
 #include "lib/atomic_file.hpp"
+#include "platform/bounded_read.hpp"
 #include "platform/icon_convert.hpp"
 
 namespace vornix {
@@ -196,11 +197,8 @@ std::optional<Rgba> decode_icon(std::string_view file, std::uint32_t edge) {
 
 bool convert_icon_to_png(const std::filesystem::path& icon, const std::filesystem::path& out, int edge) {
   if (edge <= 0) return false;
-  std::error_code ec;
-  const auto size = std::filesystem::file_size(icon, ec);
-  if (ec || size > kMaxIconFile) return false;
-  const auto bytes = read_file(icon);
-  if (!bytes || bytes->size() > kMaxIconFile) return false;
+  const auto bytes = read_bounded(icon, {kMaxIconFile, LastLink::refuse, SizeKind::exact});
+  if (!bytes) return false;
   const auto image = decode_icon(*bytes, static_cast<std::uint32_t>(edge));
   if (!image) return false;
   const auto png = encode_png(scale_to_fit(*image, static_cast<std::uint32_t>(edge)));

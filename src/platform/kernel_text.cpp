@@ -2,8 +2,8 @@
 
 #include <charconv>
 
-#include "lib/atomic_file.hpp"
 #include "lib/text_case.hpp"
+#include "platform/bounded_read.hpp"
 
 namespace vornix {
 
@@ -24,14 +24,20 @@ std::optional<T> parse_whole(std::string_view s) {
 std::optional<std::uint64_t> parse_u64(std::string_view s) { return parse_whole<std::uint64_t>(s); }
 std::optional<std::int64_t> parse_i64(std::string_view s) { return parse_whole<std::int64_t>(s); }
 
+std::optional<std::string> read_kernel_text(const std::filesystem::path& path) {
+  auto text = read_bounded(path, kKernelText);
+  if (!text) return std::nullopt;
+  return std::move(*text);
+}
+
 std::optional<std::string> read_value(const std::filesystem::path& path) {
-  auto text = read_file(path);
+  auto text = read_kernel_text(path);
   if (!text) return std::nullopt;
   return std::string(trim_space(*text));
 }
 
 std::optional<std::int64_t> read_i64(const std::filesystem::path& path) {
-  const auto text = read_file(path);
+  const auto text = read_kernel_text(path);
   if (!text) return std::nullopt;
   return parse_i64(*text);
 }

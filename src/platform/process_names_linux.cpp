@@ -1,7 +1,7 @@
 #include "platform/process_names.hpp"
 
-#include "lib/atomic_file.hpp"
 #include "lib/path_text.hpp"
+#include "platform/kernel_text.hpp"
 #include "platform/list_names.hpp"
 
 namespace vornix {
@@ -28,13 +28,13 @@ std::vector<std::string> process_names_in(const fs::path& proc_root) {
   for (const std::string& entry : *entries) {
     if (!all_digits(entry)) continue;
     const fs::path process = proc_root / entry;
-    auto comm = read_file(process / "comm");
+    auto comm = read_kernel_text(process / "comm");
     if (!comm) continue;
     if (!comm->empty() && comm->back() == '\n') comm->pop_back();
     std::string name = *comm;
     // A name cut at the kernel's limit is completed from the program path it was started with.
     if (name.size() == kCommLimit) {
-      if (auto cmdline = read_file(process / "cmdline"); cmdline && !cmdline->empty()) {
+      if (auto cmdline = read_kernel_text(process / "cmdline"); cmdline && !cmdline->empty()) {
         const std::string argv0 = cmdline->substr(0, cmdline->find('\0'));
         const std::string base = argv0.substr(argv0.find_last_of('/') == std::string::npos ? 0 : argv0.find_last_of('/') + 1);
         if (base.size() > name.size() && base.compare(0, name.size(), name) == 0) name = base;

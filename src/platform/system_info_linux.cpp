@@ -9,7 +9,6 @@
 #include <system_error>
 #include <utility>
 
-#include "lib/atomic_file.hpp"
 #include "lib/saturating.hpp"
 #include "lib/text_case.hpp"
 #include "platform/kernel_text.hpp"
@@ -58,7 +57,7 @@ std::optional<std::pair<std::string_view, std::string_view>> key_value(std::stri
 }
 
 std::optional<CpuTimes> read_cpu_times(const fs::path& root) {
-  const auto text = read_file(root / "proc/stat");
+  const auto text = read_kernel_text(root / "proc/stat");
   if (!text) return std::nullopt;
   for (const auto line : lines_of(*text)) {
     const auto f = fields_of(line);
@@ -144,7 +143,7 @@ void refresh_cpu_usage(SystemSnapshot& snap) {
 
 void refresh_memory(SystemSnapshot& snap) {
   snap.memory = {};
-  const auto text = read_file(snap.root / "proc/meminfo");
+  const auto text = read_kernel_text(snap.root / "proc/meminfo");
   if (!text) return;
   std::map<std::string_view, std::uint64_t> kib;
   for (const auto line : lines_of(*text)) {
@@ -168,7 +167,7 @@ void refresh_memory(SystemSnapshot& snap) {
 
 std::vector<CpuEntry> list_cpus(const fs::path& root) {
   std::vector<CpuEntry> out;
-  if (const auto text = read_file(root / "proc/cpuinfo")) {
+  if (const auto text = read_kernel_text(root / "proc/cpuinfo")) {
     // One block per logical CPU, each starting with its "processor" line.
     for (const auto line : lines_of(*text)) {
       const auto kv = key_value(line);
@@ -182,7 +181,7 @@ std::vector<CpuEntry> list_cpus(const fs::path& root) {
   }
   if (!out.empty()) return out;
   // Without a CPU list there, count the per-CPU lines of the kernel's statistics.
-  if (const auto text = read_file(root / "proc/stat")) {
+  if (const auto text = read_kernel_text(root / "proc/stat")) {
     for (const auto line : lines_of(*text)) {
       const auto f = fields_of(line);
       if (!f.empty() && f[0].size() > 3 && f[0].substr(0, 3) == "cpu" && parse_u64(f[0].substr(3))) out.emplace_back();
@@ -205,7 +204,7 @@ std::optional<std::uint64_t> physical_core_count(const fs::path& root) {
   }
   if (!cores.empty()) return cores.size();
   // Older kernels and some containers: the same pairs from /proc/cpuinfo.
-  if (const auto text = read_file(root / "proc/cpuinfo")) {
+  if (const auto text = read_kernel_text(root / "proc/cpuinfo")) {
     // -1 marks "not seen in this block" (plain integers: GCC misreads optionals in this loop).
     std::int64_t package = -1, core = -1;
     const auto flush = [&] {
@@ -228,7 +227,7 @@ std::optional<std::uint64_t> physical_core_count(const fs::path& root) {
 std::vector<DiskInfo> list_disks(const fs::path& root) {
   std::optional<std::string> table;
   for (const char* rel : {"proc/self/mounts", "proc/mounts", "etc/mtab"}) {
-    if ((table = read_file(root / rel))) break;
+    if ((table = read_kernel_text(root / rel))) break;
   }
   std::vector<DiskInfo> out;
   if (!table) return out;
@@ -256,7 +255,7 @@ std::vector<DiskInfo> list_disks(const fs::path& root) {
 }
 
 std::uint64_t uptime_secs(const fs::path& root) {
-  const auto text = read_file(root / "proc/uptime");
+  const auto text = read_kernel_text(root / "proc/uptime");
   if (!text) return 0;
   std::string_view first = trim_space(*text);
   first = first.substr(0, first.find_first_of(" \t"));
@@ -290,8 +289,8 @@ std::optional<std::string> non_empty(std::optional<std::string> s) {
 
 OsInfo read_os_info(const fs::path& root) {
   OsInfo info;
-  std::optional<std::string> text = read_file(root / "etc/os-release");
-  if (!text) text = read_file(root / "usr/lib/os-release");
+  std::optional<std::string> text = read_kernel_text(root / "etc/os-release");
+  if (!text) text = read_kernel_text(root / "usr/lib/os-release");
   if (text) {
     for (const auto line : lines_of(*text)) {
       const auto eq = line.find('=');

@@ -10,10 +10,10 @@
 #include <string>
 #include <utility>
 
-#include "lib/atomic_file.hpp"
 #include "lib/path_text.hpp"
 #include "lib/process.hpp"
 #include "lib/try.hpp"
+#include "platform/bounded_read.hpp"
 #include "platform/list_names.hpp"
 #include "platform/trash_folders.hpp"
 #include "platform/unique_fd.hpp"
@@ -25,6 +25,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kDirFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+// A machine full of containers lists thousands of mounts; a table over this is not read.
+constexpr ReadLimits kMountTableLimits{std::uint64_t{16} << 20, LastLink::follow, SizeKind::kernel};
 
 // A folder of this user, not a link: the only kind of Trash folder we read or empty.
 std::optional<struct stat> own_folder(const fs::path& p) {
@@ -143,7 +145,8 @@ Result<std::vector<TrashFolder>> user_trash_folders() {
   if (::stat(home.c_str(), &st) == 0) seen.insert({st.st_dev, st.st_ino});
 
   const std::string uid = std::to_string(::geteuid());
-  for (const fs::path& mount : mount_points_in(read_file("/proc/self/mountinfo").value_or(""))) {
+  const Result<std::string> table = read_bounded("/proc/self/mountinfo", kMountTableLimits);
+  for (const fs::path& mount : mount_points_in(table ? *table : std::string())) {
     std::vector<fs::path> candidates;
     struct stat shared;
     const fs::path dot_trash = mount / ".Trash";

@@ -8,6 +8,7 @@
 #include "lib/saturating.hpp"
 #include "lib/try.hpp"
 #include "platform/app_data.hpp"
+#include "platform/bounded_read.hpp"
 
 namespace vornix {
 namespace {
@@ -94,7 +95,7 @@ Result<Paths> record_paths() {
 
 std::vector<TrashRecordBatch> read_batches(const fs::path& file) {
   std::vector<TrashRecordBatch> out;
-  const std::optional<std::string> text = read_file(file);
+  const Result<std::string> text = read_bounded(file);
   if (!text) return out;
   const Json j = Json::parse(*text, nullptr, false);
   if (j.is_discarded() || !j.is_object() || !j.contains("batches") || !j["batches"].is_array()) return out;

@@ -80,6 +80,25 @@ describe.skipIf(!haveBinary())("menu-bar panel", () => {
     expect(count(sent, "refresh_disk_breakdown")).toBe(1);
   });
 
+  it("asks nothing while the panel is hidden and asks again at once when it is shown", async () => {
+    const { page, sent } = await openPanel();
+    await expect.poll(() => count(sent, "get_system_stats")).toBeGreaterThanOrEqual(1);
+    const setHidden = (hidden: boolean) =>
+      page.evaluate((h) => {
+        Object.defineProperty(document, "visibilityState", { configurable: true, get: () => (h ? "hidden" : "visible") });
+        document.dispatchEvent(new Event("visibilitychange"));
+      }, hidden);
+    await setHidden(true);
+    await page.waitForTimeout(1000); // an answer already on its way may still arrive
+    const before = count(sent, "get_system_stats");
+    const trashBefore = count(sent, "get_trash_size");
+    await page.waitForTimeout(4500);
+    expect(count(sent, "get_system_stats")).toBe(before);
+    expect(count(sent, "get_trash_size")).toBe(trashBefore);
+    await setHidden(false);
+    await expect.poll(() => count(sent, "get_system_stats"), { timeout: 1500 }).toBeGreaterThan(before);
+  });
+
   it("empties the Trash only on a second press within 3 s", async () => {
     const { page, sent } = await openPanel("en", { clock: true });
     const empty = page.getByTestId("panel-trash").getByRole("button");

@@ -2,6 +2,7 @@
 
 #include "lib/atomic_file.hpp"
 #include "platform/app_data.hpp"
+#include "platform/bounded_read.hpp"
 #include "platform/home_dir.hpp"
 #include "platform/user_dirs.hpp"
 
@@ -38,7 +39,7 @@ Result<std::filesystem::path> cache_path(const AppHandle&) {
 }
 
 BreakdownCache load_cache(const std::filesystem::path& path) {
-  auto text = read_file(path);
+  auto text = read_bounded(path);
   if (!text) return {};
   return parse_cache(*text).value_or(BreakdownCache{});
 }

@@ -40,17 +40,19 @@ struct OpenFolder {
   int fd = -1;
 };
 
-std::optional<std::string> hash_in_folder(OpenFolder& folder, const std::string& path) {
+std::optional<std::string> hash_in_folder(OpenFolder& folder, const Candidate& file) {
+  const std::string& path = file.path;
+  const ListedFile listed{file.length, file.device, file.inode};
   const std::size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return hash_file_at(AT_FDCWD, path.c_str());
+  if (slash == std::string::npos) return hash_file_at(AT_FDCWD, path.c_str(), listed);
   const std::string_view dir(path.data(), slash == 0 ? 1 : slash);
   if (folder.fd < 0 || folder.path != dir) {
     if (folder.fd >= 0) close(folder.fd);
     folder.path.assign(dir);
     folder.fd = open_folder_handle(folder.path.c_str());
-    if (folder.fd < 0) return hash_file_at(AT_FDCWD, path.c_str());
+    if (folder.fd < 0) return hash_file_at(AT_FDCWD, path.c_str(), listed);
   }
-  return hash_file_at(folder.fd, path.c_str() + slash + 1);
+  return hash_file_at(folder.fd, path.c_str() + slash + 1, listed);
 }
 
 struct LengthDigestHash {
@@ -93,7 +95,7 @@ DuplicateScan build_groups(std::vector<Candidate> candidates, const DupProgress&
         [&](const oneapi::tbb::blocked_range<std::size_t>& r) {
           for (std::size_t k = r.begin(); k != r.end(); ++k) {
             const std::size_t i = order[k];
-            digests[i] = hash_in_folder(folders.local(), list[i].path);
+            digests[i] = hash_in_folder(folders.local(), list[i]);
             const std::uint64_t d = done.fetch_add(1, std::memory_order_relaxed) + 1;
             if ((d % step == 0 || d == total) && progress) progress("hashing", path_text(list[i].path), d, total);
           }

@@ -1,5 +1,8 @@
 #include "commands/duplicates/collect_candidates.hpp"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <array>
 #include <atomic>
 
@@ -42,11 +45,9 @@ struct DupWalk {
 
   Step entry(DupFolder& f, const WalkDir& dir, const ListedEntry& e) {
     EntryKind kind = e.kind;
-    EntryStat st;
-    bool have_stat = false;
     if (kind == EntryKind::unknown) {
+      EntryStat st;
       if (!stat_at(dir.fd, e.name, st)) return Step::next;  // an error entry
-      have_stat = true;
       kind = st.kind;
     }
     std::string child = join_name(dir.path, e.name);
@@ -57,10 +58,14 @@ struct DupWalk {
       return Step::descend;
     }
     if (kind != EntryKind::file) return Step::next;  // links and special files are never candidates
-    if (!have_stat && !stat_at(dir.fd, e.name, st)) return Step::next;
-    if (st.kind != EntryKind::file || st.length < min_bytes) return Step::next;
+    // The file's device and inode are kept with it, so that hashing reads this file and no other.
+    struct stat st {};
+    if (::fstatat(dir.fd, e.name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) return Step::next;
+    const auto length = static_cast<std::uint64_t>(st.st_size);
+    if (length < min_bytes) return Step::next;
     if (is_blocked_in(child, home, tables) || is_excluded(child, excludes)) return Step::next;
-    f.files.push_back(Candidate{std::move(child), st.length});
+    f.files.push_back(Candidate{std::move(child), length, static_cast<std::uint64_t>(st.st_dev),
+                                static_cast<std::uint64_t>(st.st_ino)});
     return Step::next;
   }
 

@@ -16,6 +16,8 @@ namespace vornix {
 struct Candidate {
   std::string path;  // raw bytes
   std::uint64_t length = 0;
+  std::uint64_t device = 0;  // the file the walk met, so that hashing reads no other
+  std::uint64_t inode = 0;
 };
 
 // (phase, current path as text, done, total); called from several threads.

@@ -2,38 +2,56 @@
 
 #include <blake3.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <memory>
 
 #include "lib/hex.hpp"
+#include "platform/unique_fd.hpp"
 
 namespace vornix {
 
-std::optional<std::string> hash_file(const std::filesystem::path& path) { return hash_file_at(AT_FDCWD, path.c_str()); }
+std::optional<std::string> hash_file(const std::filesystem::path& path) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0) return std::nullopt;
+  return hash_file_at(AT_FDCWD, path.c_str(),
+                      ListedFile{static_cast<std::uint64_t>(st.st_size), static_cast<std::uint64_t>(st.st_dev),
+                                 static_cast<std::uint64_t>(st.st_ino)});
+}
 
-std::optional<std::string> hash_file_at(int dir_fd, const char* name) {
-  // O_NONBLOCK: a file swapped for a pipe since the walk must not hang the scan; it does
-  // nothing to regular files.
-  const int fd = openat(dir_fd, name, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return std::nullopt;
+std::optional<std::string> hash_file_at(int dir_fd, const char* name, const ListedFile& listed) {
+  // O_NOFOLLOW: a link put in the file's place is not the listed file. O_NONBLOCK: nor is a
+  // pipe, and opening it must not wait for a writer.
+  const UniqueFd fd(::openat(dir_fd, name, O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY));
+  if (!fd.ok()) return std::nullopt;
+  struct stat st {};
+  if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+  if (static_cast<std::uint64_t>(st.st_size) != listed.length) return std::nullopt;
+  if ((listed.device != 0 || listed.inode != 0) &&
+      (static_cast<std::uint64_t>(st.st_dev) != listed.device || static_cast<std::uint64_t>(st.st_ino) != listed.inode))
+    return std::nullopt;
+
   constexpr std::size_t kChunk = 65536;
   thread_local std::unique_ptr<unsigned char[]> buf(new unsigned char[kChunk]);
   blake3_hasher hasher;
   blake3_hasher_init(&hasher);
-  for (;;) {
-    const ssize_t n = read(fd, buf.get(), kChunk);
-    if (n == 0) break;
+  // Exactly the listed length: a file that grows meanwhile is never followed past it, and one
+  // that shrinks is skipped.
+  std::uint64_t left = listed.length;
+  while (left > 0) {
+    const ssize_t n = ::read(fd.get(), buf.get(), static_cast<std::size_t>(std::min<std::uint64_t>(left, kChunk)));
+    if (n == 0) return std::nullopt;
     if (n < 0) {
       if (errno == EINTR) continue;
-      close(fd);
       return std::nullopt;
     }
     blake3_hasher_update(&hasher, buf.get(), static_cast<std::size_t>(n));
+    left -= static_cast<std::uint64_t>(n);
   }
-  close(fd);
   std::array<unsigned char, BLAKE3_OUT_LEN> out;
   blake3_hasher_finalize(&hasher, out.data(), out.size());
   return hex_lower(out.data(), out.size());

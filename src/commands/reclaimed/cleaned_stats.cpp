@@ -8,6 +8,7 @@
 #include "lib/saturating.hpp"
 #include "lib/try.hpp"
 #include "platform/app_data.hpp"
+#include "platform/bounded_read.hpp"
 
 namespace vornix {
 namespace fs = std::filesystem;
@@ -50,7 +51,7 @@ Result<fs::path> stats_path() {
 }
 
 CleanedStats load(const fs::path& path) {
-  const auto text = read_file(path);
+  const auto text = read_bounded(path);
   if (!text) return {};
   return parse_stats(*text).value_or(CleanedStats{});
 }

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <limits>
 
-#include "lib/atomic_file.hpp"
 #include "lib/path_text.hpp"
+#include "platform/bounded_read.hpp"
 
 namespace vornix {
 namespace {
@@ -21,7 +21,7 @@ struct PlistFree {
 }  // namespace
 
 std::optional<std::string> plist_string(const std::filesystem::path& file, const std::string& key) {
-  const auto data = read_file(file);
+  const auto data = read_bounded(file);
   if (!data || data->empty() || data->size() > std::numeric_limits<std::uint32_t>::max()) return std::nullopt;
   PlistFree root;
   plist_from_memory(data->data(), static_cast<std::uint32_t>(data->size()), &root.p);

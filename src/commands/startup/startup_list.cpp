@@ -9,11 +9,11 @@
 
 #include "commands/startup/display_names.hpp"
 #include "fs_walk/list_dir.hpp"
-#include "lib/atomic_file.hpp"
 #include "lib/path_text.hpp"
 #include "lib/process.hpp"
 #include "lib/text_case.hpp"
 #include "platform/app_data.hpp"
+#include "platform/bounded_read.hpp"
 
 namespace vornix {
 namespace fs = std::filesystem;
@@ -112,7 +112,9 @@ StartupItem build_agent_item(const fs::path& path, bool enabled) {
   StartupItem item;
   const std::string file_name = path_text(path.filename());
   std::optional<std::string> label, program;
-  if (auto data = read_file(path); data && !data->empty() && data->size() <= UINT32_MAX) {
+  // Agents are often links into a package's folder: the file launchd would load is read.
+  if (auto data = read_bounded(path, {kReadCap, LastLink::follow, SizeKind::exact});
+      data && !data->empty() && data->size() <= UINT32_MAX) {
     plist_t raw = nullptr;
     plist_from_memory(data->data(), static_cast<uint32_t>(data->size()), &raw);
     PlistPtr root(raw);

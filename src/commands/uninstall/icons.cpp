@@ -10,9 +10,9 @@
 #include "commands/uninstall/info_plist.hpp"
 #include "commands/uninstall/siphash.hpp"
 #include "fs_walk/list_dir.hpp"
-#include "lib/atomic_file.hpp"
 #include "lib/path_text.hpp"
 #include "lib/text_case.hpp"
+#include "platform/bounded_read.hpp"
 #include "platform/icon_convert.hpp"
 #include "platform/temp_dir.hpp"
 #include "platform/workspace.hpp"
@@ -105,7 +105,7 @@ std::optional<std::string> extract_icon_via(const IconRoutes& routes, const std:
   if (!icon) return std::nullopt;
   const fs::path out = system_temp_dir() / icon_file_name(bundle_path);
   if (!convert_icon_to_png(*icon, out, kIconEdge)) return std::nullopt;
-  const auto png = read_file(out);
+  const auto png = read_bounded(out);
   if (!png || png->empty()) return std::nullopt;
   return png_data_url(*png);
 }

@@ -7,8 +7,8 @@
 #include <limits>
 #include <memory>
 
-#include "lib/atomic_file.hpp"
 #include "lib/process.hpp"
+#include "platform/bounded_read.hpp"
 
 namespace vornix {
 namespace {
@@ -69,9 +69,11 @@ std::optional<InfoPlist> parse_plist_dict(std::string_view bytes) {
 
 std::optional<InfoPlist> read_info_plist(const std::filesystem::path& bundle) {
   const auto plist_path = bundle / "Contents" / "Info.plist";
-  if (const auto bytes = read_file(plist_path)) {
-    if (auto dict = parse_plist_dict(*bytes)) return dict;
-  }
+  // Only a file we could read is handed to plutil: whatever it stands for, a pipe or a link to a
+  // device would hold the tool as long as it would hold us.
+  const auto bytes = read_bounded(plist_path);
+  if (!bytes) return std::nullopt;
+  if (auto dict = parse_plist_dict(*bytes)) return dict;
   const auto converted = run_process({"plutil", "-convert", "xml1", "-o", "-", plist_path.string()});
   if (!converted.success()) return std::nullopt;
   return parse_plist_dict(converted.out);

@@ -5,9 +5,9 @@
 #include "commands/uninstall/info_plist.hpp"
 #include "fs_walk/fs_walk.hpp"
 #include "fs_walk/list_dir.hpp"
-#include "lib/atomic_file.hpp"
 #include "lib/path_text.hpp"
 #include "lib/text_case.hpp"
+#include "platform/bounded_read.hpp"
 
 namespace vornix {
 namespace fs = std::filesystem;
@@ -55,12 +55,8 @@ fs::path steamapps_dir(const fs::path& home) {
 }
 
 std::optional<std::string> read_text_capped(const fs::path& path) {
-  struct stat st {};
-  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
-  if (static_cast<std::uint64_t>(st.st_size) > kSteamTextCap) return std::nullopt;
-  const auto bytes = read_file(path);
-  // The file may have grown between the check and the read.
-  if (!bytes || bytes->size() > kSteamTextCap) return std::nullopt;
+  const auto bytes = read_bounded(path, {kSteamTextCap, LastLink::follow, SizeKind::exact});
+  if (!bytes) return std::nullopt;
   return utf8_lossy(*bytes);
 }
 

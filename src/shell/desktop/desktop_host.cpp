@@ -71,6 +71,7 @@ void DesktopHost::create_panel_window() {
   opts.url = pages_.tray_url;
   opts.allowed_origin = pages_.origin;
   opts.related_window = main_;
+  opts.load_when_shown = true;
   opts.open_outside = [this](const std::string& url) { open_outside(url); };
   panel_ = create_web_window(app_, def, opts);
   gtk_window_set_type_hint(GTK_WINDOW(panel_), GDK_WINDOW_TYPE_HINT_DIALOG);

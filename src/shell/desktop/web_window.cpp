@@ -5,6 +5,10 @@
 namespace vornix {
 namespace {
 
+// Past this the web process gives back its caches and collects garbage (the page itself needs
+// far less; the limit only stops caches from growing with the machine's memory).
+constexpr unsigned kWebMemoryLimitMb = 200;
+
 struct PolicyData {
   std::string origin;
   std::function<void(const std::string&)> open_outside;
@@ -27,6 +31,49 @@ gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision, WebKit
   webkit_policy_decision_ignore(decision);
   if (starts_with(url, "https://") && pd->open_outside) pd->open_outside(url);
   return TRUE;
+}
+
+constexpr const char* kPendingUrl = "vornix-pending-url";
+
+// The context both windows share (the panel's view is related to the main one, so one web
+// process serves both pages), made for one local page: no resource or page caches beyond the
+// document itself, and caches given back under a modest memory ceiling instead of growing with
+// the machine's memory. It lives as long as the program.
+WebKitWebContext* new_page_context() {
+  WebKitMemoryPressureSettings* pressure = webkit_memory_pressure_settings_new();
+  webkit_memory_pressure_settings_set_memory_limit(pressure, kWebMemoryLimitMb);
+  webkit_website_data_manager_set_memory_pressure_settings(pressure);
+  auto* ctx = WEBKIT_WEB_CONTEXT(g_object_new(WEBKIT_TYPE_WEB_CONTEXT, "memory-pressure-settings", pressure, nullptr));
+  webkit_memory_pressure_settings_free(pressure);
+  webkit_web_context_set_cache_model(ctx, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
+  return ctx;
+}
+
+// What the page never uses is not started: media, WebGL, audio, real-time communication, the
+// back-forward cache, developer tools, full screen. The page is drawn without the GL compositor:
+// it has no video, 3D or long animation to gain from it, and where the GL is software (no GPU,
+// a remote or virtual display) compositing every frame costs several times the drawing itself.
+void trim_settings(WebKitWebView* view) {
+  WebKitSettings* s = webkit_web_view_get_settings(view);
+  webkit_settings_set_hardware_acceleration_policy(s, WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
+  webkit_settings_set_enable_webgl(s, FALSE);
+  webkit_settings_set_enable_webaudio(s, FALSE);
+  webkit_settings_set_enable_media(s, FALSE);
+  webkit_settings_set_enable_mediasource(s, FALSE);
+  webkit_settings_set_enable_media_stream(s, FALSE);
+  webkit_settings_set_enable_media_capabilities(s, FALSE);
+  webkit_settings_set_enable_encrypted_media(s, FALSE);
+  webkit_settings_set_enable_webrtc(s, FALSE);
+  webkit_settings_set_enable_page_cache(s, FALSE);
+  webkit_settings_set_enable_developer_extras(s, FALSE);
+  webkit_settings_set_enable_fullscreen(s, FALSE);
+}
+
+void load_pending(GtkWidget*, gpointer view) {
+  auto* url = static_cast<const char*>(g_object_get_data(G_OBJECT(view), kPendingUrl));
+  if (url == nullptr) return;
+  webkit_web_view_load_uri(WEBKIT_WEB_VIEW(view), url);
+  g_object_set_data(G_OBJECT(view), kPendingUrl, nullptr);
 }
 
 }  // namespace
@@ -58,7 +105,8 @@ GtkWidget* create_web_window(GtkApplication* app, const WindowDefinition& def, c
 
   GtkWidget* view = opts.related_window
                         ? webkit_web_view_new_with_related_view(WEBKIT_WEB_VIEW(gtk_bin_get_child(GTK_BIN(opts.related_window))))
-                        : webkit_web_view_new();
+                        : webkit_web_view_new_with_context(new_page_context());
+  trim_settings(WEBKIT_WEB_VIEW(view));
   if (def.transparent) {
     const GdkRGBA clear{0, 0, 0, 0};
     webkit_web_view_set_background_color(WEBKIT_WEB_VIEW(view), &clear);
@@ -68,7 +116,12 @@ GtkWidget* create_web_window(GtkApplication* app, const WindowDefinition& def, c
                         [](gpointer p, GClosure*) { delete static_cast<PolicyData*>(p); }, GConnectFlags(0));
   gtk_container_add(GTK_CONTAINER(win), view);
   gtk_widget_show(view);
-  webkit_web_view_load_uri(WEBKIT_WEB_VIEW(view), opts.url.c_str());
+  if (opts.load_when_shown) {
+    g_object_set_data_full(G_OBJECT(view), kPendingUrl, g_strdup(opts.url.c_str()), g_free);
+    g_signal_connect(win, "map", G_CALLBACK(load_pending), view);
+  } else {
+    webkit_web_view_load_uri(WEBKIT_WEB_VIEW(view), opts.url.c_str());
+  }
   return win;
 }
 

@@ -13,6 +13,9 @@ struct WebWindowOptions {
   std::string url;            // the page on the loopback bridge, with its token
   std::string allowed_origin;  // navigation stays inside this origin
   GtkWidget* related_window = nullptr;  // share its web process
+  // The page loads when the window is first shown rather than at once: a window that may never
+  // be opened costs no page.
+  bool load_when_shown = false;
   // An outside https:// link the page tried to open; it goes to the desktop's browser.
   std::function<void(const std::string& url)> open_outside;
 };

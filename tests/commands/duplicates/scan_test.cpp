@@ -231,6 +231,70 @@ TEST_F(Dups, AFileGoneBeforeHashingDropsOutOfItsGroup) {
   EXPECT_EQ(done, (std::vector<std::uint64_t>{1, 2, 3, 4, 5}));  // failures are counted too
 }
 
+// Each folder holds a pair of equal files; between the walk and hashing, the first of each pair
+// is replaced as the case says. Only the untouched pair may still be a group. Returns the
+// mismatches, empty when every swapped file was skipped.
+std::string swapped_pairs_mismatches(const fs::path& root) {
+  struct Swap {
+    std::string name;
+    void (*make)(const fs::path& folder);
+  };
+  const std::vector<Swap> swaps = {
+      {"untouched", [](const fs::path&) {}},
+      {"link-to-dev-zero", [](const fs::path& f) {
+         fs::remove(f / "a");
+         fs::create_symlink("/dev/zero", f / "a");
+       }},
+      {"pipe", [](const fs::path& f) {
+         fs::remove(f / "a");
+         ::mkfifo((f / "a").c_str(), 0600);
+       }},
+      {"link-to-its-twin", [](const fs::path& f) {
+         fs::remove(f / "a");
+         fs::create_symlink("b", f / "a");
+       }},
+      {"another-file-alike", [](const fs::path& f) {
+         fs::copy_file(f / "b", f / "copy");
+         fs::rename(f / "copy", f / "a");
+       }},
+      {"grown", [](const fs::path& f) { write_text(f / "a", read_text(f / "b") + "more"); }},
+  };
+  for (std::size_t i = 0; i < swaps.size(); ++i) {
+    pattern_file(root / swaps[i].name / "a", 3000, static_cast<std::uint32_t>(i));
+    pattern_file(root / swaps[i].name / "b", 3000, static_cast<std::uint32_t>(i));
+  }
+  auto candidates = collect_candidates({root}, 1, {}, nullptr, Platform::Macos);
+  for (const Swap& s : swaps) s.make(root / s.name);
+  const DuplicateScan out = build_groups(std::move(candidates), nullptr);
+  std::string mismatches;
+  for (const DuplicateGroup& g : out.groups) {
+    std::set<std::string> paths;
+    for (const DupFile& f : g.files) paths.insert(f.path.substr(root.string().size()));
+    if (paths != std::set<std::string>{"/untouched/a", "/untouched/b"})
+      for (const std::string& p : paths) mismatches += "grouped: " + p + "\n";
+  }
+  if (out.groups.size() != 1) mismatches += std::to_string(out.groups.size()) + " groups\n";
+  return mismatches;
+}
+
+// In a child of its own with an alarm: a regression that reads a swapped device without end
+// fails here instead of holding the suite. The child gets no per-test folders (test events are
+// not sent in it), so it makes and removes its own.
+TEST(DupsSwapped, AFileSwappedBeforeHashingIsSkippedAndReadNoFurther) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        ::alarm(60);
+        char tmpl[] = "/tmp/vornix-swapped-XXXXXX";
+        const fs::path root = ::mkdtemp(tmpl);
+        const std::string mismatches = swapped_pairs_mismatches(root);
+        std::fputs(mismatches.c_str(), stderr);
+        fs::remove_all(root);
+        std::_Exit(mismatches.empty() ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
 TEST_F(Dups, ProgressIsThrottledAsSpecifiedAndBroadcast) {
   const fs::path root = scratch_dir("progress");
   for (int i = 0; i < 989; ++i) write_text(root / ("e" + std::to_string(i)), "");

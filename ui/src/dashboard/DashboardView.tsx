@@ -9,6 +9,7 @@ import type { ViewProps } from "../shell/views";
 import { Card } from "./Card";
 import { dashboardText, dashboardLinuxText } from "./DashboardView.text";
 import { BatteryCard, MemoryCard, ProcessorCard, ReclaimedCard, TemperatureCard } from "./FigureCards";
+import { LiveDot } from "./LiveDot";
 import { chartPoints, FREED_SHOWN_FROM, otherVolumes, primaryVolume } from "./overview";
 import { OverviewSkeleton } from "./OverviewSkeleton";
 import { QuickAction } from "./QuickAction";
@@ -125,7 +126,7 @@ export function DashboardView({ onNavigate }: ViewProps) {
 
         <footer className="flex flex-wrap items-center justify-between gap-3 pt-1 pb-2 text-[12px] text-muted-foreground">
           <span className="flex items-center gap-2">
-            <span className="h-2 w-2 animate-pulse rounded-full bg-primary" aria-hidden />
+            <LiveDot beat={o.history[o.history.length - 1]?.n ?? 0} />
             {t.live}
           </span>
           <span className="flex items-center gap-1.5">

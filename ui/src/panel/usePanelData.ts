@@ -1,10 +1,12 @@
-// What the panel shows and how it stays fresh: figures every 2 s while the panel is shown and
-// whenever it gains focus; the cached disk breakdown at start and on focus, a new measurement
-// at most once a minute, and every breakdown the back end announces.
+// What the panel shows and how it stays fresh: figures at start, every 2 s while the panel is
+// shown (nothing at all while it is hidden) and whenever it gains focus; the cached disk
+// breakdown at start and on focus, a new measurement at most once a minute, and every breakdown
+// the back end announces.
 import { useCallback, useEffect, useRef, useState } from "react";
 import { listen, unlisten, type UnlistenFn } from "../shell/bridge";
 import { getSystemStats, getTrashSize } from "../shell/commands";
 import type { SystemStats } from "../shell/types";
+import { usePoll } from "../shell/usePoll";
 import { getDiskBreakdown, refreshDiskBreakdown } from "./api";
 import { BREAKDOWN_REFRESH_MS, makeThrottle } from "./throttle";
 import type { DiskBreakdown } from "./types";
@@ -42,6 +44,8 @@ export function usePanelData(): PanelData {
     }
   }, []);
 
+  usePoll(refreshStats, STATS_POLL_MS, () => undefined);
+
   useEffect(() => {
     live.current = true;
     const loadBreakdown = () =>
@@ -56,16 +60,15 @@ export function usePanelData(): PanelData {
         () => undefined,
       );
     };
-    const onShown = () => {
+    const onFocus = () => {
       void refreshStats();
       void loadBreakdown();
       requestMeasurement();
     };
-    onShown();
-    const timer = window.setInterval(() => {
-      if (document.visibilityState !== "hidden") void refreshStats();
-    }, STATS_POLL_MS);
-    window.addEventListener("focus", onShown);
+    // The figures at start come from the poll.
+    void loadBreakdown();
+    requestMeasurement();
+    window.addEventListener("focus", onFocus);
     let stop: UnlistenFn | null = null;
     listen<DiskBreakdown>("disk-breakdown://updated", (b) => {
       if (live.current && b && typeof b === "object") setBreakdown(b);
@@ -75,8 +78,7 @@ export function usePanelData(): PanelData {
     });
     return () => {
       live.current = false;
-      window.clearInterval(timer);
-      window.removeEventListener("focus", onShown);
+      window.removeEventListener("focus", onFocus);
       unlisten(stop);
     };
   }, [refreshStats]);
