@@ -7,6 +7,7 @@
 #include "fs_walk/fs_walk.hpp"
 #include "lib/path_text.hpp"
 #include "lib/try.hpp"
+#include "platform/mount_table.hpp"
 #include "platform/open_beneath.hpp"
 #include "platform/trash_facility.hpp"
 #include "safety/path_spelling.hpp"
@@ -42,6 +43,17 @@ Result<UniqueFd> open_checked(const Planned& p) {
   return parent;
 }
 
+// A folder that is or holds a mount point would take the mounted tree into the Trash, and
+// emptying the Trash would then reach places that never were in it: refused under every rule.
+std::optional<std::string> mount_refusal(const fs::path& location, const std::vector<MountEntry>& mounts) {
+  const std::optional<fs::path> point = mount_at_or_below(location, mounts);
+  if (!point) return std::nullopt;
+  if (path_equal(*point, location))
+    return "Refused: path is a mount point \u2014 unmount it first: " + path_text(location);
+  return "Refused: folder holds a mount point (" + path_text(*point) + ") \u2014 unmount it first: " +
+         path_text(location);
+}
+
 }  // namespace
 
 Result<std::vector<std::string>> trash_batch(Rule rule, const PathList& paths, Platform platform) {
@@ -59,10 +71,13 @@ Result<std::vector<std::string>> trash_batch(Rule rule, const PathList& paths, P
   }
 
   std::vector<Planned> plan;
+  std::optional<std::vector<MountEntry>> mounts;
   for (const fs::path& p : spelled) {
     Admission a = admit(rule, p, canon, tables);
     if (a.kind == Admission::Kind::Refuse) return Err{a.refusal};
     if (a.kind == Admission::Kind::Skip) continue;
+    if (!mounts) mounts = current_mounts();
+    if (auto refusal = mount_refusal(a.location, *mounts)) return Err{*refusal};
     // An item already covered by an earlier one of the batch (the same path, or a path inside
     // a folder that moves before it) goes to the Trash with that one; moving it again could
     // only fail after the fact.

@@ -4,11 +4,13 @@
 
 #include "lib/atomic_file.hpp"
 #include "lib/file_lock.hpp"
+#include "lib/json_parse.hpp"
 #include "lib/path_text.hpp"
 #include "lib/saturating.hpp"
 #include "lib/try.hpp"
 #include "platform/app_data.hpp"
 #include "platform/bounded_read.hpp"
+#include "platform/trash_info.hpp"
 
 namespace vornix {
 namespace {
@@ -18,28 +20,13 @@ namespace fs = std::filesystem;
 // Paths are kept byte for byte: percent-encoded, since a name need not be valid UTF-8.
 std::string encode(const fs::path& p) { return trash_info_path_value(p.native()); }
 
+// A path as recorded, or none where it does not name exactly one file (a NUL byte, written
+// out or escaped, would end it early).
 std::optional<fs::path> decode(const Json& j) {
   if (!j.is_string()) return std::nullopt;
-  const std::string& s = j.get_ref<const std::string&>();
-  std::string out;
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    if (s[i] != '%') {
-      out += s[i];
-      continue;
-    }
-    if (i + 2 >= s.size()) return std::nullopt;
-    const auto hex = [](char c) -> int {
-      if (c >= '0' && c <= '9') return c - '0';
-      if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-      if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-      return -1;
-    };
-    const int hi = hex(s[i + 1]), lo = hex(s[i + 2]);
-    if (hi < 0 || lo < 0 || (hi == 0 && lo == 0)) return std::nullopt;
-    out += static_cast<char>(hi * 16 + lo);
-    i += 2;
-  }
-  return fs::path(out);
+  std::optional<std::string> bytes = decode_trash_info_path(j.get_ref<const std::string&>());
+  if (!bytes) return std::nullopt;
+  return fs::path(std::move(*bytes));
 }
 
 std::optional<std::uint64_t> number(const Json& j, const char* key) {
@@ -94,15 +81,9 @@ Result<Paths> record_paths() {
 }
 
 std::vector<TrashRecordBatch> read_batches(const fs::path& file) {
-  std::vector<TrashRecordBatch> out;
   const Result<std::string> text = read_bounded(file);
-  if (!text) return out;
-  const Json j = Json::parse(*text, nullptr, false);
-  if (j.is_discarded() || !j.is_object() || !j.contains("batches") || !j["batches"].is_array()) return out;
-  for (const Json& b : j["batches"]) {
-    if (auto batch = parse_batch(b)) out.push_back(std::move(*batch));
-  }
-  return out;
+  if (!text) return {};
+  return parse_trash_batches(*text);
 }
 
 Status write_batches(const fs::path& file, const std::vector<TrashRecordBatch>& batches) {
@@ -118,6 +99,17 @@ std::uint64_t now_secs() {
 }
 
 }  // namespace
+
+std::vector<TrashRecordBatch> parse_trash_batches(std::string_view text) {
+  std::vector<TrashRecordBatch> out;
+  // The record is four levels deep; a deeper value is not one, and is never built.
+  const Result<Json> j = parse_json_limited(text, {.max_bytes = text.size(), .max_depth = 8});
+  if (!j || !j->is_object() || !j->contains("batches") || !(*j)["batches"].is_array()) return out;
+  for (const Json& b : (*j)["batches"]) {
+    if (auto batch = parse_batch(b)) out.push_back(std::move(*batch));
+  }
+  return out;
+}
 
 Status record_trashed(const std::vector<TrashRecordItem>& items) {
   if (items.empty()) return ok_status();

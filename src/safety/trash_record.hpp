@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "lib/json.hpp"
@@ -30,6 +31,8 @@ struct TrashRecordBatch {
 Status record_trashed(const std::vector<TrashRecordItem>& items);
 // The recorded batches, oldest first; an unreadable or malformed record reads as none.
 std::vector<TrashRecordBatch> recorded_batches();
+// The same from the record's text: a batch with any malformed item is left out whole.
+std::vector<TrashRecordBatch> parse_trash_batches(std::string_view text);
 
 struct NotRestored {
   std::string path;

@@ -102,7 +102,10 @@ int run_serve(int port, std::function<void(const std::string& url)> on_ready, co
   g_stop_pipe_write = -1;
   ::close(stop_pipe[0]);
   ::close(stop_pipe[1]);
-  return exit_code;
+  // Commands still running (a long scan, a walk waiting on a share that stopped answering) are
+  // not waited for: they end with the process, as in the desktop application.
+  std::fflush(nullptr);
+  ::_exit(exit_code);
 }
 
 }  // namespace vornix

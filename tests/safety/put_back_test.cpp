@@ -112,12 +112,27 @@ TEST(PutBack, ItemsGoneFromTheTrashOrWithoutTheirFolderAreReported) {
 TEST(PutBack, AMalformedRecordReadsAsNone) {
   const fs::path data = test_home() / ".local/share/app.vornix";
   for (const std::string text : {"", "{", "[]", R"({"batches":[{"items":[{"original":"%zz"}]}]})",
-                                 R"({"batches":[{"items":[{"original":"/x%00y","inTrash":"/t","info":"","device":1,"inode":2}]}]})"}) {
+                                 R"({"batches":[{"items":[{"original":"/x%00y","inTrash":"/t","info":"","device":1,"inode":2}]}]})",
+                                 R"({"batches":[{"items":[{"original":"/x\u0000y","inTrash":"/t","info":"","device":1,"inode":2}]}]})",
+                                 R"({"batches":[{"items":[{"original":"/x","inTrash":"/t\u0000","info":"","device":1,"inode":2}]}]})"}) {
     write_text(data / "trash_batches.json", text);
     auto r = restore_last_trashed();
     ASSERT_TRUE(r) << text;
     EXPECT_TRUE(r->restored.empty() && r->not_restored.empty()) << text;
   }
+}
+
+// A value nested 200,000 deep in an item's place of a 400 KB record: copied whole, it used to
+// take the stack with it.
+TEST(PutBack, ARecordNestedDeeperThanItsShapeReadsAsNone) {
+  const std::string deep = std::string(200000, '[') + std::string(200000, ']');
+  write_text(test_home() / ".local/share/app.vornix/trash_batches.json",
+             R"({"batches":[{"atSecs":1,"items":[{"original":)" + deep +
+                 R"(,"inTrash":"/t","info":"","device":1,"inode":2}]}]})");
+  EXPECT_TRUE(recorded_batches().empty());
+  auto r = restore_last_trashed();
+  ASSERT_TRUE(r);
+  EXPECT_TRUE(r->restored.empty() && r->not_restored.empty());
 }
 
 }  // namespace

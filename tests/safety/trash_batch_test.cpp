@@ -4,9 +4,11 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <tuple>
 
 #include "safety/trash.hpp"
 #include "support/home_trash.hpp"
+#include "support/private_mounts.hpp"
 #include "support/test_env.hpp"
 #include "support/without_dac_override.hpp"
 
@@ -145,6 +147,56 @@ TEST(TrashBatch, ALaterFailureLeavesTheEarlierItemsInTheTrashAndTheRestInPlace) 
   EXPECT_EQ(r.error().rfind("Failed to move to Trash: could not move " + (h / "Library/Caches/b").string(), 0), 0u);
   EXPECT_TRUE(fs::exists(h / "Library/Caches/b"));
   EXPECT_TRUE(fs::exists(h / "Library/Logs/c"));
+}
+
+// A folder that is or holds a mount point would take the mounted tree to the Trash, and emptying
+// the Trash would reach into it: refused under every rule, before anything of the batch moves.
+TEST(TrashBatch, AnItemThatIsOrHoldsAMountPointRefusesTheBatch) {
+  if (auto refused = enter_private_mount_namespace()) GTEST_SKIP() << *refused << "; the mount cases are not run";
+  const fs::path h = test_home();
+  const fs::path outside = scratch_dir("outside");
+  write_text(outside / "precious/data.txt", "p");
+  write_text(outside / "file.txt", "f");
+  write_text(h / "Library/Caches/ok/blob", "ok");
+  write_text(h / "Documents/ok.txt", "ok");
+  write_text(h / "Documents/notes.txt", "n");
+  fs::create_directories(h / "Library/Caches/app/sub/m");
+  fs::create_directories(h / "Documents/Project/m");
+  TestMount in_cache, in_project, on_file;
+  for (auto [mount, from, onto] : {std::tuple{&in_cache, outside / "precious", h / "Library/Caches/app/sub/m"},
+                                   std::tuple{&in_project, outside / "precious", h / "Documents/Project/m"},
+                                   std::tuple{&on_file, outside / "file.txt", h / "Documents/notes.txt"}})
+    if (auto refused = mount->bind(from, onto)) GTEST_SKIP() << *refused << "; the mount cases are not run";
+
+  const std::string first = " \u2014 unmount it first: ";
+  struct Case {
+    Rule rule;
+    fs::path admitted, item;
+    std::string refusal;
+  };
+  const std::vector<Case> cases = {
+      {Rule::Cleanup, h / "Library/Caches/ok", h / "Library/Caches/app",
+       "Refused: folder holds a mount point (" + (h / "Library/Caches/app/sub/m").string() + ")" + first +
+           (h / "Library/Caches/app").string()},
+      {Rule::TreeSelection, h / "Documents/ok.txt", h / "Documents/Project",
+       "Refused: folder holds a mount point (" + (h / "Documents/Project/m").string() + ")" + first +
+           (h / "Documents/Project").string()},
+      {Rule::TreeSelection, h / "Documents/ok.txt", h / "Documents/Project/m",
+       "Refused: path is a mount point" + first + (h / "Documents/Project/m").string()},
+      {Rule::FileSelection, h / "Documents/ok.txt", h / "Documents/notes.txt",
+       "Refused: path is a mount point" + first + (h / "Documents/notes.txt").string()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.item.string());
+    auto r = trash_batch(c.rule, {c.admitted, c.item});
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.error(), c.refusal);
+    EXPECT_TRUE(fs::exists(c.admitted));
+    EXPECT_TRUE(fs::exists(c.item));
+  }
+  EXPECT_EQ(read_text(outside / "precious/data.txt"), "p");
+  EXPECT_EQ(read_text(outside / "file.txt"), "f");
+  EXPECT_FALSE(fs::exists(home_trash_files()));
 }
 
 TEST(ToPaths, KeepsTheTextsUnchanged) {

@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/mount_table.hpp"
 #include "platform/trash_folders.hpp"
 #include "platform/unique_fd.hpp"
 #include "support/test_env.hpp"
@@ -183,8 +184,16 @@ TEST(TrashFolders, MountPointsFromMountinfo) {
       "22 1 8:1 / / rw,relatime shared:1 - ext4 /dev/sda1 rw\n"
       "35 22 0:31 / /media/usb\\040disk rw - vfat /dev/sdb1 rw\n"
       "garbage\n"
+      "37 22 0:40 / /mnt/share rw,relatime shared:9 master:2 - fuse.sshfs me@host: rw\n"
       "36 22 0:32 / /mnt/back\\134slash rw - tmpfs none rw";
-  EXPECT_EQ(mount_points_in(text), (std::vector<fs::path>{"/", "/media/usb disk", "/mnt/back\\slash"}));
+  std::vector<fs::path> points;
+  std::vector<std::string> types;
+  for (const MountEntry& m : mounts_in(text)) {
+    points.push_back(m.point);
+    types.push_back(m.type);
+  }
+  EXPECT_EQ(points, (std::vector<fs::path>{"/", "/media/usb disk", "/mnt/share", "/mnt/back\\slash"}));
+  EXPECT_EQ(types, (std::vector<std::string>{"ext4", "vfat", "fuse.sshfs", "tmpfs"}));
 }
 
 TEST(TrashFolders, EmptyingRemovesFilesInfoAndSizesButNeverFollowsALinkOut) {

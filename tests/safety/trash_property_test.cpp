@@ -8,6 +8,8 @@
 //  - nothing outside the rule's admitted region ever leaves its place.
 // And with a mutator that swaps folders for links while the batch runs: whatever moved lay in
 // the admitted region and is in the Trash, whole; nothing else left its place.
+// And with a folder of the outside tree bound inside the home: a batch with an item that is or
+// holds that mount point is refused, and nothing moves.
 // The suite runs a fixed seed; VORNIX_PROPERTY_LONG=1 runs many more cases.
 #include <dirent.h>
 #include <gtest/gtest.h>
@@ -29,6 +31,7 @@
 #include "safety/resolve.hpp"
 #include "safety/trash.hpp"
 #include "support/as_nobody.hpp"
+#include "support/private_mounts.hpp"
 #include "support/test_env.hpp"
 
 namespace vornix {
@@ -155,6 +158,7 @@ class Generator {
 struct World {
   fs::path home, outside;
   std::vector<fs::path> dirs, files, links;
+  std::string mount;  // where the outside tree is bound inside the home, if it is
 };
 
 World make_world(Generator& g, const fs::path& base) {
@@ -252,7 +256,7 @@ std::optional<fs::path> in_trash(const fs::path& trash, ino_t ino) {
 }
 
 struct Tally {
-  int refused = 0, admitted = 0, facility_failed = 0, moved = 0;
+  int refused = 0, admitted = 0, facility_failed = 0, moved = 0, mount_refused = 0;
   std::array<int, 3> moved_by_rule{};
 };
 
@@ -272,6 +276,12 @@ void check_batch(Tally& tally, Rule rule, const World& w, const std::vector<fs::
     if (a.kind == Admission::Kind::Refuse && !first_refusal) first_refusal = a.refusal;
     if (a.kind != Admission::Kind::Admit) continue;
     const std::string loc = physical(a.to_trash);
+    if (!first_refusal && !w.mount.empty() && under(w.mount, loc)) {
+      ++tally.mount_refused;
+      first_refusal = w.mount == loc ? "Refused: path is a mount point \u2014 unmount it first: " + path_text(loc)
+                                     : "Refused: folder holds a mount point (" + path_text(w.mount) +
+                                           ") \u2014 unmount it first: " + path_text(loc);
+    }
     bool covered = false;
     for (const auto& l : locations) covered = covered || under(loc, l);
     if (covered) continue;
@@ -353,17 +363,36 @@ void check_batch(Tally& tally, Rule rule, const World& w, const std::vector<fs::
   }
 }
 
-void run_property(unsigned seed, int worlds) {
+// Binds the outside tree onto a new folder inside one of the home's folders.
+std::unique_ptr<TestMount> bind_outside(Generator& g, World& w) {
+  std::vector<fs::path> inside;
+  for (const fs::path& d : w.dirs)
+    if (strictly_under(d.native(), w.home.native())) inside.push_back(d);
+  if (inside.empty()) return nullptr;
+  const fs::path at = inside[static_cast<size_t>(g.pick(static_cast<int>(inside.size())))] / "mnt";
+  std::error_code ec;
+  if (!fs::create_directory(at, ec)) return nullptr;
+  auto m = std::make_unique<TestMount>();
+  if (m->bind(w.outside, at)) return nullptr;
+  w.mount = at.native();
+  return m;
+}
+
+void run_property(unsigned seed, int worlds, bool with_mounts = false) {
   Generator g(seed);
   Tally tally;
+  std::vector<std::unique_ptr<TestMount>> mounts;
   for (int i = 0; i < worlds; ++i) {
     const fs::path base = scratch_dir("world" + std::to_string(i));
     World w = make_world(g, base);
+    if (with_mounts) mounts.push_back(bind_outside(g, w));
     lock_some(g, w);
     ::setenv("HOME", w.home.c_str(), 1);
     for (int b = 0; b < 4; ++b) {
       const Rule rule = static_cast<Rule>(g.pick(3));
-      const auto batch = candidates(g, w);
+      auto batch = candidates(g, w);
+      // The mount point, or the folder holding it, among the batch.
+      if (!w.mount.empty() && g.chance(40)) batch.push_back(g.chance(50) ? fs::path(w.mount) : fs::path(w.mount).parent_path());
       check_batch(tally, rule, w, batch, "world " + std::to_string(i) + " batch " + std::to_string(b) + " rule " +
                                       std::to_string(static_cast<int>(rule)));
       if (::testing::Test::HasFatalFailure()) return;
@@ -376,6 +405,9 @@ void run_property(unsigned seed, int worlds) {
   EXPECT_GT(tally.refused, 0);
   EXPECT_GT(tally.admitted, 0);
   for (int m : tally.moved_by_rule) EXPECT_GT(m, 0);
+  if (with_mounts) {
+    EXPECT_GT(tally.mount_refused, 0);
+  }
 }
 
 // Swaps one folder for a link to another and back until stopped, leaving it as it found it.
@@ -472,6 +504,11 @@ int world_count(int normal) {
 }
 
 TEST(TrashProperty, RandomBatchesUnderEveryRule) { run_property(20240611u, world_count(30)); }
+
+TEST(TrashProperty, RandomBatchesWithAFolderHoldingABindMount) {
+  if (auto refused = enter_private_mount_namespace()) GTEST_SKIP() << *refused << "; the bind-mount worlds are not run";
+  run_property(31337u, world_count(30), true);
+}
 
 TEST(TrashProperty, FoldersSwappedForLinksDuringTheBatch) { run_racing_property(4242u, world_count(20)); }
 

@@ -19,7 +19,12 @@ namespace vornix {
 Result<std::uint64_t> trash_size(const std::function<Result<std::vector<TrashFolder>>()>& folders) {
   std::vector<TrashFolder> list = TRY(folders());
   std::uint64_t total = 0;
-  for (const TrashFolder& t : list) total = sat_add(total, dir_size(t.files).bytes);
+  // Through descriptors, never through a link at a Trash or its files/, nor into a mount inside.
+  for (const TrashFolder& t : list) {
+    int error = 0;
+    const UniqueFd items = open_trash_items(t, error);
+    if (items.ok()) total = sat_add(total, dir_size_in_mount(items.get(), t.files).bytes);
+  }
   return total;
 }
 

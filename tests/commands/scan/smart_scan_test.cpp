@@ -322,6 +322,23 @@ TEST(SmartScan, TrashDeniedStillListsExternalVolumes) {
   EXPECT_EQ(names(category(r, "trash")), (std::multiset<std::string>{"Backup Disk (volume externe)"}));
 }
 
+TEST(SmartScan, ATrashOrFilesFolderThatIsALinkListsNothing) {
+  const fs::path t = testing::home_trash_files();
+  const fs::path elsewhere = testing::scratch_dir("elsewhere");
+  write_text(elsewhere / "files/film.mkv", "film");
+  write_text(test_home() / "Documents/letter.odt", "letter");
+  for (const auto& [link, target] : {std::pair{t.parent_path(), elsewhere}, std::pair{t, test_home() / "Documents"}}) {
+    SCOPED_TRACE(link.string());
+    fs::remove_all(t.parent_path());
+    fs::create_directories(link.parent_path());
+    fs::create_directory_symlink(target, link);
+    Recorder rec;
+    const ScanResult r = run_scan_in(rec.app, test_home(), no_outside_sources());
+    EXPECT_EQ(category(r, "trash").item_count, 0u);
+    EXPECT_FALSE(category(r, "trash").access_denied);
+  }
+}
+
 TEST(SmartScan, ManyItemsInOneCategoryAreCountedButCapped) {
   const fs::path logs = test_home() / "Library/Logs";
   for (int i = 0; i < 250; ++i) testing::write_bytes(logs / ("log-" + std::to_string(i)), (i % 25) * 3000 + 1);

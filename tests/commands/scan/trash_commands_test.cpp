@@ -5,10 +5,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 
 #include "lib/json.hpp"
+#include "support/build_paths.hpp"
 #include "support/home_trash.hpp"
+#include "support/private_mounts.hpp"
 #include "support/test_env.hpp"
 #include "support/without_dac_override.hpp"
 
@@ -129,9 +132,72 @@ TEST(EmptyTrash, ReportsWhatCouldNotBeRemoved) {
   Status r = Err{""};
   without_dac_override([&] { r = empty_trash(); });
   ASSERT_FALSE(r);
-  EXPECT_EQ(r.error().rfind("Could not empty the Trash: " + (t / "locked/inner").string() + ": Permission denied", 0), 0u)
-      << r.error();
+  EXPECT_EQ(r.error(), "Could not empty the Trash: inner (in locked): Permission denied (os error 13)");
   ::chmod((t / "locked").c_str(), 0755);
+}
+
+TEST(TrashSize, ATrashOrFilesFolderThatIsALinkCountsAsEmpty) {
+  const fs::path t = home_trash_files();
+  const fs::path elsewhere = scratch_dir("elsewhere");
+  write_text(elsewhere / "files/film.mkv", std::string(200000, 'f'));
+  write_text(test_home() / "Documents/letter.odt", std::string(200000, 'l'));
+  struct Case {
+    const char* what;
+    fs::path link, target;
+  };
+  for (const Case& c : {Case{"the Trash folder", t.parent_path(), elsewhere},
+                        Case{"its files folder", t, test_home() / "Documents"}}) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(t.parent_path());
+    fs::create_directories(c.link.parent_path());
+    fs::create_directory_symlink(c.target, c.link);
+    EXPECT_EQ(*trash_size(), 0u);
+    auto cmd = run_vornix({"call", "get_trash_size"});
+    EXPECT_EQ(Json::parse(cmd.out), Json(0));
+  }
+  fs::remove(t);
+  EXPECT_TRUE(fs::exists(test_home() / "Documents/letter.odt"));
+}
+
+// A folder of someone else's bound into a trashed folder (a trashed folder that held a mount
+// point): neither counted nor emptied.
+TEST(TrashMounts, ABindMountInsideTheTrashIsNeitherCountedNorEmptied) {
+  if (auto refused = enter_private_mount_namespace()) GTEST_SKIP() << *refused << "; the bind-mount case is not run";
+  const fs::path t = home_trash_files();
+  const fs::path outside = scratch_dir("outside");
+  write_text(outside / "precious.txt", std::string(300000, 'p'));
+  write_text(outside / "deep/more.txt", "more");
+  write_text(t / "folder/own.txt", "own");
+  fs::create_directories(t / "folder/m");
+  TestMount mount;
+  if (auto refused = mount.bind(outside, t / "folder/m")) GTEST_SKIP() << *refused << "; the bind-mount case is not run";
+  ASSERT_TRUE(fs::exists(t / "folder/m/precious.txt"));
+
+  EXPECT_EQ(*trash_size(), blocks_of(t / "folder/own.txt"));
+  auto r = empty_trash();
+  ASSERT_FALSE(r);
+  EXPECT_EQ(r.error(), "Could not empty the Trash: m (in folder): another file system is mounted there");
+  EXPECT_EQ(read_text(outside / "precious.txt"), std::string(300000, 'p'));
+  EXPECT_EQ(read_text(outside / "deep/more.txt"), "more");
+  EXPECT_FALSE(fs::exists(t / "folder/own.txt"));
+}
+
+// A share that stopped answering (a FUSE server that never replies) is not where Trash folders
+// are looked for: the Trash commands and the scan end as usual.
+TEST(TrashMounts, ADeadShareHangsNoTrashCommand) {
+  if (auto refused = enter_private_mount_namespace()) GTEST_SKIP() << *refused << "; the dead-share case is not run";
+  TestMount share;
+  if (auto refused = share.dead_fuse(scratch_dir("share"))) GTEST_SKIP() << *refused << "; the dead-share case is not run";
+  write_text(home_trash_files() / "old.txt", "o");
+  for (const char* command : {"get_trash_size", "run_smart_scan", "empty_trash"}) {
+    SCOPED_TRACE(command);
+    const auto start = std::chrono::steady_clock::now();
+    // Started from this thread, the command sees its mounts.
+    const ProcessOutcome r = run_process({"timeout", "-s", "KILL", "30", vornix_bin(), "call", command});
+    EXPECT_EQ(r.exit_code, 0) << r.out << r.err;
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+  }
+  EXPECT_TRUE(fs::is_empty(home_trash_files()));
 }
 
 TEST(RestoreLastTrashed, ACommandOfTheTable) {

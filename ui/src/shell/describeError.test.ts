@@ -52,6 +52,14 @@ describe("describeError: refusals", () => {
       `Refused: refusing to trash the whole ~/Documents folder — open it and pick items inside: ${H}/Documents`,
       `Refusé : impossible de vider tout ~/Documents — ouvrez-le et choisissez des éléments à l'intérieur: ${H}/Documents`,
     ],
+    [
+      `Refused: folder holds a mount point (${H}/Projects/m) — unmount it first: ${H}/Projects`,
+      `Refusé : le dossier contient un point de montage (${H}/Projects/m) — démontez-le d'abord: ${H}/Projects`,
+    ],
+    [
+      `Refused: path is a mount point — unmount it first: ${H}/Projects/m`,
+      `Refusé : c'est un point de montage — démontez-le d'abord: ${H}/Projects/m`,
+    ],
   ])("%s", (en, fr) => {
     expect(describeError(en, "en")).toBe(en);
     expect(describeError(en, "fr")).toBe(fr);

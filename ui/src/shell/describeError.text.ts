@@ -36,4 +36,7 @@ export const REFUSAL_FR: readonly (readonly [string, string])[] = [
   ["selected path is not a regular file", "ce n'est pas un fichier ordinaire"],
   ["refusing to trash the whole", "impossible de vider tout"],
   ["folder — open it and pick items inside", "— ouvrez-le et choisissez des éléments à l'intérieur"],
+  ["path is a mount point", "c'est un point de montage"],
+  ["folder holds a mount point", "le dossier contient un point de montage"],
+  ["— unmount it first", "— démontez-le d'abord"],
 ];

@@ -1,0 +1,79 @@
+#include "platform/trash_info.hpp"
+
+namespace vornix {
+namespace {
+
+int hex_digit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
+// Key files allow blanks around the key and the "=".
+std::string_view trim_blanks(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+  return s;
+}
+
+}  // namespace
+
+std::optional<std::string> decode_trash_info_path(std::string_view value) {
+  std::string out;
+  out.reserve(value.size());
+  for (std::size_t i = 0; i < value.size(); ++i) {
+    if (value[i] != '%') {
+      if (value[i] == '\0') return std::nullopt;
+      out += value[i];
+      continue;
+    }
+    if (i + 2 >= value.size()) return std::nullopt;
+    const int hi = hex_digit(value[i + 1]), lo = hex_digit(value[i + 2]);
+    if (hi < 0 || lo < 0 || (hi == 0 && lo == 0)) return std::nullopt;
+    out += static_cast<char>(hi * 16 + lo);
+    i += 2;
+  }
+  return out;
+}
+
+std::optional<TrashInfo> parse_trash_info(std::string_view text) {
+  if (text.size() > kTrashInfoMaxBytes) return std::nullopt;
+  enum class Group { none, info, other } group = Group::none;
+  bool seen_info = false;
+  std::optional<std::string> path_value, date;
+  while (!text.empty()) {
+    const std::size_t nl = text.find('\n');
+    std::string_view line = text.substr(0, nl);
+    text.remove_prefix(nl == std::string_view::npos ? text.size() : nl + 1);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (trim_blanks(line).empty() || line.front() == '#') continue;
+    if (line.front() == '[') {
+      if (line == "[Trash Info]") {
+        if (seen_info) return std::nullopt;  // two descriptions in one file
+        seen_info = true;
+        group = Group::info;
+      } else if (line.back() == ']' && group != Group::none) {
+        group = Group::other;
+      } else {
+        return std::nullopt;  // the first group is not ours, or a broken header
+      }
+      continue;
+    }
+    const std::size_t eq = line.find('=');
+    if (eq == std::string_view::npos || group == Group::none) return std::nullopt;
+    if (group != Group::info) continue;
+    const std::string_view key = trim_blanks(line.substr(0, eq));
+    const std::string_view value = trim_blanks(line.substr(eq + 1));
+    std::optional<std::string>* slot = key == "Path" ? &path_value : key == "DeletionDate" ? &date : nullptr;
+    if (!slot) continue;
+    if (*slot) return std::nullopt;  // given twice: which one holds is anyone's guess
+    *slot = std::string(value);
+  }
+  if (!path_value) return std::nullopt;
+  std::optional<std::string> path = decode_trash_info_path(*path_value);
+  if (!path || path->empty()) return std::nullopt;
+  return TrashInfo{std::move(*path), date.value_or("")};
+}
+
+}  // namespace vornix
