@@ -333,7 +333,7 @@ TEST(SmartScan, ATrashOrFilesFolderThatIsALinkListsNothing) {
     fs::create_directories(link.parent_path());
     fs::create_directory_symlink(target, link);
     Recorder rec;
-    const ScanResult r = run_scan_in(rec.app, test_home(), no_outside_sources());
+    const ScanResult r = run_scan_in(rec.app, test_home(), no_outside_sources(), scan_places_macos(test_home()));
     EXPECT_EQ(category(r, "trash").item_count, 0u);
     EXPECT_FALSE(category(r, "trash").access_denied);
   }
