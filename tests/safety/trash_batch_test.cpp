@@ -188,7 +188,7 @@ TEST(TrashBatch, AnItemThatIsOrHoldsAMountPointRefusesTheBatch) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.item.string());
-    auto r = trash_batch(c.rule, {c.admitted, c.item});
+    auto r = trash_batch(c.rule, {c.admitted, c.item}, Platform::Macos);
     ASSERT_FALSE(r);
     EXPECT_EQ(r.error(), c.refusal);
     EXPECT_TRUE(fs::exists(c.admitted));
