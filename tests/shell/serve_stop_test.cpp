@@ -11,6 +11,7 @@
 
 #include "support/build_paths.hpp"
 #include "support/private_mounts.hpp"
+#include "support/served_process.hpp"
 #include "support/test_env.hpp"
 
 namespace vornix {
@@ -36,25 +37,12 @@ TEST(Serve, StopsOnSigtermWhileACommandIsStuck) {
   TestMount dead;
   if (auto refused = dead.dead_fuse(share)) GTEST_SKIP() << *refused << "; the stuck-command case is not run";
 
-  int out[2];
-  ASSERT_EQ(::pipe(out), 0);
   // Started from this thread, the server sees its mounts.
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    ::dup2(out[1], 1);
-    ::close(out[0]);
-    ::execl(vornix_bin(), vornix_bin(), "--serve", static_cast<char*>(nullptr));
-    ::_exit(127);
-  }
-  ::close(out[1]);
-  std::string line;
-  char ch;
-  while (::read(out[0], &ch, 1) == 1 && ch != '\n') line += ch;
-  ::close(out[0]);
-  const auto at = line.find("http://127.0.0.1:");
-  ASSERT_NE(at, std::string::npos) << line;
-  const int port = std::stoi(line.substr(at + 17));
-  const std::string token = line.substr(line.find("token=") + 6);
+  const ServedProcess served = start_served();
+  ASSERT_NE(served.port, 0) << served.line;
+  const pid_t pid = served.pid;
+  const int port = served.port;
+  const std::string& token = served.token;
 
   // The scan gets stuck measuring the share; its answer is not waited for.
   httplib::Client c("127.0.0.1", port);

@@ -5,7 +5,7 @@ import { join } from "node:path";
 import type { Page } from "playwright-core";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { expectAccessible } from "./support/axe";
-import { openBrowser, type Browser } from "./support/browser";
+import { openBrowser, setPageHidden, type Browser } from "./support/browser";
 import { watchProblems } from "./support/console";
 import { emptyHome } from "./support/fixtureHome";
 import { LANGS, THEMES, reloadWith } from "./support/prefs";
@@ -64,17 +64,12 @@ describe.skipIf(!haveBinary())("Overview", () => {
       if (r.url().endsWith("/ipc/get_system_stats")) polls += 1;
     };
     page.on("request", count);
-    const setHidden = (hidden: boolean) =>
-      page.evaluate((h) => {
-        Object.defineProperty(document, "visibilityState", { configurable: true, get: () => (h ? "hidden" : "visible") });
-        document.dispatchEvent(new Event("visibilitychange"));
-      }, hidden);
-    await setHidden(true);
+    await setPageHidden(page, true);
     await page.waitForTimeout(2500); // an answer already on its way may still arrive
     const before = polls;
     await page.waitForTimeout(4500);
     expect(polls).toBe(before);
-    await setHidden(false);
+    await setPageHidden(page, false);
     await expect.poll(() => polls, { timeout: 1500 }).toBeGreaterThan(before);
     page.off("request", count);
   });

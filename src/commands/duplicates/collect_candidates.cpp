@@ -50,7 +50,7 @@ struct DupWalk {
       if (!stat_at(dir.fd, e.name, st)) return Step::next;  // an error entry
       kind = st.kind;
     }
-    std::string child = join_name(dir.path, e.name);
+    std::string child = join_name(dir.path(), e.name);
     if (kind == EntryKind::dir && pruned_dir(e.name, child)) return Step::next;
     count(child);
     if (kind == EntryKind::dir) {

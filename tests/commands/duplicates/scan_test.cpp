@@ -12,6 +12,7 @@
 #include "shell/command_table.hpp"
 #include "command/events.hpp"
 #include "command/runtime.hpp"
+#include "fs_walk/tree_fixtures.hpp"
 #include "support/fixture_files.hpp"
 #include "support/test_env.hpp"
 
@@ -373,6 +374,29 @@ TEST_F(Dups, TrashSelectedPassesTheBatchThrough) {
   EXPECT_EQ(folder->value.get<std::string>().rfind("Refused: selected path is not a regular file: ", 0), 0u)
       << folder->value;
   EXPECT_TRUE(fs::is_directory(test_home() / "Documents" / "folder"));
+}
+
+// A chain far deeper than the longest path: every candidate is found, named by its full path.
+TEST(DupWalk, FindsCandidatesAtEveryLevelOfAChainBeyondTheLongestPath) {
+  constexpr int kLevels = 5000;
+  const fs::path root = scratch_dir("chain");
+  const std::string bottom = make_chain(root, kLevels, 1000, "copy");
+  ASSERT_FALSE(bottom.empty());
+  const auto found = collect_candidates({root}, 1, {}, nullptr);
+  std::set<std::string> got;
+  for (const auto& c : found) {
+    got.insert(c.path);
+    EXPECT_EQ(c.length, 6u);
+  }
+  std::set<std::string> expected;
+  std::string path = root.string();
+  for (int level = 1; level <= kLevels; ++level) {
+    path += "/d";
+    if (level % 1000 == 0) expected.insert(path + "/copy");
+  }
+  EXPECT_EQ(found.size(), 5u);
+  EXPECT_EQ(got, expected);
+  EXPECT_TRUE(got.count(bottom + "/copy"));
 }
 
 TEST(DupNoise, NamesMatchExactly) {
