@@ -39,7 +39,8 @@ fs::path top_folder(const TrashFolder& t) {
 
 }  // namespace
 
-std::optional<std::string> return_refusal(const fs::path& place, const fs::path& home, fs::path& region) {
+std::optional<std::string> return_refusal(const fs::path& place, const fs::path& home, const SafetyTables& tables,
+                                          fs::path& region) {
   const fs::path folder = place.parent_path();
   Resolved real = resolve_path(folder);
   if (!real.path) {
@@ -50,21 +51,22 @@ std::optional<std::string> return_refusal(const fs::path& place, const fs::path&
   // somewhere else than where it came from.
   if (!path_equal(*real.path, folder))
     return "Refused: its folder is now reached through a link: " + path_text(folder);
-  if (auto refused = blocklist_check(place, home)) return refused;
+  if (auto refused = blocklist_check(place, home, tables)) return refused;
   if (path_equal(place, home)) return "Refused: refusing to trash the home directory itself: " + path_text(place);
   if (path_starts_with(place, home)) {
     region = home;
     return std::nullopt;
   }
   // Outside the home folder only what the cleanup rule admits there: application bundles.
-  if (std::optional<fs::path> r = cleanup_region(place, home)) {
+  if (std::optional<fs::path> r = cleanup_region(place, home, tables)) {
     region = *r;
     return std::nullopt;
   }
   return "Refused: its original place is outside your home directory: " + path_text(place);
 }
 
-Status put_back_recorded(const TrashRecordItem& item, const std::vector<TrashFolder>& trash, const fs::path& home) {
+Status put_back_recorded(const TrashRecordItem& item, const std::vector<TrashFolder>& trash, const fs::path& home,
+                         const SafetyTables& tables) {
   if (!item.defect.empty()) return Err{"Refused: its record is incomplete: " + item.defect};
   const TrashedEntry& e = item.entry;
   const std::string name = e.in_trash.filename().native();
@@ -83,7 +85,7 @@ Status put_back_recorded(const TrashRecordItem& item, const std::vector<TrashFol
     return Err{"Refused: its description in the Trash names another place: " + path_text(found.original)};
 
   fs::path region;
-  if (auto refused = return_refusal(e.original, home, region)) return Err{*refused};
+  if (auto refused = return_refusal(e.original, home, tables, region)) return Err{*refused};
   Result<UniqueFd> folder = open_folder_beneath(region, e.original.parent_path());
   if (!folder) return Err{"its folder " + path_text(e.original.parent_path()) + " is gone"};
   return put_back_item(found, folder->get(), e.original.filename().native());

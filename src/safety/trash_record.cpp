@@ -15,6 +15,7 @@
 #include "platform/trash_info.hpp"
 #include "safety/put_back.hpp"
 #include "safety/resolve.hpp"
+#include "safety/safety_tables.hpp"
 
 namespace vornix {
 namespace {
@@ -201,7 +202,7 @@ std::vector<TrashRecordBatch> recorded_batches() {
   return batches_or_none(paths->record);
 }
 
-Result<PutBackReport> restore_last_trashed() {
+Result<PutBackReport> restore_last_trashed(Platform platform) {
   Paths paths = TRY(record_paths());
   // Held while the batch is put back, so that two requests never handle the same batch.
   FileLock lock = FileLock::exclusive(paths.lock);
@@ -218,11 +219,12 @@ Result<PutBackReport> restore_last_trashed() {
 
   fs::path home = TRY(home_dir());
   const fs::path canon = canonical_home(home);
+  const SafetyTables tables = safety_tables(platform, canon);
   Result<std::vector<TrashFolder>> folders = user_trash_folders();
   const std::vector<TrashFolder> trash = folders ? std::move(*folders) : std::vector<TrashFolder>{};
   report.unrecorded = last.unrecorded;
   for (const TrashRecordItem& it : last.items) {
-    Status s = put_back_recorded(it, trash, canon);
+    Status s = put_back_recorded(it, trash, canon, tables);
     if (s) {
       report.restored.push_back(path_text(it.entry.original));
       report.restored_bytes = sat_add(report.restored_bytes, it.size_bytes);

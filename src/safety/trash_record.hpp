@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "lib/json.hpp"
+#include "lib/platform_profile.hpp"
 #include "lib/result.hpp"
 #include "platform/trash_facility.hpp"
 
@@ -61,9 +62,10 @@ struct PutBackReport {
 // Takes the latest batch off the record and puts back each of its items that can return:
 // still in the Trash as the same object, matched to its own description there, its original
 // place one the policy admits and free. Nothing is overwritten; what cannot return stays in
-// the Trash and is named in the report with the reason. No batch: an empty report. A record
-// over the cap or not a regular file is refused whole and left as it is.
-Result<PutBackReport> restore_last_trashed();
+// the Trash and is named in the report with the reason; places are judged with the tables of
+// `platform`. No batch: an empty report. A record over the cap or not a regular file is
+// refused whole and left as it is.
+Result<PutBackReport> restore_last_trashed(Platform platform);
 
 // The report as the command returns it: {"restored": [...], "notRestored": [{"path", "reason"}],
 // "restoredBytes": n}, with "unrecorded": n added only when some items were never recorded.

@@ -33,7 +33,7 @@ TEST(PutBack, ASmartCleanOfThreeItemsComesBackWithContentAndInode) {
   ASSERT_TRUE(move_to_trash(items, Platform::Macos));
   for (const auto& p : items) EXPECT_FALSE(fs::exists(p));
 
-  auto report = restore_last_trashed();
+  auto report = restore_last_trashed(Platform::Macos);
   ASSERT_TRUE(report) << report.error();
   EXPECT_EQ(report->restored, (std::vector<std::string>{items[0].string(), items[1].string(), items[2].string()}));
   EXPECT_TRUE(report->not_restored.empty());
@@ -45,7 +45,7 @@ TEST(PutBack, ASmartCleanOfThreeItemsComesBackWithContentAndInode) {
   EXPECT_TRUE(fs::is_empty(home_trash_files().parent_path() / "info")) << "the descriptions went with them";
 
   // A second call finds nothing to put back and harms nothing.
-  auto again = restore_last_trashed();
+  auto again = restore_last_trashed(Platform::Macos);
   ASSERT_TRUE(again);
   EXPECT_TRUE(again->restored.empty());
   EXPECT_TRUE(again->not_restored.empty());
@@ -59,7 +59,7 @@ TEST(PutBack, ATakenPlaceIsReportedAndNothingIsOverwritten) {
   write_text(h / "Library/Caches/c", "c");
   ASSERT_TRUE(move_to_trash({h / "Library/Caches/a", h / "Library/Caches/b", h / "Library/Caches/c"}, Platform::Macos));
   write_text(h / "Library/Caches/b", "new b");
-  auto report = restore_last_trashed();
+  auto report = restore_last_trashed(Platform::Macos);
   ASSERT_TRUE(report) << report.error();
   EXPECT_EQ(report->restored, (std::vector<std::string>{(h / "Library/Caches/a").string(), (h / "Library/Caches/c").string()}));
   ASSERT_EQ(report->not_restored.size(), 1u);
@@ -68,7 +68,7 @@ TEST(PutBack, ATakenPlaceIsReportedAndNothingIsOverwritten) {
   EXPECT_EQ(read_text(h / "Library/Caches/b"), "new b");
   EXPECT_EQ(read_text(home_trash_files() / "b"), "b") << "it stays in the Trash";
   // The batch was handled: a second call does nothing more.
-  auto again = restore_last_trashed();
+  auto again = restore_last_trashed(Platform::Macos);
   ASSERT_TRUE(again);
   EXPECT_TRUE(again->restored.empty() && again->not_restored.empty());
   EXPECT_EQ(read_text(h / "Library/Caches/b"), "new b");
@@ -86,10 +86,10 @@ TEST(PutBack, TheLatestBatchFirstAndOnlyTheLastTwentyKept) {
     ASSERT_TRUE(move_to_trash({h / "Library/Caches" / ("f" + std::to_string(i))}, Platform::Macos));
   }
   EXPECT_EQ(recorded_batches().size(), kKeptTrashBatches);
-  auto last = restore_last_trashed();
+  auto last = restore_last_trashed(Platform::Macos);
   ASSERT_TRUE(last);
   EXPECT_EQ(last->restored, std::vector<std::string>{(h / "Library/Caches/f21").string()});
-  auto before = restore_last_trashed();
+  auto before = restore_last_trashed(Platform::Macos);
   ASSERT_TRUE(before);
   EXPECT_EQ(before->restored, std::vector<std::string>{(h / "Library/Caches/f20").string()});
   EXPECT_EQ(recorded_batches().size(), kKeptTrashBatches - 2);
@@ -103,7 +103,7 @@ TEST(PutBack, ItemsGoneFromTheTrashOrWithoutTheirFolderAreReported) {
   ASSERT_TRUE(move_to_trash({h / "Library/Caches/app/one", h / "Library/Logs/two", h / "Downloads/name\xff.bin"}, Platform::Macos));
   fs::remove(home_trash_files() / "two");
   fs::remove_all(h / "Library/Caches/app");
-  auto report = restore_last_trashed();
+  auto report = restore_last_trashed(Platform::Macos);
   ASSERT_TRUE(report) << report.error();
   EXPECT_EQ(report->restored, std::vector<std::string>{(h / "Downloads/name\xEF\xBF\xBD.bin").string()});
   EXPECT_EQ(read_text(h / "Downloads/name\xff.bin"), "odd") << "a name that is not UTF-8 returns byte for byte";
@@ -118,7 +118,7 @@ TEST(PutBack, AMalformedRecordReadsAsNone) {
   for (const std::string& text : std::vector<std::string>{"", "{", "[]", R"({"batches":{}})", R"({"batches":[{"items":{}}]})",
                                                           std::string(100, '[') + std::string(100, ']')}) {
     write_text(data / "trash_batches.json", text);
-    auto r = restore_last_trashed();
+    auto r = restore_last_trashed(Platform::Macos);
     ASSERT_TRUE(r) << text;
     EXPECT_TRUE(r->restored.empty() && r->not_restored.empty()) << text;
   }
@@ -128,7 +128,7 @@ TEST(PutBack, AMalformedRecordReadsAsNone) {
                                  R"({"batches":[{"items":[{"original":"/x\u0000y","inTrash":"/t","info":"","device":1,"inode":2}]}]})",
                                  R"({"batches":[{"items":[{"original":"/x","inTrash":"/t\u0000","info":"","device":1,"inode":2}]}]})"}) {
     write_text(data / "trash_batches.json", text);
-    auto r = restore_last_trashed();
+    auto r = restore_last_trashed(Platform::Macos);
     ASSERT_TRUE(r) << text;
     EXPECT_TRUE(r->restored.empty()) << text;
     ASSERT_EQ(r->not_restored.size(), 1u) << text;
@@ -238,14 +238,14 @@ TEST(PutBack, ATamperedRecordIsRefusedItemByItem) {
     write_text(h / "Downloads/b", "b");
     write_text(h / "Documents/precious", "precious");
     const ino_t precious = inode_of(h / "Documents/precious");
-    ASSERT_TRUE(move_to_trash({h / "Downloads/a", h / "Downloads/b"}));
+    ASSERT_TRUE(move_to_trash({h / "Downloads/a", h / "Downloads/b"}, Platform::Macos));
     const fs::path trash = h / ".local/share/Trash/files";
     const ino_t a = inode_of(trash / "a");
 
     Json record = Json::parse(read_text(record_file(h)));
     t.change(record["batches"][0]["items"][0], h, outside);
     write_text(record_file(h), record.dump());
-    auto report = restore_last_trashed();
+    auto report = restore_last_trashed(Platform::Macos);
     ASSERT_TRUE(report) << report.error();
 
     EXPECT_EQ(read_text(h / "Downloads/b"), "b") << "the rest of the batch comes back";
@@ -289,15 +289,15 @@ TEST(PutBack, ARecordOverItsCapOrNotAFileIsRefusedWhole) {
     fs::create_directories(record_file().parent_path());
     fs::remove(record_file());
     c.make(record_file());
-    auto r = restore_last_trashed();
+    auto r = restore_last_trashed(Platform::Macos);
     ASSERT_FALSE(r);
     EXPECT_EQ(r.error(), "Refused: the record of what went to the Trash cannot be used; nothing was put back: " +
                              record_file().string() + ": " + c.why);
     write_text(h / "Library/Caches/x", "x");
-    ASSERT_TRUE(move_to_trash({h / "Library/Caches/x"}));
+    ASSERT_TRUE(move_to_trash({h / "Library/Caches/x"}, Platform::Macos));
     EXPECT_LT(fs::file_size(record_file()), 4096u);
     EXPECT_EQ(recorded_batches().size(), 1u);
-    auto back = restore_last_trashed();
+    auto back = restore_last_trashed(Platform::Macos);
     ASSERT_TRUE(back) << back.error();
     EXPECT_EQ(back->restored, std::vector<std::string>{(h / "Library/Caches/x").string()});
   }
@@ -353,7 +353,7 @@ TEST(PutBack, TheRecordAndItsFolderArePrivate) {
   fs::create_directories(data);
   ::chmod(data.c_str(), 0755);
   write_text(h / "Library/Caches/a", "a");
-  ASSERT_TRUE(move_to_trash({h / "Library/Caches/a"}));
+  ASSERT_TRUE(move_to_trash({h / "Library/Caches/a"}, Platform::Macos));
   const auto mode = [](const fs::path& p) {
     struct stat st;
     return ::lstat(p.c_str(), &st) == 0 ? st.st_mode & 07777 : 07777u;
@@ -371,7 +371,7 @@ TEST(PutBack, ARecordNestedDeeperThanItsShapeReadsAsNone) {
              R"({"batches":[{"atSecs":1,"items":[{"original":)" + deep +
                  R"(,"inTrash":"/t","info":"","device":1,"inode":2}]}]})");
   EXPECT_TRUE(recorded_batches().empty());
-  auto r = restore_last_trashed();
+  auto r = restore_last_trashed(Platform::Macos);
   ASSERT_TRUE(r);
   EXPECT_TRUE(r->restored.empty() && r->not_restored.empty());
 }

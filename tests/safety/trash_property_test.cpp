@@ -569,7 +569,7 @@ void check_tampered_put_back(Generator& g, const World& w, const std::string& la
   snap(w.home, before);
   snap(w.outside, before);
   const std::set<ino_t> in_trash = trash_inodes(w.home / ".local/share/Trash/files");
-  auto report = restore_last_trashed();
+  auto report = restore_last_trashed(Platform::Macos);
   ASSERT_TRUE(report) << label << " " << report.error();
   restored += static_cast<int>(report->restored.size());
   refused += static_cast<int>(report->not_restored.size());
@@ -600,7 +600,7 @@ void run_tampered_property(unsigned seed, int worlds) {
     World w = make_world(g, base);
     ::setenv("HOME", w.home.c_str(), 1);
     for (int b = 0; b < 4; ++b) {
-      (void)trash_batch(static_cast<Rule>(g.pick(3)), candidates(g, w));
+      (void)trash_batch(static_cast<Rule>(g.pick(3)), candidates(g, w), Platform::Macos);
       check_tampered_put_back(g, w, "tampered world " + std::to_string(i) + " batch " + std::to_string(b), restored,
                               refused);
       if (::testing::Test::HasFatalFailure()) return;

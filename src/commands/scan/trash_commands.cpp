@@ -65,8 +65,8 @@ Result<Json> empty_trash_command(const Args&, const AppHandle&) {
   return Json(nullptr);
 }
 
-Result<Json> restore_last_trashed_command(const Args&, const AppHandle&) {
-  PutBackReport report = TRY(restore_last_trashed());
+Result<Json> restore_last_trashed_command(const Args&, const AppHandle& app) {
+  PutBackReport report = TRY(restore_last_trashed(app.platform));
   return put_back_report_json(report);
 }
 
