@@ -56,10 +56,11 @@ std::optional<std::string> mount_refusal(const fs::path& location, const std::ve
 
 }  // namespace
 
-Result<std::vector<std::string>> trash_batch(Rule rule, const std::vector<fs::path>& paths) {
+Result<std::vector<std::string>> trash_batch(Rule rule, const PathList& paths, Platform platform) {
   if (paths.empty()) return std::vector<std::string>{};
   fs::path home = TRY(home_dir());
   const fs::path canon = canonical_home(home);
+  const SafetyTables tables = safety_tables(platform, canon);
 
   // One spelling per path before any rule looks at it.
   std::vector<fs::path> spelled;
@@ -72,7 +73,7 @@ Result<std::vector<std::string>> trash_batch(Rule rule, const std::vector<fs::pa
   std::vector<Planned> plan;
   std::optional<std::vector<MountEntry>> mounts;
   for (const fs::path& p : spelled) {
-    Admission a = admit(rule, p, canon);
+    Admission a = admit(rule, p, canon, tables);
     if (a.kind == Admission::Kind::Refuse) return Err{a.refusal};
     if (a.kind == Admission::Kind::Skip) continue;
     if (!mounts) mounts = current_mounts();
@@ -120,16 +121,16 @@ Result<std::vector<std::string>> trash_batch(Rule rule, const std::vector<fs::pa
   return moved;
 }
 
-Result<std::vector<std::string>> move_to_trash(const std::vector<fs::path>& paths) {
-  return trash_batch(Rule::Cleanup, paths);
+Result<std::vector<std::string>> move_to_trash(const PathList& paths, Platform platform) {
+  return trash_batch(Rule::Cleanup, paths, platform);
 }
 
-Result<std::vector<std::string>> move_lens_to_trash(const std::vector<fs::path>& paths) {
-  return trash_batch(Rule::TreeSelection, paths);
+Result<std::vector<std::string>> move_lens_to_trash(const PathList& paths, Platform platform) {
+  return trash_batch(Rule::TreeSelection, paths, platform);
 }
 
-Result<std::vector<std::string>> move_selected_to_trash(const std::vector<fs::path>& paths) {
-  return trash_batch(Rule::FileSelection, paths);
+Result<std::vector<std::string>> move_selected_to_trash(const PathList& paths, Platform platform) {
+  return trash_batch(Rule::FileSelection, paths, platform);
 }
 
 std::vector<fs::path> to_paths(const std::vector<std::string>& texts) {

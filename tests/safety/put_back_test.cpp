@@ -26,7 +26,7 @@ TEST(PutBack, ASmartCleanOfThreeItemsComesBackWithContentAndInode) {
   const std::vector<fs::path> items = {h / "Library/Caches/app", h / "Library/Logs/old.log", h / "Downloads/setup.dmg"};
   std::vector<ino_t> inodes;
   for (const auto& p : items) inodes.push_back(inode_of(p));
-  ASSERT_TRUE(move_to_trash(items));
+  ASSERT_TRUE(move_to_trash(items, Platform::Macos));
   for (const auto& p : items) EXPECT_FALSE(fs::exists(p));
 
   auto report = restore_last_trashed();
@@ -53,7 +53,7 @@ TEST(PutBack, ATakenPlaceIsReportedAndNothingIsOverwritten) {
   write_text(h / "Library/Caches/a", "a");
   write_text(h / "Library/Caches/b", "b");
   write_text(h / "Library/Caches/c", "c");
-  ASSERT_TRUE(move_to_trash({h / "Library/Caches/a", h / "Library/Caches/b", h / "Library/Caches/c"}));
+  ASSERT_TRUE(move_to_trash({h / "Library/Caches/a", h / "Library/Caches/b", h / "Library/Caches/c"}, Platform::Macos));
   write_text(h / "Library/Caches/b", "new b");
   auto report = restore_last_trashed();
   ASSERT_TRUE(report) << report.error();
@@ -79,7 +79,7 @@ TEST(PutBack, TheLatestBatchFirstAndOnlyTheLastTwentyKept) {
   const fs::path h = test_home();
   for (int i = 0; i < 22; ++i) {
     write_text(h / "Library/Caches" / ("f" + std::to_string(i)), std::to_string(i));
-    ASSERT_TRUE(move_to_trash({h / "Library/Caches" / ("f" + std::to_string(i))}));
+    ASSERT_TRUE(move_to_trash({h / "Library/Caches" / ("f" + std::to_string(i))}, Platform::Macos));
   }
   EXPECT_EQ(recorded_batches().size(), kKeptTrashBatches);
   auto last = restore_last_trashed();
@@ -96,7 +96,7 @@ TEST(PutBack, ItemsGoneFromTheTrashOrWithoutTheirFolderAreReported) {
   write_text(h / "Library/Caches/app/one", "1");
   write_text(h / "Library/Logs/two", "2");
   write_text(h / "Downloads/name\xff.bin", "odd");
-  ASSERT_TRUE(move_to_trash({h / "Library/Caches/app/one", h / "Library/Logs/two", h / "Downloads/name\xff.bin"}));
+  ASSERT_TRUE(move_to_trash({h / "Library/Caches/app/one", h / "Library/Logs/two", h / "Downloads/name\xff.bin"}, Platform::Macos));
   fs::remove(home_trash_files() / "two");
   fs::remove_all(h / "Library/Caches/app");
   auto report = restore_last_trashed();

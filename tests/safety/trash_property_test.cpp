@@ -272,7 +272,7 @@ void check_batch(Tally& tally, Rule rule, const World& w, const std::vector<fs::
   std::vector<std::string> locations;
   for (const fs::path& given : batch) {
     const fs::path p = *canonical_spelling(given);
-    Admission a = admit(rule, p, canon);
+    Admission a = admit(rule, p, canon, safety_tables(Platform::Macos, canon));
     if (a.kind == Admission::Kind::Refuse && !first_refusal) first_refusal = a.refusal;
     if (a.kind != Admission::Kind::Admit) continue;
     const std::string loc = physical(a.to_trash);
@@ -293,7 +293,7 @@ void check_batch(Tally& tally, Rule rule, const World& w, const std::vector<fs::
   // walk above; look at each admitted item directly.
   for (const auto& loc : locations) snap(loc, before);
 
-  auto result = trash_batch(rule, batch);
+  auto result = trash_batch(rule, batch, Platform::Macos);
   // Looked at one by one, so that what sits in unlistable folders is seen too.
   const auto gone = [&](const std::string& p) {
     struct stat st;
@@ -457,7 +457,7 @@ void check_racing_batch(Generator& g, Rule rule, const World& w, const std::vect
   if (swapped == w.home || swapped == w.outside || path_starts_with(target, swapped)) return;
   {
     FolderSwapper swapper(swapped, target);
-    (void)trash_batch(rule, batch);
+    (void)trash_batch(rule, batch, Platform::Macos);
   }
 
   // What arrived in the Trash: each a whole item that lay in the rule's region.

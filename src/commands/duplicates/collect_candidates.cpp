@@ -31,6 +31,7 @@ struct DupWalk {
   const std::vector<std::filesystem::path>& excludes;
   const DupProgress& progress;
   const std::string home = blocklist_home();
+  const SafetyTables tables;
   std::atomic<std::uint64_t> entries{0};
 
   void count(const std::string& path) {
@@ -39,7 +40,7 @@ struct DupWalk {
   }
 
   bool pruned_dir(const char* name, const std::string& path) const {
-    return is_noise_dir(name) || is_blocked_in(path, home) || is_excluded(path, excludes);
+    return is_noise_dir(name) || is_blocked_in(path, home, tables) || is_excluded(path, excludes);
   }
 
   Step entry(DupFolder& f, const WalkDir& dir, const ListedEntry& e) {
@@ -62,7 +63,7 @@ struct DupWalk {
     if (::fstatat(dir.fd, e.name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) return Step::next;
     const auto length = static_cast<std::uint64_t>(st.st_size);
     if (length < min_bytes) return Step::next;
-    if (is_blocked_in(child, home) || is_excluded(child, excludes)) return Step::next;
+    if (is_blocked_in(child, home, tables) || is_excluded(child, excludes)) return Step::next;
     f.files.push_back(Candidate{std::move(child), length, static_cast<std::uint64_t>(st.st_dev),
                                 static_cast<std::uint64_t>(st.st_ino)});
     return Step::next;
@@ -104,8 +105,8 @@ bool is_excluded(std::string_view path, const std::vector<std::filesystem::path>
 
 std::vector<Candidate> collect_candidates(const std::vector<std::filesystem::path>& roots, std::uint64_t min_bytes,
                                           const std::vector<std::filesystem::path>& excludes,
-                                          const DupProgress& progress) {
-  DupWalk walk{min_bytes, excludes, progress};
+                                          const DupProgress& progress, Platform platform) {
+  DupWalk walk{min_bytes, excludes, progress, blocklist_home(), safety_tables(platform, blocklist_home())};
   std::vector<WalkRoot> folders;
   for (const auto& root : roots) {
     auto st = stat_path(root, Follow::yes);

@@ -50,8 +50,8 @@ Status empty_trash() {
 }
 #endif
 
-Result<Json> trash_paths_command(const Args& args, const AppHandle&) {
-  std::vector<std::string> moved = TRY(move_to_trash(to_paths(args.strings("paths"))));
+Result<Json> trash_paths_command(const Args& args, const AppHandle& app) {
+  std::vector<std::string> moved = TRY(move_to_trash(to_paths(args.strings("paths")), app.platform));
   return Json(moved);
 }
 

@@ -22,10 +22,17 @@ namespace {
 using namespace vornix::testing;
 namespace fs = std::filesystem;
 
+// These tests build macOS-shaped homes.
+AppHandle mac_app(EventBus* bus, Runtime* rt) {
+  AppHandle a{bus, rt, nullptr};
+  a.platform = Platform::Macos;
+  return a;
+}
+
 struct Dups : ::testing::Test {
   EventBus bus;
   Runtime rt;
-  AppHandle app{&bus, &rt, nullptr};
+  AppHandle app = mac_app(&bus, &rt);
 
   Json scan(const Json& args) {
     auto out = invoke_and_wait(app, "scan_duplicates", args);
@@ -204,7 +211,7 @@ TEST_F(Dups, AFileGoneBeforeHashingDropsOutOfItsGroup) {
   const fs::path root = scratch_dir("vanish");
   for (const char* n : {"p1", "p2"}) pattern_file(root / n, 3000, 1);
   for (const char* n : {"t1", "t2", "t3"}) pattern_file(root / n, 4000, 2);
-  auto candidates = collect_candidates({root}, 1, {}, nullptr);
+  auto candidates = collect_candidates({root}, 1, {}, nullptr, Platform::Macos);
   ASSERT_EQ(candidates.size(), 5u);
   fs::remove(root / "p1");
   fs::remove(root / "t2");
@@ -257,7 +264,7 @@ std::string swapped_pairs_mismatches(const fs::path& root) {
     pattern_file(root / swaps[i].name / "a", 3000, static_cast<std::uint32_t>(i));
     pattern_file(root / swaps[i].name / "b", 3000, static_cast<std::uint32_t>(i));
   }
-  auto candidates = collect_candidates({root}, 1, {}, nullptr);
+  auto candidates = collect_candidates({root}, 1, {}, nullptr, Platform::Macos);
   for (const Swap& s : swaps) s.make(root / s.name);
   const DuplicateScan out = build_groups(std::move(candidates), nullptr);
   std::string mismatches;
@@ -339,7 +346,7 @@ TEST_F(Dups, DefaultRootsFollowLinksToFoldersAndFailWithoutHome) {
   fs::create_directory_symlink(scratch_dir("real-docs"), test_home() / "Documents");
   fs::create_directory(test_home() / "Music");
   write_text(test_home() / "Movies", "not a folder");
-  auto roots = default_user_roots();
+  auto roots = default_user_roots(Platform::Macos);
   ASSERT_TRUE(roots.ok());
   EXPECT_EQ(*roots, (std::vector<fs::path>{test_home() / "Documents", test_home() / "Music"}));
 
@@ -375,7 +382,7 @@ TEST(DupWalk, FindsCandidatesAtEveryLevelOfAChainBeyondTheLongestPath) {
   const fs::path root = scratch_dir("chain");
   const std::string bottom = make_chain(root, kLevels, 1000, "copy");
   ASSERT_FALSE(bottom.empty());
-  const auto found = collect_candidates({root}, 1, {}, nullptr);
+  const auto found = collect_candidates({root}, 1, {}, nullptr, Platform::Macos);
   std::set<std::string> got;
   for (const auto& c : found) {
     got.insert(c.path);

@@ -30,28 +30,28 @@ TEST(TrashPathsCommand, RunsTheCleanupBatch) {
   write_text(h / "Library/Caches/com.example/blob", "x");
   write_text(h / "Documents/keep", "k");
 
-  auto ok = run_vornix({"call", "trash_paths", Json{{"paths", {(h / "Library/Caches/com.example").string()}}}.dump()});
+  auto ok = run_vornix({"call", "--platform", "macos", "trash_paths", Json{{"paths", {(h / "Library/Caches/com.example").string()}}}.dump()});
   EXPECT_EQ(ok.exit_code, 0);
   EXPECT_EQ(Json::parse(ok.out), Json::array({(h / "Library/Caches/com.example").string()}));
   EXPECT_TRUE(fs::exists(home_trash_files() / "com.example/blob"));
 
   write_text(h / "Library/Caches/again", "a");
-  auto refused = run_vornix({"call", "trash_paths",
+  auto refused = run_vornix({"call", "--platform", "macos", "trash_paths",
                              Json{{"paths", {(h / "Library/Caches/again").string(), (h / "Documents/keep").string()}}}.dump()});
   EXPECT_EQ(refused.exit_code, 1);
   EXPECT_EQ(Json::parse(refused.out), Json("Refused: path is not within any whitelisted location: " + (h / "Documents/keep").string()));
   EXPECT_TRUE(fs::exists(h / "Library/Caches/again"));
 
-  auto bad = run_vornix({"call", "trash_paths", R"({"paths":"not a list"})"});
+  auto bad = run_vornix({"call", "--platform", "macos", "trash_paths", R"({"paths":"not a list"})"});
   EXPECT_EQ(bad.exit_code, 1);
 }
 
 TEST(TrashPathsCommand, AnEmptyListSucceedsWithoutHome) {
   ::unsetenv("HOME");
-  auto r = run_vornix({"call", "trash_paths", R"({"paths":[]})"});
+  auto r = run_vornix({"call", "--platform", "macos", "trash_paths", R"({"paths":[]})"});
   EXPECT_EQ(r.exit_code, 0);
   EXPECT_EQ(Json::parse(r.out), Json::array());
-  auto needs_home = run_vornix({"call", "trash_paths", R"({"paths":["/tmp/x"]})"});
+  auto needs_home = run_vornix({"call", "--platform", "macos", "trash_paths", R"({"paths":["/tmp/x"]})"});
   EXPECT_EQ(needs_home.exit_code, 1);
   EXPECT_EQ(Json::parse(needs_home.out), Json("Could not resolve $HOME: environment variable not found"));
 }
@@ -81,7 +81,7 @@ TEST(TrashSize, CountsAllocatedBlocksOfEveryTrash) {
   EXPECT_EQ(*size, expected);
   EXPECT_LT(*size, 1u << 20) << "blocks, not lengths";
 
-  auto cmd = run_vornix({"call", "get_trash_size"});
+  auto cmd = run_vornix({"call", "--platform", "macos", "get_trash_size"});
   EXPECT_EQ(cmd.exit_code, 0);
   EXPECT_EQ(Json::parse(cmd.out), Json(blocks_of(t / "one-byte") + blocks_of(t / "sparse")));
 
@@ -98,7 +98,7 @@ TEST(EmptyTrash, EmptiesTheDesktopsTrashItself) {
   write_text(t.parent_path() / "info/old.zip.trashinfo", "[Trash Info]\nPath=/x/old.zip\n");
   write_text(t.parent_path() / "directorysizes", "1 2 Old%20Folder\n");
   install_fake_tool("osascript");
-  auto r = run_vornix({"call", "empty_trash"});
+  auto r = run_vornix({"call", "--platform", "macos", "empty_trash"});
   EXPECT_EQ(r.exit_code, 0) << r.out;
   EXPECT_EQ(Json::parse(r.out), Json(nullptr));
   EXPECT_TRUE(fs::is_empty(t));
@@ -201,14 +201,14 @@ TEST(TrashMounts, ADeadShareHangsNoTrashCommand) {
 }
 
 TEST(RestoreLastTrashed, ACommandOfTheTable) {
-  auto none = run_vornix({"call", "restore_last_trashed"});
+  auto none = run_vornix({"call", "--platform", "macos", "restore_last_trashed"});
   EXPECT_EQ(none.exit_code, 0);
   EXPECT_EQ(Json::parse(none.out), (Json{{"restored", Json::array()}, {"notRestored", Json::array()}, {"restoredBytes", 0}}));
   const fs::path h = test_home();
   write_text(h / "Library/Caches/a", "a");
-  ASSERT_EQ(run_vornix({"call", "trash_paths", Json{{"paths", {(h / "Library/Caches/a").string()}}}.dump()}).exit_code, 0);
+  ASSERT_EQ(run_vornix({"call", "--platform", "macos", "trash_paths", Json{{"paths", {(h / "Library/Caches/a").string()}}}.dump()}).exit_code, 0);
   EXPECT_FALSE(fs::exists(h / "Library/Caches/a"));
-  auto back = run_vornix({"call", "restore_last_trashed"});
+  auto back = run_vornix({"call", "--platform", "macos", "restore_last_trashed"});
   EXPECT_EQ(back.exit_code, 0);
   const Json j = Json::parse(back.out);
   EXPECT_EQ(j["restored"], Json::array({(h / "Library/Caches/a").string()}));

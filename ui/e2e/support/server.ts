@@ -22,10 +22,14 @@ export function haveBinary(): boolean {
 export interface ServeOptions {
   args?: string[]; // after --serve, e.g. ["--system-root", folder]
   path?: string; // PATH for the server, e.g. with fake tools first
+  // The platform profile (the hidden --platform option): "macos" for the flows over a
+  // macOS-shaped home, "linux" for those over a Linux-shaped one.
+  platform?: "macos" | "linux";
 }
 
 export async function serve(home: string, opts: ServeOptions = {}): Promise<Served> {
-  const child: ChildProcess = spawn(vornixBin(), ["--serve", ...(opts.args ?? [])], {
+  const platform = opts.platform ?? "macos";
+  const child: ChildProcess = spawn(vornixBin(), ["--serve", "--platform", platform, ...(opts.args ?? [])], {
     env: { PATH: opts.path ?? process.env.PATH ?? "/usr/bin:/bin", HOME: home, LANG: "C.UTF-8" },
     stdio: ["ignore", "pipe", "pipe"],
   });

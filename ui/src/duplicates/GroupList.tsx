@@ -3,7 +3,7 @@ import { useMemo, useRef, type ReactNode } from "react";
 import { cn } from "../shell/cn";
 import { useText } from "../shell/LocaleProvider";
 import { CopyRow } from "./CopyRow";
-import { duplicatesText } from "./DuplicatesView.text";
+import { duplicatesText, duplicatesLinuxText } from "./DuplicatesView.text";
 import { keepPath } from "./selection";
 import type { DuplicateGroup } from "./types";
 
@@ -32,7 +32,7 @@ type Props = {
  * holding those of its rows. Rows have a fixed height, so nothing is measured back from the page.
  */
 export function GroupList({ groups, selection, disabled, onToggle, onReveal, footer }: Props) {
-  const t = useText(duplicatesText);
+  const t = useText(duplicatesText, duplicatesLinuxText);
   const scroller = useRef<HTMLDivElement>(null);
   const slots = useMemo(() => {
     const list: Slot[] = [];

@@ -11,7 +11,7 @@ import type { ViewId } from "../shell/views";
 import { hidePanel, openMain } from "./api";
 import { DiskSummary } from "./DiskSummary";
 import { temperatureTone } from "./donut";
-import { panelText } from "./MenuBarPanel.text";
+import { panelText, panelLinuxText } from "./MenuBarPanel.text";
 import { Tile } from "./Tile";
 import { usePanelData } from "./usePanelData";
 
@@ -23,7 +23,7 @@ const TONE = { none: "text-white", ok: "text-emerald-400", warm: "text-amber-400
 type Busy = "mem" | "trash" | null;
 
 export function MenuBarPanel() {
-  const t = useText(panelText);
+  const t = useText(panelText, panelLinuxText);
   const { stats, breakdown, trashBytes, refreshStats } = usePanelData();
   const [busy, setBusy] = useState<Busy>(null);
   const [armed, setArmed] = useState(false);

@@ -1,4 +1,5 @@
 import { defineDict } from "./dictionary";
+import { defineLinuxText } from "./platform";
 
 export const describeErrorText = defineDict({
   en: {
@@ -8,6 +9,14 @@ export const describeErrorText = defineDict({
   fr: {
     fullDiskAccess:
       "Autorisation refusée par macOS. Accorde à Vornix l'Accès complet au disque (Réglages Système › Confidentialité et sécurité › Accès complet au disque), puis réessaie.",
+  },
+});
+
+export const describeErrorLinuxText = defineLinuxText(describeErrorText, {
+  en: { fullDiskAccess: "The system denied permission: Vornix may not read or move this item. Check who owns it, then try again." },
+  fr: {
+    fullDiskAccess:
+      "Autorisation refusée par le système : Vornix ne peut ni lire ni déplacer cet élément. Vérifiez à qui il appartient, puis réessayez.",
   },
 });
 

@@ -27,6 +27,7 @@ export interface Diagnostics {
   os: string;
   kernel: string;
   arch: string;
+  platform?: string; // "macos" or "linux": the profile whose places the features use
 }
 
 export interface VolumeStat {
