@@ -146,6 +146,16 @@ export function rescueLostFocus(): () => void {
     last = e.target instanceof Element ? e.target : null;
     place = last ? placeOf(last) : null;
   };
+  // Focus the user moved away (a click on the page's background) is no longer ours to rescue.
+  const onFocusOut = (e: FocusEvent) => {
+    const left = e.target;
+    queueMicrotask(() => {
+      if (last === left && left instanceof Element && left.isConnected) {
+        last = null;
+        place = null;
+      }
+    });
+  };
   const watch = new MutationObserver(() => {
     if (!last || last.isConnected || !place) return;
     const at = place;
@@ -154,9 +164,11 @@ export function rescueLostFocus(): () => void {
     if (focusIsLost()) landSoon(() => landAt(at));
   });
   document.addEventListener("focusin", onFocusIn);
+  document.addEventListener("focusout", onFocusOut);
   watch.observe(document.body, { childList: true, subtree: true });
   return () => {
     document.removeEventListener("focusin", onFocusIn);
+    document.removeEventListener("focusout", onFocusOut);
     watch.disconnect();
   };
 }

@@ -40,7 +40,10 @@ export function AppList({ apps, largest, icons, onOpen, label, focusPath }: Prop
     virtual.scrollToIndex(focusIndex, { align: "auto" });
     let frames = 0;
     const tryFocus = () => {
-      const el = scroller.current?.querySelector<HTMLElement>(`[data-index="${focusIndex}"] button`);
+      const row = scroller.current?.querySelector<HTMLElement>(`[data-index="${focusIndex}"]`);
+      // A system application's row is no button: the row itself takes the focus.
+      const el = row?.querySelector<HTMLElement>("button") ?? row;
+      if (row && el === row) row.setAttribute("tabindex", "-1");
       if (el) el.focus();
       else if ((frames += 1) < 30) handle = requestAnimationFrame(tryFocus);
     };
@@ -68,7 +71,7 @@ export function AppList({ apps, largest, icons, onOpen, label, focusPath }: Prop
               aria-posinset={row.index + 1}
               data-index={row.index}
               ref={virtual.measureElement}
-              className={`absolute top-0 left-0 w-full ${row.index < apps.length - 1 ? "border-b border-border" : ""}`}
+              className={`absolute top-0 left-0 w-full outline-none focus-visible:ring-2 focus-visible:ring-ring focus-visible:ring-inset ${row.index < apps.length - 1 ? "border-b border-border" : ""}`}
               style={{ transform: `translateY(${row.start}px)` }}
             >
               <AppRow app={app} largest={largest} icons={icons} onOpen={onOpen} />
