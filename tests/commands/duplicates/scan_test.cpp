@@ -382,7 +382,7 @@ TEST(DupWalk, FindsCandidatesAtEveryLevelOfAChainBeyondTheLongestPath) {
   const fs::path root = scratch_dir("chain");
   const std::string bottom = make_chain(root, kLevels, 1000, "copy");
   ASSERT_FALSE(bottom.empty());
-  const auto found = collect_candidates({root}, 1, {}, nullptr);
+  const auto found = collect_candidates({root}, 1, {}, nullptr, Platform::Macos);
   std::set<std::string> got;
   for (const auto& c : found) {
     got.insert(c.path);
