@@ -142,6 +142,15 @@ TEST(LinuxStartupSwitch, SystemEntryGoesOffThroughAUserCopyAndBackOn) {
   EXPECT_FALSE(fs::exists(fs::symlink_status(h.user("spell.desktop"))));
   EXPECT_EQ(read_text(h.system("spell.desktop")), system_text);
   EXPECT_EQ(mtime_of(h.system("spell.desktop")), system_mtime);
+
+  // A user's link to the system entry, switched to the state it is in: nothing changes.
+  fs::create_symlink(h.system("spell.desktop"), h.user("spell.desktop"));
+  ASSERT_TRUE(set(h, "autostart:spell.desktop", true).ok);
+  EXPECT_TRUE(fs::is_symlink(h.user("spell.desktop")));
+  // Switched off, the link gives way to a copy; the system's file stays as it was.
+  ASSERT_TRUE(set(h, "autostart:spell.desktop", false).ok);
+  EXPECT_FALSE(fs::is_symlink(h.user("spell.desktop")));
+  EXPECT_EQ(read_text(h.system("spell.desktop")), system_text);
 }
 
 TEST(LinuxStartupSwitch, SwitchingOnUndoesEveryWayAnEntryIsOff) {
