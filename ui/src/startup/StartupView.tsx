@@ -1,19 +1,21 @@
 import { Info, Power, RotateCcw, Rocket } from "lucide-react";
 import { Button } from "../shell/components/Button";
 import { EmptyState } from "../shell/components/EmptyState";
+import { Notice } from "../shell/components/Notice";
+import { UndoTrash } from "../shell/components/UndoTrash";
 import { Skeleton } from "../shell/components/Skeleton";
 import { ViewHeader } from "../shell/components/ViewHeader";
 import { useText } from "../shell/LocaleProvider";
 import { sections } from "./items";
 import { StartupRow } from "./StartupRow";
-import { startupText } from "./StartupView.text";
+import { startupLinuxText, startupText } from "./StartupView.text";
 import type { StartupItem } from "./types";
 import { useStartup } from "./useStartup";
 
 type State = ReturnType<typeof useStartup>;
 
 function Section({ name, title, items, s }: { name: string; title: string; items: StartupItem[]; s: State }) {
-  const t = useText(startupText);
+  const t = useText(startupText, startupLinuxText);
   return (
     <section className="space-y-2" data-focus-list={name}>
       <h2 className="eyebrow outline-none" data-focus-heading>
@@ -31,6 +33,7 @@ function Section({ name, title, items, s }: { name: string; title: string; items
               busy={s.busyIds.has(i.id)}
               error={s.rowErrors.get(i.id)}
               onToggle={() => void s.toggle(i)}
+              onTrash={() => void s.trash(i)}
             />
           ))}
         </ul>
@@ -40,11 +43,20 @@ function Section({ name, title, items, s }: { name: string; title: string; items
 }
 
 export function StartupView() {
-  const t = useText(startupText);
+  const t = useText(startupText, startupLinuxText);
   const s = useStartup();
 
   const notes = (
     <>
+      {s.successNotice ? (
+        <Notice
+          kind="success"
+          message={s.successNotice}
+          onHold={s.holdSuccess}
+          action={s.undoable ? <UndoTrash onDone={(outcome) => void s.undone(outcome)} /> : null}
+        />
+      ) : null}
+      {s.errorNotice ? <Notice kind="error" message={s.errorNotice} /> : null}
       <div className="flex gap-3 rounded-xl border border-border bg-card px-4 py-3 text-sm">
         <RotateCcw size={16} className="mt-0.5 shrink-0 text-primary" aria-hidden />
         <p>{t.reversibleNote}</p>
