@@ -31,6 +31,13 @@ bool regular_file(const fs::path& p) {
   return fs::is_regular_file(p, ec);  // a link is followed
 }
 
+// A link is judged by where it leads when trashed (often a package's file, never trashed), so
+// only a file of the user's own is offered for the Trash.
+bool own_file(const fs::path& p) {
+  std::error_code ec;
+  return fs::is_regular_file(fs::symlink_status(p, ec));
+}
+
 std::string stem_of(std::string_view name) {
   const std::size_t dot = name.rfind('.');
   return std::string(dot == std::string_view::npos ? name : name.substr(0, dot));
@@ -115,7 +122,7 @@ std::optional<StartupItem> build_autostart_item(const LinuxStartupPlaces& places
   LinuxStartupDetails d;
   d.system = has_system;
   // Only the user's own entry goes to the Trash; a copy over a system entry is switched instead.
-  d.removable = has_user && !has_system;
+  d.removable = has_user && !has_system && own_file(user);
   if (entry) {
     for (auto& s : entry->list("OnlyShowIn")) d.only_show_in.push_back(utf8_lossy(s));
     for (auto& s : entry->list("NotShowIn")) d.not_show_in.push_back(utf8_lossy(s));
@@ -161,7 +168,7 @@ std::optional<StartupItem> build_unit_item(const LinuxStartupPlaces& places, con
   LinuxStartupDetails d;
   d.system = !(file && user_owned);
   // Switched off first: an enabled unit's file still has links pointing at it.
-  d.removable = file && user_owned && !linked && file->parent_path() == places.units_user;
+  d.removable = file && user_owned && !linked && file->parent_path() == places.units_user && own_file(*file);
   item.linux_details = std::move(d);
   return item;
 }

@@ -45,6 +45,13 @@ Result<fs::path> real_user_folder(const fs::path& folder, const fs::path& home) 
   return *real.path;
 }
 
+// The entry as the listing now reports it.
+Result<StartupItem> listed_entry(const LinuxStartupPlaces& places, const std::string& name) {
+  auto item = build_autostart_item(places, name);
+  if (!item) return Err{"Unknown startup item id: autostart:" + name};
+  return std::move(*item);
+}
+
 bool mentions_no_manager(std::string_view err) {
   for (const std::string_view sign : {"Failed to connect to bus", "No medium found", "DBUS_SESSION_BUS_ADDRESS",
                                       "XDG_RUNTIME_DIR", "Failed to connect to user scope bus"})
@@ -66,22 +73,20 @@ Result<StartupItem> set_autostart_enabled(const LinuxStartupPlaces& places, cons
   const std::string current = TRY(read_entry_text(has_user ? user : system));
   const auto changed = enabled ? switched_on_text(current) : switched_off_text(current);
   if (!changed) return Err{"Not a desktop entry: " + path_text(has_user ? user : system)};
+  // Already in the wanted state: nothing is written, and a user's link or copy stays.
+  if (*changed == current) return listed_entry(places, name);
   if (has_system && enabled) {
     // A copy that now says what the system entry says is ours; taking it away switches it on.
     const std::string original = TRY(read_entry_text(system));
     if (*changed == original) {
       if (has_user && ::unlink(user.c_str()) != 0 && errno != ENOENT)
         return Err{"Couldn't remove " + path_text(user) + ": " + os_error_text(errno)};
-      return build_autostart_item(places, name).value();
+      return listed_entry(places, name);
     }
   }
-  if (!has_user || *changed != current) {
-    if (auto written = write_file_atomic(user, *changed); !written)
-      return Err{"Couldn't write " + path_text(user) + ": " + written.error()};
-  }
-  auto item = build_autostart_item(places, name);
-  if (!item) return Err{"Unknown startup item id: autostart:" + name};
-  return std::move(*item);
+  if (auto written = write_file_atomic(user, *changed); !written)
+    return Err{"Couldn't write " + path_text(user) + ": " + written.error()};
+  return listed_entry(places, name);
 }
 
 Result<StartupItem> set_unit_enabled(const LinuxStartupPlaces& places, const std::string& name, bool enabled) {

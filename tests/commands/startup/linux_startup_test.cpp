@@ -49,6 +49,10 @@ TEST(LinuxStartupList, UserEntriesOverrideSystemOnesThenUnitsFromTheirFiles) {
              "X-GNOME-Autostart-enabled=false\n");
   write_text(h.user("notes.txt"), "[Desktop Entry]\nName=Not an entry\n");
   write_text(h.user("broken.desktop"), "no group here\n");
+  // A link to a package's entry: listed and switchable, but not the user's to trash.
+  write_text(h.root / "usr/share/applications/editor.desktop", "[Desktop Entry]\nName=Editor\nExec=editor\n");
+  fs::create_directories(h.places.autostart_user);
+  fs::create_symlink(h.root / "usr/share/applications/editor.desktop", h.user("editor.desktop"));
   write_text(h.unit("sync.service"), "[Unit]\nDescription=Sync files\n\n[Service]\nExecStart=/usr/bin/sync-it \\\n  --all\n");
   write_text(h.unit("backup.timer"), "[Unit]\n[Timer]\nOnCalendar=daily\n");
   write_text(h.root / "usr/lib/systemd/user/pipewire.service", "[Unit]\nDescription=PipeWire\n[Service]\nExecStart=/usr/bin/pipewire\n");
@@ -74,6 +78,9 @@ TEST(LinuxStartupList, UserEntriesOverrideSystemOnesThenUnitsFromTheirFiles) {
     {"id":"autostart:chat.desktop","name":"Chat","kind":"login-item","path":"CHAT","enabled":false,
      "detail":"flatpak run org.x.Chat","displayName":"Chat","appPath":null,"system":false,"removable":true,
      "onlyShowIn":[],"notShowIn":[],"flatpak":"org.x.Chat"},
+    {"id":"autostart:editor.desktop","name":"Editor","kind":"login-item","path":"EDITOR","enabled":true,
+     "detail":"editor","displayName":"Editor","appPath":null,"system":false,"removable":false,
+     "onlyShowIn":[],"notShowIn":[],"flatpak":null},
     {"id":"unit:backup.timer","name":"backup.timer","kind":"launch-agent","path":"BACKUP","enabled":false,
      "detail":null,"displayName":"Backup","appPath":null,"system":false,"removable":true,
      "onlyShowIn":[],"notShowIn":[],"flatpak":null},
@@ -87,6 +94,7 @@ TEST(LinuxStartupList, UserEntriesOverrideSystemOnesThenUnitsFromTheirFiles) {
   for (const auto& [mark, path] : std::vector<std::pair<std::string, fs::path>>{
            {"ALPHA", h.user("alpha.desktop")},   {"BETA", h.system("beta.desktop")},
            {"BROKEN", h.user("broken.desktop")}, {"CHAT", h.user("chat.desktop")},
+           {"EDITOR", h.user("editor.desktop")},
            {"BACKUP", h.unit("backup.timer")},   {"PIPEWIRE", h.root / "usr/lib/systemd/user/pipewire.service"},
            {"SYNC", h.unit("sync.service")}})
     text.replace(text.find("\"" + mark + "\""), mark.size() + 2, Json(path.string()).dump());
@@ -142,6 +150,15 @@ TEST(LinuxStartupSwitch, SystemEntryGoesOffThroughAUserCopyAndBackOn) {
   EXPECT_FALSE(fs::exists(fs::symlink_status(h.user("spell.desktop"))));
   EXPECT_EQ(read_text(h.system("spell.desktop")), system_text);
   EXPECT_EQ(mtime_of(h.system("spell.desktop")), system_mtime);
+
+  // A user's link to the system entry, switched to the state it is in: nothing changes.
+  fs::create_symlink(h.system("spell.desktop"), h.user("spell.desktop"));
+  ASSERT_TRUE(set(h, "autostart:spell.desktop", true).ok);
+  EXPECT_TRUE(fs::is_symlink(h.user("spell.desktop")));
+  // Switched off, the link gives way to a copy; the system's file stays as it was.
+  ASSERT_TRUE(set(h, "autostart:spell.desktop", false).ok);
+  EXPECT_FALSE(fs::is_symlink(h.user("spell.desktop")));
+  EXPECT_EQ(read_text(h.system("spell.desktop")), system_text);
 }
 
 TEST(LinuxStartupSwitch, SwitchingOnUndoesEveryWayAnEntryIsOff) {
