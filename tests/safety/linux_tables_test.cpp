@@ -103,20 +103,71 @@ TEST(LinuxTables, TheLocalisedDownloadsFolderIsTheOneAdmittedAndGuarded) {
 TEST(LinuxTables, LinksNeverCarryTheNeverAdmittedPlacesIn) {
   const fs::path h = test_home();
   const fs::path canon = canonical_home(h);
+  write_text(h / ".config/user-dirs.dirs", "XDG_DOWNLOAD_DIR=\"$HOME/T\xc3\xa9l\xc3\xa9" "chargements\"\n");
   const SafetyTables t = safety_tables(Platform::Linux, canon);
-  write_text(h / ".ssh/id_ed25519", "key");
-  write_text(h / ".local/share/keyrings/login.keyring", "k");
-  write_text(h / "Applications/Tool.AppImage", "elf");
-  fs::create_directories(h / ".cache");
-  fs::create_directory_symlink(h / ".ssh", h / ".cache/ssh-link");
-  fs::create_symlink(h / ".local/share/keyrings/login.keyring", h / ".cache/keyring-link");
-  fs::create_directory_symlink(h / ".ssh", h / "Applications/Keys.AppImage");
-  for (const char* p : {".cache/ssh-link", ".cache/keyring-link", ".cache/ssh-link/id_ed25519",
-                        "Applications/Keys.AppImage"}) {
-    const Admission a = admit(Rule::Cleanup, h / p, canon, t);
-    EXPECT_EQ(a.kind, Kind::Refuse) << p;
+  // Each never-admitted place, with a file inside it (nothing: the place is a file itself).
+  struct Target {
+    std::string place;
+    std::string inside;
+  };
+  std::vector<Target> targets = {
+      {".ssh", "id_ed25519"},
+      {".gnupg", "private-keys-v1.d/key"},
+      {".local/share/keyrings", "login.keyring"},
+      {".local/share/keyrings/login.keyring", ""},
+      {".password-store", "bank.gpg"},
+      {".pki", "nssdb/cert9.db"},
+      {".local/share/flatpak", "app/org.gimp.GIMP/current"},
+      {".thunderbird", "x.default/Mail/Inbox"},
+      {".local/share/evolution", "mail/local/Inbox"},
+  };
+  for (const Target& g : targets) write_text(g.inside.empty() ? h / g.place : h / g.place / g.inside, "secret");
+  // The system's places that exist on this machine (a dangling link is judged where it lies).
+  for (const char* p : {"/etc", "/var/lib", "/opt", "/boot", "/usr/bin", "/lib", "/lib64", "/snap"})
+    if (fs::exists(p)) targets.push_back({p, ""});
+  // Every kind of place the Linux profile cleans: a link kept in it, and a link that is the
+  // place's item itself (a Flatpak's home, a snap's cache folder, an AppImage).
+  const std::vector<std::string> link_places = {
+      ".cache/L",
+      ".cache/pip/L",
+      "T\xc3\xa9l\xc3\xa9" "chargements/L",
+      ".config/L",
+      ".config/google-chrome/Default/L",
+      ".local/share/L",
+      ".local/state/L",
+      ".local/share/Trash/files/L",
+      ".var/app/org.example.Gone",
+      ".var/app/org.example.App/cache/L",
+      ".mozilla/firefox/L",
+      "snap/example/common/.cache",
+      "snap/firefox/common/.mozilla/firefox/L",
+      ".npm/_cacache/L",
+      ".cargo/registry/cache/L",
+      ".xsession-errors.old",
+      "Applications/L.AppImage",
+  };
+  int judged = 0;
+  for (const Target& g : targets) {
+    const fs::path target = g.place.front() == '/' ? fs::path(g.place) : h / g.place;
+    for (const std::string& place : link_places) {
+      const fs::path link = h / place;
+      fs::remove(link);
+      fs::create_directories(link.parent_path());
+      fs::create_symlink(target, link);
+      std::vector<fs::path> through = {link};
+      if (!g.inside.empty()) through.push_back(link / g.inside);
+      for (const fs::path& p : through) {
+        const Admission a = admit(Rule::Cleanup, p, canon, t);
+        EXPECT_EQ(a.kind, Kind::Refuse) << p << " -> " << target;
+        EXPECT_NE(a.refusal.find("protected"), std::string::npos) << p << ": " << a.refusal;
+        ++judged;
+      }
+    }
   }
+  EXPECT_GE(judged, 17 * (9 + 8));  // the home places alone
   // The AppImage itself, a regular file directly in ~/Applications, is an application.
+  fs::remove(h / "Applications/L.AppImage");
+  write_text(h / "Applications/Tool.AppImage", "elf");
   EXPECT_EQ(admit(Rule::Cleanup, h / "Applications/Tool.AppImage", canon, t).kind, Kind::Admit);
 }
 

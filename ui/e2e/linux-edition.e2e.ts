@@ -2,21 +2,25 @@
 // Smart Clean from scan to the desktop Trash and back, Privacy over a Firefox profile and a
 // Flatpak Brave (the test browser itself runs as "chromium", which locks Chromium's cards), and
 // the views' wording, which never names the Apple system.
-import { existsSync, readdirSync, rmSync } from "node:fs";
-import { join } from "node:path";
+import { existsSync, mkdirSync, readdirSync, rmSync, writeFileSync } from "node:fs";
+import { dirname, join } from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { expectAccessibleInThemes } from "./support/axe";
 import { openBrowser, type Browser } from "./support/browser";
 import { LINUX, linuxHome } from "./support/linuxHome";
-import { LANGS, openView, reloadWith, THEMES } from "./support/prefs";
+import { LANGS, openView, reloadWith } from "./support/prefs";
 import { SHOT_SIZES, shoot } from "./support/screenshots";
 import { call, haveBinary, serve, type Served } from "./support/server";
+import { tour } from "./support/tour";
 import { confirmAndHoldUndo } from "./support/undoNotice";
 
 // Words of the other system that a Linux user must never read.
 const APPLE_WORDS = /\bMac\b|macOS|Macintosh|Finder|\bDock\b|Spotlight|System Settings|Réglages Système/u;
-// The views this profile words for Linux (the others follow with their own places and tools).
-const WORDED_VIEWS = ["dashboard", "smart-scan", "space-lens", "duplicates", "privacy", "settings"] as const;
+// Every view of the sidebar, and Settings, but Maintenance and Permissions: their actions are
+// still the Apple system's own tools, and their texts say so until Linux ones replace them.
+const VIEWS = [
+  "dashboard", "smart-scan", "duplicates", "uninstaller", "space-lens", "startup", "tweaks", "privacy", "settings",
+] as const;
 
 describe.skipIf(!haveBinary())("the Linux profile", () => {
   let s: Served;
@@ -39,17 +43,26 @@ describe.skipIf(!haveBinary())("the Linux profile", () => {
     expect(await b.page.evaluate(() => document.documentElement.dataset.platform)).toBe("linux");
   });
 
-  it("never names the Apple system on the worded views, in either language", async () => {
+  it("never names the Apple system on any view, in either language", async () => {
     const { page } = b;
+    const found: string[] = [];
     for (const lang of LANGS) {
       await reloadWith(page, { lang });
-      for (const view of WORDED_VIEWS) {
+      for (const view of VIEWS) {
         await openView(page, view);
         await page.waitForTimeout(300);
-        const words = await page.locator("body").innerText();
-        expect(words, `${view} (${lang})`).not.toMatch(APPLE_WORDS);
+        const words = (await page.locator("body").innerText()).match(new RegExp(APPLE_WORDS, "gu")) ?? [];
+        // Hidden texts (labels, titles, alternative texts) are read too.
+        const labels = await page.evaluate(() =>
+          [...document.querySelectorAll("[aria-label],[title],[alt],[placeholder]")]
+            .map((e) => ["aria-label", "title", "alt", "placeholder"].map((a) => e.getAttribute(a) ?? "").join(" "))
+            .join(" "),
+        );
+        words.push(...(labels.match(new RegExp(APPLE_WORDS, "gu")) ?? []));
+        for (const w of words) found.push(`${view} (${lang}): ${w}`);
       }
     }
+    expect(found).toEqual([]);
     await reloadWith(page, { lang: "en" });
   });
 
@@ -118,16 +131,44 @@ describe.skipIf(!haveBinary())("the Linux profile", () => {
     expect(existsSync(join(s.home, LINUX.braveProfile, "History"))).toBe(true);
   });
 
-  it("reads well in both languages and both themes", async () => {
-    const { page } = b;
-    for (const theme of THEMES)
-      for (const lang of LANGS) {
-        await reloadWith(page, { theme, lang });
-        for (const view of ["dashboard", "smart-scan", "privacy", "settings"] as const) {
-          await openView(page, view);
-          await shoot(page, "linux", view, theme, lang);
-        }
+  // Each view in both themes and languages (axe-core on each), and at both sizes with pictures.
+  const TOURS: [string, string, (mark: (state: string) => Promise<void>) => Promise<void>][] = [
+    ["Overview", "linux-overview", async (mark) => {
+      await openView(b.page, "dashboard");
+      await mark("idle");
+    }],
+    ["Smart Clean", "linux-smart-clean", async (mark) => {
+      const { page } = b;
+      await openView(page, "smart-scan");
+      await mark("idle");
+      await page.getByTestId("scan-header").click();
+      await page.locator('[data-status="results"]').waitFor({ timeout: 30_000 });
+      await page.locator('[data-category="system-caches"]').first().click();
+      await mark("results");
+    }],
+    ["Disk Map", "linux-disk-map", async (mark) => {
+      const { page } = b;
+      // Two items above the map's threshold, one in the localised Videos folder.
+      for (const [rel, mib] of [["Vidéos/holiday.mkv", 90], ["Documents/archive.tar", 60]] as const) {
+        if (existsSync(join(s.home, rel))) continue;
+        mkdirSync(dirname(join(s.home, rel)), { recursive: true });
+        writeFileSync(join(s.home, rel), Buffer.alloc(mib * 1_048_576, 1));
       }
-    await reloadWith(page, { theme: "dark", lang: "en" });
-  });
+      await openView(page, "space-lens");
+      await mark("idle");
+      await page.getByTestId("lens-scan").click();
+      await page.locator('[data-status="ready"]').waitFor({ timeout: 60_000 });
+      await mark("map");
+    }],
+    ["Privacy", "linux-privacy", async (mark) => {
+      await openView(b.page, "privacy");
+      await b.page.locator('[data-browser="firefox"]').waitFor();
+      await mark("list");
+    }],
+  ];
+  for (const [name, view, steps] of TOURS)
+    it(`${name} reads well in both languages and both themes`, async () => {
+      await tour(b.page, view, steps, { everyLang: true });
+      await reloadWith(b.page, { theme: "dark", lang: "en" });
+    }, 240_000);
 });

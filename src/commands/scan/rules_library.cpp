@@ -69,11 +69,12 @@ void scan_system_caches(const fs::path& home, const ScanPlaces& places, Category
   // An application's own cache folder (a Flatpak's, a snap's) is one item named by the
   // application, unless it is a browser's.
   for (const std::string& row : places.app_cache_rows) {
-    for (auto& [folder, name] : matching_folders(home, row)) {
+    for (const auto& match : matching_folders(home, row)) {
+      const fs::path& folder = match.first;
       const bool browser = std::any_of(places.browser_caches.begin(), places.browser_caches.end(),
                                        [&](const NamedPlace& b) { return path_equal(home / b.path, folder); });
       if (browser) continue;
-      run.add({path_text(folder), name, dir_size(folder).bytes, std::nullopt});
+      run.add({path_text(folder), match.second, dir_size(folder).bytes, std::nullopt});
     }
   }
 }

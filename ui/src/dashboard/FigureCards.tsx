@@ -30,7 +30,7 @@ export function MemoryCard({ stats }: { stats: SystemStats }) {
   return (
     <Card label={t.memory} testId="card-memory">
       <div className={BIG}>{formatPercent(m.pressure * 100)}</div>
-      <Progress fraction={m.pressure} label={t.memory} className="mt-2 h-1.5" barClassName="bg-accent2" />
+      <Progress fraction={m.pressure} label={t.memory} className="mt-2 h-1.5" barClassName="bg-accent2" glide={false} />
       <p className={FOOT}>{t.usedOf(formatBytes(m.usedBytes), formatBytes(m.totalBytes))}</p>
     </Card>
   );
@@ -74,7 +74,7 @@ export function BatteryCard({ stats }: { stats: SystemStats }) {
   return (
     <Card label={t.battery} testId="card-battery">
       <div className={BIG}>{b ? formatPercent(b.chargePercent) : "—"}</div>
-      {b ? <Progress fraction={b.chargePercent / 100} label={t.battery} className="mt-2 h-1.5" /> : null}
+      {b ? <Progress fraction={b.chargePercent / 100} label={t.battery} className="mt-2 h-1.5" glide={false} /> : null}
       <p className={FOOT}>{b ? batteryLine(b, t.states, t.batteryHealth, t.batteryCycles) : t.noBattery}</p>
     </Card>
   );
