@@ -51,7 +51,7 @@ describe.skipIf(!haveBinary())("the Linux profile", () => {
       for (const view of VIEWS) {
         await openView(page, view);
         await page.waitForTimeout(300);
-        const words = (await page.locator("body").innerText()).match(new RegExp(APPLE_WORDS, "gu")) ?? [];
+        const words: string[] = [...((await page.locator("body").innerText()).match(new RegExp(APPLE_WORDS, "gu")) ?? [])];
         // Hidden texts (labels, titles, alternative texts) are read too.
         const labels = await page.evaluate(() =>
           [...document.querySelectorAll("[aria-label],[title],[alt],[placeholder]")]
