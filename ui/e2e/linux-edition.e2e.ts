@@ -2,8 +2,8 @@
 // Smart Clean from scan to the desktop Trash and back, Privacy over a Firefox profile and a
 // Flatpak Brave (the test browser itself runs as "chromium", which locks Chromium's cards), and
 // the views' wording, which never names the Apple system.
-import { existsSync, readdirSync, rmSync } from "node:fs";
-import { join } from "node:path";
+import { existsSync, mkdirSync, readdirSync, rmSync, writeFileSync } from "node:fs";
+import { dirname, join } from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { expectAccessibleInThemes } from "./support/axe";
 import { openBrowser, type Browser } from "./support/browser";
@@ -148,6 +148,12 @@ describe.skipIf(!haveBinary())("the Linux profile", () => {
     }],
     ["Disk Map", "linux-disk-map", async (mark) => {
       const { page } = b;
+      // Two items above the map's threshold, one in the localised Videos folder.
+      for (const [rel, mib] of [["Vidéos/holiday.mkv", 90], ["Documents/archive.tar", 60]] as const) {
+        if (existsSync(join(s.home, rel))) continue;
+        mkdirSync(dirname(join(s.home, rel)), { recursive: true });
+        writeFileSync(join(s.home, rel), Buffer.alloc(mib * 1_048_576, 1));
+      }
       await openView(page, "space-lens");
       await mark("idle");
       await page.getByTestId("lens-scan").click();

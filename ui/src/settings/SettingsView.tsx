@@ -120,7 +120,8 @@ export function SettingsView() {
               <Switch
                 id="settings-autostart"
                 checked={autostart === true}
-                disabled={autostart === null || busy}
+                disabled={autostart === null}
+                busy={busy}
                 onChange={(v) => void changeAutostart(v)}
               />
             </Row>

@@ -1,5 +1,6 @@
 import { Loader2, Power, Rocket, Trash2, TriangleAlert } from "lucide-react";
 import { Button } from "../shell/components/Button";
+import { RowAlert } from "../shell/components/RowAlert";
 import { Switch } from "../shell/components/Switch";
 import { cn } from "../shell/cn";
 import { useText } from "../shell/LocaleProvider";
@@ -35,7 +36,11 @@ export function StartupRow({ item, icon, busy, error, onToggle, onTrash }: Props
     : [];
   const KindIcon = login ? Power : Rocket;
   return (
-    <li className="border-b border-border last:border-b-0" data-startup-row={item.id}>
+    <li
+      className="border-b border-border outline-none last:border-b-0 focus-visible:ring-2 focus-visible:ring-ring focus-visible:ring-inset"
+      data-startup-row={item.id}
+      data-focus-row={item.id}
+    >
       <div className="flex items-center gap-3 px-4 py-2.5">
         {icon ? (
           <img src={icon} alt="" width={28} height={28} className="shrink-0 rounded-[22%]" draggable={false} />
@@ -67,11 +72,23 @@ export function StartupRow({ item, icon, busy, error, onToggle, onTrash }: Props
         {control === "switch" ? (
           <Switch
             checked={item.enabled}
+            busy={busy}
             onChange={onToggle}
             ariaLabel={item.enabled ? t.toggleOff(name) : t.toggleOn(name)}
           />
         ) : control === "remove" ? (
-          <Button variant="outline" size="sm" onClick={onToggle} disabled={busy} aria-label={t.removeLabel(name)}>
+          // Marked busy rather than disabled while it works, so that it keeps the keyboard focus.
+          <Button
+            variant="outline"
+            size="sm"
+            onClick={() => {
+              if (!busy) onToggle();
+            }}
+            aria-disabled={busy}
+            aria-busy={busy}
+            className={busy ? "opacity-45" : undefined}
+            aria-label={t.removeLabel(name)}
+          >
             {t.removeBtn}
           </Button>
         ) : null}
@@ -90,13 +107,13 @@ export function StartupRow({ item, icon, busy, error, onToggle, onTrash }: Props
         ) : null}
       </div>
       {error ? (
-        <div role="alert" className="mx-4 mb-2.5 flex gap-2 rounded-md border border-destructive/35 bg-destructive/10 px-3 py-2 text-xs">
+        <RowAlert className="mx-4 mb-2.5 flex gap-2 px-3 py-2 text-xs">
           <TriangleAlert size={13} className="mt-px shrink-0 text-destructive" aria-hidden />
           <div className="min-w-0">
             <div className="break-words">{error}</div>
             {login && platform === "macos" ? <div className="mt-0.5">{t.loginRelabel}</div> : null}
           </div>
-        </div>
+        </RowAlert>
       ) : null}
     </li>
   );

@@ -14,11 +14,11 @@ import { useStartup } from "./useStartup";
 
 type State = ReturnType<typeof useStartup>;
 
-function Section({ title, items, s }: { title: string; items: StartupItem[]; s: State }) {
+function Section({ name, title, items, s }: { name: string; title: string; items: StartupItem[]; s: State }) {
   const t = useText(startupText, startupLinuxText);
   return (
-    <section className="space-y-2">
-      <h2 className="eyebrow">
+    <section className="space-y-2" data-focus-list={name}>
+      <h2 className="eyebrow outline-none" data-focus-heading>
         {title} · {items.length}
       </h2>
       {items.length === 0 ? (
@@ -107,8 +107,8 @@ export function StartupView() {
     body = (
       <div className="flex-1 space-y-5 overflow-y-auto px-7 py-5">
         <div className="space-y-3">{notes}</div>
-        <Section title={t.loginItems} items={login} s={s} />
-        <Section title={t.launchAgents} items={agents} s={s} />
+        <Section name="startup-login" title={t.loginItems} items={login} s={s} />
+        <Section name="startup-agents" title={t.launchAgents} items={agents} s={s} />
         <p className="flex items-center gap-1.5 font-mono text-[11px] text-muted-foreground">
           <RotateCcw size={12} aria-hidden />
           {t.reversibleFooter}

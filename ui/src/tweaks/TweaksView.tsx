@@ -1,6 +1,7 @@
 import { Loader2, RotateCcw, SlidersHorizontal } from "lucide-react";
 import { Button } from "../shell/components/Button";
 import { EmptyState } from "../shell/components/EmptyState";
+import { RowAlert } from "../shell/components/RowAlert";
 import { Skeleton } from "../shell/components/Skeleton";
 import { Switch } from "../shell/components/Switch";
 import { ViewHeader } from "../shell/components/ViewHeader";
@@ -51,17 +52,12 @@ function TweakRow({
               {t.unavailable}
             </span>
           ) : (
-            <Switch id={id} checked={tweak.enabled} disabled={busy} onChange={onToggle} />
+            <Switch id={id} checked={tweak.enabled} busy={busy} onChange={onToggle} />
           )}
         </div>
       </div>
       {error ? (
-        <p
-          role="alert"
-          className="mt-2 rounded-md border border-destructive/35 bg-destructive/10 px-2.5 py-1.5 text-[12px] break-words"
-        >
-          {error}
-        </p>
+        <RowAlert className="mt-2 px-2.5 py-1.5 text-[12px]">{error}</RowAlert>
       ) : null}
     </div>
   );
