@@ -1,6 +1,7 @@
 // The shared blocklist: Time Machine places, protected system locations and protected places in
 // the home folder, from the profile's tables. It is checked before every admission rule and by
 // the duplicate finder.
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -78,6 +79,27 @@ bool is_blocked(const std::filesystem::path& path, Platform platform) {
 
 bool is_blocked_in(std::string_view path, std::string_view home, const SafetyTables& tables) {
   return find_block(path, home, tables).has_value();
+}
+
+std::size_t blocklist_rows_depth(std::string_view home, const SafetyTables& t) {
+  std::size_t deepest = t.system_prefixes.empty() ? 0 : 2;  // "/" and the top-level name
+  for (const auto* rows : {&t.system_locations, &t.system_exceptions})
+    for (const std::string& row : *rows) deepest = std::max(deepest, path_component_count(row));
+  const std::size_t home_depth = path_component_count(home);
+  for (const std::string& rel : t.protected_home) deepest = std::max(deepest, home_depth + path_component_count(rel));
+  // The one marker with a "/" spans two names; it is matched wherever it occurs, at any depth.
+  return deepest;
+}
+
+bool blocked_by_last_names(std::string_view parent_name, std::string_view name) {
+  // Every marker lies within two adjacent names, so one that the parent's path did not hold
+  // must end in the new name.
+  std::string tail;
+  tail.reserve(parent_name.size() + name.size() + 2);
+  tail.append("/").append(parent_name).append("/").append(name);
+  for (std::string_view marker : kTimeMachineMarkers)
+    if (tail.find(marker) != std::string::npos) return true;
+  return false;
 }
 
 }  // namespace vornix

@@ -22,6 +22,11 @@ bool is_blocked(const std::filesystem::path& path, Platform platform);
 // home given, for walks that test many paths.
 std::string blocklist_home();
 bool is_blocked_in(std::string_view path, std::string_view home, const SafetyTables& tables);
+// For walks that go deep: past this many path components no table row can newly match, so a
+// path whose parent passed is_blocked_in is blocked only by backup markers in its last names,
+// which blocked_by_last_names answers from the parent's own name and the new name alone.
+std::size_t blocklist_rows_depth(std::string_view home, const SafetyTables& tables);
+bool blocked_by_last_names(std::string_view parent_name, std::string_view name);
 // The cleanup rule's judgement of a resolved path: nullopt admits, otherwise the refusal.
 std::optional<std::string> is_path_allowed(const std::filesystem::path& path, const std::filesystem::path& home,
                                            const SafetyTables& tables);

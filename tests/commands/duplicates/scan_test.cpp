@@ -168,6 +168,22 @@ TEST_F(Dups, ExcludesMatchWholeComponentsAndBlankOnesExcludeNothing) {
   EXPECT_TRUE(paths(Json::array({root.string()})).empty());
 }
 
+TEST_F(Dups, FoldersDeepBelowEveryRowAreStillJudgedByExcludesAndBackupMarkers) {
+  // Deeper than every row of the blocklist: an exclude nine levels down, a snapshot marker in a
+  // folder's name, and the marker that spans two names.
+  const fs::path root = scratch_dir("deep-rows");
+  fs::path deep = root;
+  for (int i = 0; i < 12; ++i) deep /= "d";
+  pattern_file(deep / "kept", 3000, 5);
+  pattern_file(deep / "excluded" / "x" / "copy", 3000, 5);
+  pattern_file(deep / "com.apple.TimeMachine.localsnapshots" / "y" / "copy", 3000, 5);
+  pattern_file(deep / "Volumes" / ".timemachine" / "z" / "copy", 3000, 5);
+  pattern_file(deep / "Volumes" / "other" / "copy", 3000, 5);
+  const Json out = scan(Json{{"root", root.string()}, {"minBytes", 1}, {"excludes", Json::array({(deep / "excluded").string()})}});
+  EXPECT_EQ(groups_of(out), (std::vector<std::vector<std::string>>{
+                                {(deep / "kept").string(), (deep / "Volumes" / "other" / "copy").string()}}));
+}
+
 TEST_F(Dups, FilesKeepWalkOrderDepthFirstInListingOrder) {
   const fs::path root = scratch_dir("order");
   for (const char* p : {"m/1", "m/z/2", "b/3", "k", "x/y/z/4", "q/5", "b/c/6", "a7"}) pattern_file(root / p, 2048, 9);

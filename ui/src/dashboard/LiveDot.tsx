@@ -2,6 +2,8 @@ import { useEffect, useState } from "react";
 
 const DIM_MS = 300;
 
+const reducedMotion = () => window.matchMedia?.("(prefers-reduced-motion: reduce)").matches ?? false;
+
 /**
  * The footer's live dot: dimmed for a moment each time fresh figures arrive, then still. It is
  * two plain repaints, not an animation: a running animation or transition keeps the web view
@@ -9,13 +11,13 @@ const DIM_MS = 300;
  * percent of a core every refresh. Under reduced motion the dot stays still.
  */
 export function LiveDot({ beat }: { beat: number }) {
-  const [dim, setDim] = useState(false);
+  // The last beat whose moment of dimness is over; the dot is dim while a newer one is not.
+  const [shownBeat, setShownBeat] = useState(beat);
   useEffect(() => {
-    if (window.matchMedia?.("(prefers-reduced-motion: reduce)").matches) return;
-    setDim(true);
-    const t = window.setTimeout(() => setDim(false), DIM_MS);
+    const t = window.setTimeout(() => setShownBeat(beat), DIM_MS);
     return () => window.clearTimeout(t);
   }, [beat]);
+  const dim = beat !== shownBeat && !reducedMotion();
   return (
     <span
       data-testid="live-dot"

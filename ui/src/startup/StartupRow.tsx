@@ -111,7 +111,7 @@ export function StartupRow({ item, icon, busy, error, onToggle, onTrash }: Props
           <TriangleAlert size={13} className="mt-px shrink-0 text-destructive" aria-hidden />
           <div className="min-w-0">
             <div className="break-words">{error}</div>
-            {login && t.loginRelabel ? <div className="mt-0.5">{t.loginRelabel}</div> : null}
+            {login && platform === "macos" ? <div className="mt-0.5">{t.loginRelabel}</div> : null}
           </div>
         </RowAlert>
       ) : null}

@@ -92,7 +92,6 @@ export const startupLinuxText = defineLinuxText(startupText, {
       "Everything here switches both ways. Switching an entry off adds “Hidden=true” to your own copy in ~/.config/autostart — a system entry is never changed — and switching it on takes that out again. Services are enabled and disabled with systemctl.",
     reversibleFooter: "changes are reversible — Vornix only writes your own copies",
     loginNote: "Entries come from ~/.config/autostart and /etc/xdg/autostart; services from ~/.config/systemd/user.",
-    loginRelabel: "",
     loginItems: "Login items",
     launchAgents: "Background services",
     emptyDesc: "Nothing is set to start when you log in.",
@@ -107,7 +106,6 @@ export const startupLinuxText = defineLinuxText(startupText, {
     reversibleFooter: "les changements sont réversibles — Vornix n'écrit que vos propres copies",
     loginNote:
       "Les entrées viennent de ~/.config/autostart et /etc/xdg/autostart ; les services de ~/.config/systemd/user.",
-    loginRelabel: "",
     loginItems: "Éléments d'ouverture",
     launchAgents: "Services d'arrière-plan",
     emptyDesc: "Rien n'est configuré pour démarrer à l'ouverture de session.",
