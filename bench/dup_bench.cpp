@@ -141,7 +141,7 @@ Groups parse_rdfind(const std::string& file) {
 }
 
 Groups ours(const fs::path& root) {
-  auto scan = vornix::build_groups(vornix::collect_candidates({root}, 1, {}, nullptr), nullptr);
+  auto scan = vornix::build_groups(vornix::collect_candidates({root}, 1, {}, nullptr, vornix::build_platform()), nullptr);
   std::vector<std::vector<std::string>> raw;
   for (const auto& g : scan.groups) {
     raw.emplace_back();
@@ -235,7 +235,7 @@ int main(int argc, char** argv) {
   }
 
   // --- hashing throughput on the files we hash, against b3sum on the same files ---
-  auto candidates = vornix::collect_candidates({root}, 1, {}, nullptr);
+  auto candidates = vornix::collect_candidates({root}, 1, {}, nullptr, vornix::build_platform());
   std::map<std::uint64_t, int> per_len;
   for (const auto& c : candidates) ++per_len[c.length];
   std::ofstream list(work / "hashed.list", std::ios::binary);

@@ -89,7 +89,7 @@ int main(int argc, char** argv) {
 
   const auto scan_once = [&] {
     const auto t0 = Clock::now();
-    const auto r = vornix::run_scan_in(app, home, sources);
+    const auto r = vornix::run_scan_in(app, home, sources, vornix::scan_places_macos(home));
     const double s = seconds_since(t0);
     std::uint64_t items = 0, bytes = 0;
     for (const auto& c : r.categories) {

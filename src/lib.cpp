@@ -42,6 +42,7 @@ int run(int argc, char** argv) {
   if (first == "--serve") {
     int port = 0;
     std::string system_root = "/";
+    Platform platform = build_platform();
     for (int i = 2; i < argc; ++i) {
       const std::string a = argv[i];
       if (a == "--port" && i + 1 < argc) {
@@ -53,12 +54,15 @@ int run(int argc, char** argv) {
         // Hidden, for browser tests: a fixture folder whose Applications and
         // Applications/Utilities the inventory reads instead of the system's.
         system_root = argv[++i];
+      } else if (a == "--platform" && i + 1 < argc && parse_platform(argv[i + 1])) {
+        // Hidden, for tests: the other platform profile's places and tools.
+        platform = *parse_platform(argv[++i]);
       } else {
         return usage();
       }
     }
     build_context_or_exit();
-    return run_serve(port, {}, system_root);
+    return run_serve(port, {}, system_root, platform);
   }
   if (!first.empty()) return usage();
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "lib/json.hpp"
+#include "lib/platform_profile.hpp"
 #include "lib/result.hpp"
 
 namespace vornix {
@@ -51,9 +52,13 @@ struct AppHandle {
   EventBus* events = nullptr;
   Runtime* runtime = nullptr;
   WindowHost* windows = nullptr;
-  // Stands in for "/" where the application inventory reads the system's application folders.
-  // Always "/" in the product; only browser tests change it (the hidden --system-root option).
+  // Stands in for "/" where the features read the system's own folders (application folders,
+  // desktop entries, Flatpak installations). Always "/" in the product; only browser tests
+  // change it (the hidden --system-root option).
   std::filesystem::path system_root = "/";
+  // The platform profile whose places and tools the features use: the build's own OS in the
+  // product; tests choose the other one with the hidden --platform option.
+  Platform platform = build_platform();
 
   // Broadcasts an event to every listener; failures are ignored.
   void emit(std::string_view event, const Json& payload) const;

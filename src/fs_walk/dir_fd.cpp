@@ -1,6 +1,7 @@
 #include "fs_walk/dir_fd.hpp"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace vornix {
@@ -14,6 +15,21 @@ int open_dir_at(int parent_fd, const char* name) { return ::openat(parent_fd, na
 
 int open_dir(const std::filesystem::path& path, Follow follow) {
   return ::open(path.c_str(), kDirFlags | (follow == Follow::yes ? 0 : O_NOFOLLOW));
+}
+
+bool dir_id(int fd, DirId& out) {
+  struct stat st;
+  if (::fstat(fd, &st) != 0) return false;
+  out = DirId{st.st_dev, st.st_ino};
+  return true;
+}
+
+int open_parent_checked(int fd, const DirId& expected) {
+  const int up = ::openat(fd, "..", kDirFlags | O_NOFOLLOW);
+  DirId got;
+  if (up >= 0 && dir_id(up, got) && got.dev == expected.dev && got.ino == expected.ino) return up;
+  if (up >= 0) ::close(up);
+  return -1;
 }
 
 DirFd::~DirFd() {

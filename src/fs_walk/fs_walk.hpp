@@ -33,4 +33,11 @@ Measure dir_size(const std::filesystem::path& path);
 // Measures each direct child of `folder`, one after another; never fails.
 RootScan scan_root(const std::filesystem::path& folder);
 
+// The same two measures confined to one mount, for places whose content is only their own (the
+// Trash): whatever another mount covers, a bind mount of the same file system included, adds
+// nothing and is not listed. The folder is given open (the caller keeps the descriptor), so no
+// link on the way to it is followed; `folder` only names it in the entries' paths.
+Measure dir_size_in_mount(int folder_fd, const std::filesystem::path& folder);
+RootScan scan_root_in_mount(int folder_fd, const std::filesystem::path& folder);
+
 }  // namespace vornix

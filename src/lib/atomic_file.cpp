@@ -16,7 +16,7 @@ Status write_file_atomic(const std::filesystem::path& path, std::string_view con
   std::random_device rd;
   const auto tmp = path.parent_path() /
                    ("." + path.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(rd()));
-  const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd < 0) return Err{os_error_text(errno)};
   size_t off = 0;
   while (off < content.size()) {
@@ -41,25 +41,6 @@ Status write_file_atomic(const std::filesystem::path& path, std::string_view con
     return Err{os_error_text(e)};
   }
   return ok_status();
-}
-
-std::optional<std::string> read_file(const std::filesystem::path& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
-  std::string out;
-  char buf[65536];
-  for (;;) {
-    const ssize_t r = ::read(fd, buf, sizeof buf);
-    if (r < 0) {
-      if (errno == EINTR) continue;
-      ::close(fd);
-      return std::nullopt;
-    }
-    if (r == 0) break;
-    out.append(buf, static_cast<size_t>(r));
-  }
-  ::close(fd);
-  return out;
 }
 
 }  // namespace vornix

@@ -1,9 +1,8 @@
 #pragma once
 // Persisted files are written whole: a temporary file in the same folder, flushed, then renamed
 // over the target, so a reader sees the old content or the new one and never a torn file.
+// The file is the user's alone (0600): what the program keeps may name the user's files.
 #include <filesystem>
-#include <optional>
-#include <string>
 #include <string_view>
 
 #include "lib/result.hpp"
@@ -11,8 +10,5 @@
 namespace vornix {
 
 Status write_file_atomic(const std::filesystem::path& path, std::string_view content);
-
-// The whole file, or nothing when it cannot be read.
-std::optional<std::string> read_file(const std::filesystem::path& path);
 
 }  // namespace vornix

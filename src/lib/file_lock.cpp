@@ -9,7 +9,7 @@
 namespace vornix {
 
 FileLock FileLock::exclusive(const std::filesystem::path& lock_file) {
-  const int fd = ::open(lock_file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  const int fd = ::open(lock_file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd < 0) return FileLock(-1);
   while (::flock(fd, LOCK_EX) != 0) {
     if (errno == EINTR) continue;

@@ -126,6 +126,13 @@ bool path_starts_with_parts(std::string_view path, std::initializer_list<std::st
   return true;
 }
 
+std::size_t path_component_count(std::string_view path) {
+  Components c(path);
+  std::size_t n = 0;
+  while (c.next()) ++n;
+  return n;
+}
+
 bool path_equal(const std::filesystem::path& x, const std::filesystem::path& y) {
   Components a(x.native()), b(y.native());
   for (;;) {

@@ -22,5 +22,7 @@ bool path_starts_with(const std::filesystem::path& path, const std::filesystem::
 // is "/home/a/Library"); nothing is allocated, for checks made once per walked entry.
 bool path_starts_with_parts(std::string_view path, std::initializer_list<std::string_view> base);
 bool path_equal(const std::filesystem::path& a, const std::filesystem::path& b);
+// How many components path_starts_with_parts compares in `path` ("/" counts as one).
+std::size_t path_component_count(std::string_view path);
 
 }  // namespace vornix

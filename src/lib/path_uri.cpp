@@ -38,6 +38,7 @@ std::optional<std::string> percent_decode_path(std::string_view s) {
   std::string out;
   out.reserve(s.size());
   for (std::size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == '\0') return std::nullopt;  // no path holds one
     if (s[i] != '%') {
       out += s[i];
       continue;

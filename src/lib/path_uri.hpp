@@ -11,7 +11,7 @@
 namespace vornix {
 
 std::string percent_encode_path(std::string_view bytes);
-// The bytes back; nothing for a cut or non-hexadecimal escape, or an escaped NUL.
+// The bytes back; nothing for a cut or non-hexadecimal escape, or a NUL (escaped or not).
 std::optional<std::string> percent_decode_path(std::string_view text);
 
 // "file://" and the encoded bytes.

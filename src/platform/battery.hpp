@@ -26,6 +26,11 @@ struct BatteryInfo {
   std::optional<std::uint64_t> cycle_count;
 };
 
+#ifdef __linux__
+// The state a power supply's "status" text names (Unknown for anything else).
+BatteryState battery_state_from_status(std::string_view status);
+#endif
+
 // The batteries in the system's order. The whole listing fails when the power-supply class
 // cannot be read; one entry fails when its battery gives no usable charge figure.
 Result<std::vector<Result<BatteryInfo>>> list_batteries(const std::filesystem::path& root = "/");

@@ -31,16 +31,6 @@ std::string lower(std::string s) {
   return s;
 }
 
-BatteryState state_from_status(const std::optional<std::string>& status) {
-  if (!status) return BatteryState::Unknown;
-  const std::string s = lower(*status);
-  if (s == "charging") return BatteryState::Charging;
-  if (s == "discharging") return BatteryState::Discharging;
-  if (s == "full") return BatteryState::Full;
-  if (s == "empty") return BatteryState::Empty;
-  return BatteryState::Unknown;  // "Unknown", "Not charging" (held by a charge limit), ...
-}
-
 // now / full, from the first pair of files that both hold a positive full figure.
 std::optional<double> ratio(const fs::path& dir, const char* now_name, const char* full_name) {
   const auto now = read_i64(dir / now_name);
@@ -51,7 +41,7 @@ std::optional<double> ratio(const fs::path& dir, const char* now_name, const cha
 
 Result<BatteryInfo> read_battery(const fs::path& dir) {
   BatteryInfo b;
-  b.state = state_from_status(read_value(dir / "status"));
+  b.state = battery_state_from_status(read_value(dir / "status").value_or(""));
 
   // Drivers report energy (µWh) or charge (µAh); a few give only the percentage.
   std::optional<double> charge = ratio(dir, "energy_now", "energy_full");
@@ -75,6 +65,15 @@ Result<BatteryInfo> read_battery(const fs::path& dir) {
 }
 
 }  // namespace
+
+BatteryState battery_state_from_status(std::string_view status) {
+  const std::string s = lower(std::string(status));
+  if (s == "charging") return BatteryState::Charging;
+  if (s == "discharging") return BatteryState::Discharging;
+  if (s == "full") return BatteryState::Full;
+  if (s == "empty") return BatteryState::Empty;
+  return BatteryState::Unknown;  // "Unknown", "Not charging" (held by a charge limit), ...
+}
 
 Result<std::vector<Result<BatteryInfo>>> list_batteries(const fs::path& root) {
   const fs::path cls = root / "sys/class/power_supply";

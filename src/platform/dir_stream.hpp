@@ -30,7 +30,8 @@ class DirStream {
   std::size_t size_;
   long filled_ = 0;
   long offset_ = 0;
-  void* native_ = nullptr;  // a stream of the system's own, where batches are not read directly
+  // A stream of the system's own, where batches are not read directly (macOS only).
+  [[maybe_unused]] void* native_ = nullptr;
 };
 
 }  // namespace vornix

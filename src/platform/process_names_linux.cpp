@@ -28,21 +28,25 @@ std::vector<std::string> process_names_in(const fs::path& proc_root) {
   for (const std::string& entry : *entries) {
     if (!all_digits(entry)) continue;
     const fs::path process = proc_root / entry;
-    auto comm = read_kernel_text(process / "comm");
+    const auto comm = read_kernel_text(process / "comm");
     if (!comm) continue;
-    if (!comm->empty() && comm->back() == '\n') comm->pop_back();
-    std::string name = *comm;
-    // A name cut at the kernel's limit is completed from the program path it was started with.
-    if (name.size() == kCommLimit) {
-      if (auto cmdline = read_kernel_text(process / "cmdline"); cmdline && !cmdline->empty()) {
-        const std::string argv0 = cmdline->substr(0, cmdline->find('\0'));
-        const std::string base = argv0.substr(argv0.find_last_of('/') == std::string::npos ? 0 : argv0.find_last_of('/') + 1);
-        if (base.size() > name.size() && base.compare(0, name.size(), name) == 0) name = base;
-      }
-    }
-    names.push_back(utf8_lossy(name));
+    names.push_back(process_name_from(*comm, [&] { return read_kernel_text(process / "cmdline"); }));
   }
   return names;
+}
+
+std::string process_name_from(std::string_view comm, const std::function<std::optional<std::string>()>& cmdline) {
+  if (!comm.empty() && comm.back() == '\n') comm.remove_suffix(1);
+  std::string name(comm);
+  // A name cut at the kernel's limit is completed from the program path it was started with.
+  if (name.size() == kCommLimit) {
+    if (const auto args = cmdline(); args && !args->empty()) {
+      const std::string argv0 = args->substr(0, args->find('\0'));
+      const std::string base = argv0.substr(argv0.find_last_of('/') == std::string::npos ? 0 : argv0.find_last_of('/') + 1);
+      if (base.size() > name.size() && base.compare(0, name.size(), name) == 0) name = base;
+    }
+  }
+  return utf8_lossy(name);
 }
 
 std::vector<std::string> running_process_names() { return process_names_in("/proc"); }

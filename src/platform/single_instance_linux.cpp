@@ -89,9 +89,8 @@ Result<std::filesystem::path> instance_socket_path() {
 
 Result<InstanceClaim> claim_instance(const std::filesystem::path& socket_path) {
   auto addr = TRY(address_of(socket_path));
-  std::error_code ec;
-  std::filesystem::create_directories(socket_path.parent_path(), ec);
-  if (ec) return Err{"Could not create " + socket_path.parent_path().string() + ": " + ec.message()};
+  if (Status made = make_private_folder(socket_path.parent_path()); !made)
+    return Err{"Could not create " + socket_path.parent_path().string() + ": " + made.error()};
 
   // Launches settle who is first under a lock, so that a new socket is never removed by a
   // launch that looked a moment too early.

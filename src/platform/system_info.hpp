@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vornix {
@@ -72,5 +73,21 @@ struct OsInfo {
 };
 
 OsInfo read_os_info(const std::filesystem::path& root = "/");
+
+#ifdef __linux__
+// The kernel's texts as the readers above parse them, one function per file, for their tests
+// and fuzzers. Any text is taken: what does not parse counts as absent.
+std::optional<CpuTimes> parse_proc_stat_cpu(std::string_view proc_stat);
+std::size_t count_proc_stat_cpus(std::string_view proc_stat);
+MemoryFigures parse_meminfo(std::string_view proc_meminfo);
+std::vector<CpuEntry> parse_cpuinfo_cpus(std::string_view proc_cpuinfo);
+// Distinct (physical id, core id) pairs; 0 when the text names none.
+std::uint64_t count_cpuinfo_cores(std::string_view proc_cpuinfo);
+// The mount table's disks as list_disks keeps them (sizes left at 0), escapes undone.
+std::vector<DiskInfo> parse_mount_table(std::string_view mounts);
+std::uint64_t parse_uptime(std::string_view proc_uptime);
+// PRETTY_NAME and VERSION_ID into long_version and version.
+void parse_os_release(std::string_view os_release, OsInfo& info);
+#endif
 
 }  // namespace vornix

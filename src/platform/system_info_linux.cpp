@@ -59,22 +59,7 @@ std::optional<std::pair<std::string_view, std::string_view>> key_value(std::stri
 std::optional<CpuTimes> read_cpu_times(const fs::path& root) {
   const auto text = read_kernel_text(root / "proc/stat");
   if (!text) return std::nullopt;
-  for (const auto line : lines_of(*text)) {
-    const auto f = fields_of(line);
-    if (f.empty() || f[0] != "cpu") continue;
-    // user nice system idle iowait irq softirq steal; guest time is already inside user.
-    std::uint64_t v[8] = {};
-    for (std::size_t i = 0; i < 8 && i + 1 < f.size(); ++i) {
-      const auto n = parse_u64(f[i + 1]);
-      if (!n) return std::nullopt;
-      v[i] = *n;
-    }
-    CpuTimes t;
-    for (const auto x : v) t.total = sat_add(t.total, x);
-    t.busy = sat_sub(t.total, sat_add(v[3], v[4]));
-    return t;
-  }
-  return std::nullopt;
+  return parse_proc_stat_cpu(*text);
 }
 
 // Undoes the octal escapes (\040 for a space, ...) that the mount table uses.
@@ -118,6 +103,25 @@ bool is_system_mount_point(std::string_view mp) {
 
 }  // namespace
 
+std::optional<CpuTimes> parse_proc_stat_cpu(std::string_view proc_stat) {
+  for (const auto line : lines_of(proc_stat)) {
+    const auto f = fields_of(line);
+    if (f.empty() || f[0] != "cpu") continue;
+    // user nice system idle iowait irq softirq steal; guest time is already inside user.
+    std::uint64_t v[8] = {};
+    for (std::size_t i = 0; i < 8 && i + 1 < f.size(); ++i) {
+      const auto n = parse_u64(f[i + 1]);
+      if (!n) return std::nullopt;
+      v[i] = *n;
+    }
+    CpuTimes t;
+    for (const auto x : v) t.total = sat_add(t.total, x);
+    t.busy = sat_sub(t.total, sat_add(v[3], v[4]));
+    return t;
+  }
+  return std::nullopt;
+}
+
 float cpu_usage_between(const CpuTimes& before, const CpuTimes& after) {
   if (after.total <= before.total) return 0.0f;
   const double total = static_cast<double>(after.total - before.total);
@@ -145,8 +149,12 @@ void refresh_memory(SystemSnapshot& snap) {
   snap.memory = {};
   const auto text = read_kernel_text(snap.root / "proc/meminfo");
   if (!text) return;
+  snap.memory = parse_meminfo(*text);
+}
+
+MemoryFigures parse_meminfo(std::string_view proc_meminfo) {
   std::map<std::string_view, std::uint64_t> kib;
-  for (const auto line : lines_of(*text)) {
+  for (const auto line : lines_of(proc_meminfo)) {
     const auto kv = key_value(line);
     if (!kv) continue;
     const auto f = fields_of(kv->second);
@@ -161,33 +169,43 @@ void refresh_memory(SystemSnapshot& snap) {
   // Kernels before 3.14 have no MemAvailable; free memory plus the page cache is the old estimate.
   const std::uint64_t available = kib.count("MemAvailable") ? get("MemAvailable")
                                                              : sat_add(get("MemFree"), sat_add(get("Buffers"), get("Cached")));
-  snap.memory.total_bytes = sat_mul(total, 1024);
-  snap.memory.used_bytes = sat_mul(sat_sub(total, available), 1024);
+  MemoryFigures m;
+  m.total_bytes = sat_mul(total, 1024);
+  m.used_bytes = sat_mul(sat_sub(total, available), 1024);
+  return m;
 }
 
 std::vector<CpuEntry> list_cpus(const fs::path& root) {
   std::vector<CpuEntry> out;
-  if (const auto text = read_kernel_text(root / "proc/cpuinfo")) {
-    // One block per logical CPU, each starting with its "processor" line.
-    for (const auto line : lines_of(*text)) {
-      const auto kv = key_value(line);
-      if (!kv) continue;
-      if (kv->first == "processor") {
-        out.emplace_back();
-      } else if (kv->first == "model name" && !out.empty() && out.back().brand.empty()) {
-        out.back().brand = std::string(kv->second);
-      }
-    }
-  }
+  if (const auto text = read_kernel_text(root / "proc/cpuinfo")) out = parse_cpuinfo_cpus(*text);
   if (!out.empty()) return out;
   // Without a CPU list there, count the per-CPU lines of the kernel's statistics.
-  if (const auto text = read_kernel_text(root / "proc/stat")) {
-    for (const auto line : lines_of(*text)) {
-      const auto f = fields_of(line);
-      if (!f.empty() && f[0].size() > 3 && f[0].substr(0, 3) == "cpu" && parse_u64(f[0].substr(3))) out.emplace_back();
+  if (const auto text = read_kernel_text(root / "proc/stat")) out.resize(count_proc_stat_cpus(*text));
+  return out;
+}
+
+std::vector<CpuEntry> parse_cpuinfo_cpus(std::string_view proc_cpuinfo) {
+  std::vector<CpuEntry> out;
+  // One block per logical CPU, each starting with its "processor" line.
+  for (const auto line : lines_of(proc_cpuinfo)) {
+    const auto kv = key_value(line);
+    if (!kv) continue;
+    if (kv->first == "processor") {
+      out.emplace_back();
+    } else if (kv->first == "model name" && !out.empty() && out.back().brand.empty()) {
+      out.back().brand = std::string(kv->second);
     }
   }
   return out;
+}
+
+std::size_t count_proc_stat_cpus(std::string_view proc_stat) {
+  std::size_t n = 0;
+  for (const auto line : lines_of(proc_stat)) {
+    const auto f = fields_of(line);
+    if (!f.empty() && f[0].size() > 3 && f[0].substr(0, 3) == "cpu" && parse_u64(f[0].substr(3))) ++n;
+  }
+  return n;
 }
 
 std::optional<std::uint64_t> physical_core_count(const fs::path& root) {
@@ -205,23 +223,28 @@ std::optional<std::uint64_t> physical_core_count(const fs::path& root) {
   if (!cores.empty()) return cores.size();
   // Older kernels and some containers: the same pairs from /proc/cpuinfo.
   if (const auto text = read_kernel_text(root / "proc/cpuinfo")) {
-    // -1 marks "not seen in this block" (plain integers: GCC misreads optionals in this loop).
-    std::int64_t package = -1, core = -1;
-    const auto flush = [&] {
-      if (core >= 0) cores.emplace(std::max<std::int64_t>(package, 0), core);
-      package = core = -1;
-    };
-    for (const auto line : lines_of(*text)) {
-      const auto kv = key_value(line);
-      if (!kv) continue;
-      if (kv->first == "processor") flush();
-      if (kv->first == "physical id") package = parse_i64(kv->second).value_or(-1);
-      if (kv->first == "core id") core = parse_i64(kv->second).value_or(-1);
-    }
-    flush();
+    if (const std::uint64_t n = count_cpuinfo_cores(*text)) return n;
   }
-  if (!cores.empty()) return cores.size();
   return std::nullopt;
+}
+
+std::uint64_t count_cpuinfo_cores(std::string_view proc_cpuinfo) {
+  std::set<std::pair<std::int64_t, std::int64_t>> cores;  // (package, core)
+  // -1 marks "not seen in this block" (plain integers: GCC misreads optionals in this loop).
+  std::int64_t package = -1, core = -1;
+  const auto flush = [&] {
+    if (core >= 0) cores.emplace(std::max<std::int64_t>(package, 0), core);
+    package = core = -1;
+  };
+  for (const auto line : lines_of(proc_cpuinfo)) {
+    const auto kv = key_value(line);
+    if (!kv) continue;
+    if (kv->first == "processor") flush();
+    if (kv->first == "physical id") package = parse_i64(kv->second).value_or(-1);
+    if (kv->first == "core id") core = parse_i64(kv->second).value_or(-1);
+  }
+  flush();
+  return cores.size();
 }
 
 std::vector<DiskInfo> list_disks(const fs::path& root) {
@@ -229,10 +252,24 @@ std::vector<DiskInfo> list_disks(const fs::path& root) {
   for (const char* rel : {"proc/self/mounts", "proc/mounts", "etc/mtab"}) {
     if ((table = read_kernel_text(root / rel))) break;
   }
+  if (!table) return {};
+  std::vector<DiskInfo> out = parse_mount_table(*table);
+  for (DiskInfo& d : out) {
+    struct statvfs st {};
+    const fs::path where = root / d.mount_point.relative_path();
+    if (::statvfs(where.c_str(), &st) == 0) {
+      const std::uint64_t unit = st.f_frsize ? st.f_frsize : st.f_bsize;
+      d.total_bytes = sat_mul(st.f_blocks, unit);
+      d.available_bytes = sat_mul(st.f_bavail, unit);
+    }
+  }
+  return out;
+}
+
+std::vector<DiskInfo> parse_mount_table(std::string_view mounts) {
   std::vector<DiskInfo> out;
-  if (!table) return out;
   std::set<std::string> seen;
-  for (const auto line : lines_of(*table)) {
+  for (const auto line : lines_of(mounts)) {
     const auto f = fields_of(line);
     if (f.size() < 3) continue;
     const std::string mount_point = unescape_mount_field(f[1]);
@@ -242,13 +279,6 @@ std::vector<DiskInfo> list_disks(const fs::path& root) {
     DiskInfo d;
     d.name = unescape_mount_field(f[0]);
     d.mount_point = mount_point;
-    struct statvfs st {};
-    const fs::path where = root / fs::path(mount_point).relative_path();
-    if (::statvfs(where.c_str(), &st) == 0) {
-      const std::uint64_t unit = st.f_frsize ? st.f_frsize : st.f_bsize;
-      d.total_bytes = sat_mul(st.f_blocks, unit);
-      d.available_bytes = sat_mul(st.f_bavail, unit);
-    }
     out.push_back(std::move(d));
   }
   return out;
@@ -257,7 +287,11 @@ std::vector<DiskInfo> list_disks(const fs::path& root) {
 std::uint64_t uptime_secs(const fs::path& root) {
   const auto text = read_kernel_text(root / "proc/uptime");
   if (!text) return 0;
-  std::string_view first = trim_space(*text);
+  return parse_uptime(*text);
+}
+
+std::uint64_t parse_uptime(std::string_view proc_uptime) {
+  std::string_view first = trim_space(proc_uptime);
   first = first.substr(0, first.find_first_of(" \t"));
   return parse_u64(first.substr(0, first.find('.'))).value_or(0);
 }
@@ -291,18 +325,20 @@ OsInfo read_os_info(const fs::path& root) {
   OsInfo info;
   std::optional<std::string> text = read_kernel_text(root / "etc/os-release");
   if (!text) text = read_kernel_text(root / "usr/lib/os-release");
-  if (text) {
-    for (const auto line : lines_of(*text)) {
-      const auto eq = line.find('=');
-      if (eq == std::string_view::npos) continue;
-      const auto key = trim_space(line.substr(0, eq));
-      if (key == "PRETTY_NAME") info.long_version = non_empty(os_release_value(line.substr(eq + 1)));
-      if (key == "VERSION_ID") info.version = non_empty(os_release_value(line.substr(eq + 1)));
-    }
-  }
+  if (text) parse_os_release(*text, info);
   info.name = non_empty(read_value(root / "proc/sys/kernel/ostype"));
   info.kernel_release = non_empty(read_value(root / "proc/sys/kernel/osrelease"));
   return info;
+}
+
+void parse_os_release(std::string_view os_release, OsInfo& info) {
+  for (const auto line : lines_of(os_release)) {
+    const auto eq = line.find('=');
+    if (eq == std::string_view::npos) continue;
+    const auto key = trim_space(line.substr(0, eq));
+    if (key == "PRETTY_NAME") info.long_version = non_empty(os_release_value(line.substr(eq + 1)));
+    if (key == "VERSION_ID") info.version = non_empty(os_release_value(line.substr(eq + 1)));
+  }
 }
 
 }  // namespace vornix

@@ -13,9 +13,11 @@
 #include "lib/path_uri.hpp"
 #include "lib/process.hpp"
 #include "lib/try.hpp"
+#include "platform/bounded_read.hpp"
 #include "platform/open_beneath.hpp"
 #include "platform/rename_noreplace.hpp"
 #include "platform/trash_facility.hpp"
+#include "platform/trash_info.hpp"
 #include "platform/trash_folders.hpp"
 #include "platform/unique_fd.hpp"
 
@@ -244,34 +246,64 @@ Result<TrashedEntry> trash_entry(int parent_fd, const std::string& name, const f
   return Err{failure(original, "no free name left in the Trash")};
 }
 
-Status put_back_entry(const TrashedEntry& entry) {
-  const fs::path from_dir = entry.in_trash.parent_path();
-  const std::string from = entry.in_trash.filename().native();
-  const std::string to = entry.original.filename().native();
-  if (from.empty() || to.empty() || to == "." || to == ".." || !entry.original.is_absolute())
-    return Err{"it has no place to return to"};
-  UniqueFd files(::open(from_dir.c_str(), kDirFlags));
-  if (!files.ok()) return Err{"it is no longer in the Trash"};
-  Result<EntryIdentity> now = entry_identity(files.get(), from);
+std::optional<fs::path> trash_info_place(std::string_view text, const fs::path& topdir) {
+  const std::optional<TrashInfo> info = parse_trash_info(text);
+  if (!info) return std::nullopt;
+  if (info->path[0] == '/') return fs::path(info->path);
+  if (topdir.empty() || !topdir.is_absolute()) return std::nullopt;
+  return topdir / info->path;
+}
+
+namespace {
+
+// A folder of the Trash, opened without following a link in its place, and this user's.
+Result<UniqueFd> open_trash_part(int at, const char* name, const fs::path& shown) {
+  UniqueFd fd(::openat(at, name, kDirFlags));
   struct stat st;
-  const bool same_change =
-      entry.changed_ns == 0 ||
-      (::fstatat(files.get(), from.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
-       static_cast<std::uint64_t>(st.st_ctim.tv_sec) * 1000000000u + static_cast<std::uint64_t>(st.st_ctim.tv_nsec) ==
-           entry.changed_ns);
-  if (!now || now->device != entry.device || now->inode != entry.inode || !same_change)
-    return Err{"it is no longer in the Trash"};
-  // The original folder is reached without following any link: its recorded path is real.
-  Result<UniqueFd> parent = open_folder_beneath("/", entry.original.parent_path());
-  if (!parent) return Err{"its folder " + path_text(entry.original.parent_path()) + " is gone"};
-  const int err = rename_noreplace_at(files.get(), from, parent->get(), to, S_ISDIR(now->mode));
+  if (!fd.ok() || ::fstat(fd.get(), &st) != 0 || st.st_uid != ::geteuid())
+    return Err{"Refused: not a Trash folder of this user: " + path_text(shown)};
+  return fd;
+}
+
+}  // namespace
+
+Result<TrashedItem> open_trashed_item(const fs::path& trash_dir, const fs::path& topdir, const std::string& name) {
+  if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos)
+    return Err{"Refused: not an item of the Trash: " + path_text(name)};
+  TrashedItem item;
+  UniqueFd dir = TRY(open_trash_part(AT_FDCWD, trash_dir.c_str(), trash_dir));
+  item.files = TRY(open_trash_part(dir.get(), "files", trash_dir / "files"));
+  item.info = TRY(open_trash_part(dir.get(), "info", trash_dir / "info"));
+  struct stat st;
+  if (::fstatat(item.files.get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return Err{"it is no longer in the Trash"};
+  item.name = name;
+  item.identity = {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino), st.st_mode};
+  item.changed_ns =
+      static_cast<std::uint64_t>(st.st_ctim.tv_sec) * 1000000000u + static_cast<std::uint64_t>(st.st_ctim.tv_nsec);
+  const std::string info_name = name + std::string(kInfoSuffix);
+  const Result<std::string> text = read_bounded_at(item.info.get(), info_name.c_str(), {kTrashInfoMaxBytes});
+  if (!text)
+    return Err{"Refused: its description in the Trash is missing or not a small regular file: " +
+               path_text(trash_dir / "info" / info_name)};
+  std::optional<fs::path> place = trash_info_place(*text, topdir);
+  if (!place) return Err{"Refused: its description in the Trash names no place to return to"};
+  item.original = std::move(*place);
+  return item;
+}
+
+Status put_back_item(const TrashedItem& item, int to_dir_fd, const std::string& to_name) {
+  const int err = rename_noreplace_at(item.files.get(), item.name, to_dir_fd, to_name, S_ISDIR(item.identity.mode));
   if (err == EEXIST || err == ENOTEMPTY) return Err{"something else now lies at its place"};
   if (err == EXDEV) return Err{"its folder is now on another volume"};
   if (err != 0) return Err{os_error_text(err)};
-  if (!entry.info.empty()) {
-    UniqueFd info(::open(entry.info.parent_path().c_str(), kDirFlags));
-    if (info.ok()) ::unlinkat(info.get(), entry.info.filename().c_str(), 0);
+  // What arrived must be the item that was checked; anything else swapped in meanwhile goes
+  // back where it came from.
+  Result<EntryIdentity> now = entry_identity(to_dir_fd, to_name);
+  if (!now || !now->same_object(item.identity)) {
+    rename_noreplace_at(to_dir_fd, to_name, item.files.get(), item.name, now && S_ISDIR(now->mode));
+    return Err{"it is no longer in the Trash"};
   }
+  ::unlinkat(item.info.get(), (item.name + std::string(kInfoSuffix)).c_str(), 0);
   return ok_status();
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "lib/result.hpp"
+#include "platform/unique_fd.hpp"
 
 namespace vornix {
 
@@ -24,10 +25,14 @@ Result<std::filesystem::path> home_trash_dir();
 // folders of this user on other mounted volumes, each once.
 Result<std::vector<TrashFolder>> user_trash_folders();
 // Empties one Trash folder: everything in its files and info folders and its size cache. Links
-// are removed as themselves, never followed; nothing on another file system is touched.
+// are removed as themselves, never followed; nothing on another mount is touched.
 Status empty_trash_folder(const TrashFolder& folder);
 
-// The mount points listed in a /proc/self/mountinfo text, escapes decoded, in order.
-std::vector<std::filesystem::path> mount_points_in(std::string_view mountinfo);
+// A Trash folder opened for reading, and its items folder (files/ on Linux, the Trash folder
+// itself on macOS): neither the Trash folder nor files/ may be a link, and each must lie on the
+// mount of the folder above it (a mount in its place is not the Trash). The folders above the
+// Trash are the user's arrangement and are followed. Not open, with `error` set, otherwise.
+UniqueFd open_trash_dir(const TrashFolder& folder, int& error);
+UniqueFd open_trash_items(const TrashFolder& folder, int& error);
 
 }  // namespace vornix

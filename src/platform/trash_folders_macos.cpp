@@ -21,6 +21,4 @@ Result<std::vector<TrashFolder>> user_trash_folders() {
 // Finder empties the Trash on this system (through osascript); nothing is removed here.
 Status empty_trash_folder(const TrashFolder&) { return Err{"emptied by Finder"}; }
 
-std::vector<std::filesystem::path> mount_points_in(std::string_view) { return {}; }
-
 }  // namespace vornix

@@ -17,10 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::array<std::string_view, 12> kTopLevelHomeFolders = {
-    "Library", "Documents", "Desktop", "Downloads", "Movies", "Music",
-    "Pictures", "Public", "Applications", ".ssh", ".gnupg", ".aws"};
-
 Admission admit_path(fs::path p, fs::path location, fs::path region) {
   Admission a;
   a.kind = Admission::Kind::Admit;
@@ -40,8 +36,8 @@ Admission refuse(std::string text) {
 }
 
 // The cleanup rule admits a path within one region; a region that cannot be named refuses.
-Admission admit_cleanup(const fs::path& p, const fs::path& location, const fs::path& home) {
-  std::optional<fs::path> region = cleanup_region(location, home);
+Admission admit_cleanup(const fs::path& p, const fs::path& location, const fs::path& home, const SafetyTables& t) {
+  std::optional<fs::path> region = cleanup_region(location, home, t);
   if (!region) return refuse("Refused: path is not within any whitelisted location: " + path_text(location));
   return admit_path(p, location, *region);
 }
@@ -60,10 +56,10 @@ std::string symlink_refusal(const fs::path& p) {
 
 // Proposed by the program itself: links are followed and judged by their target, but the path
 // as given (the link itself) is what moves.
-Admission cleanup_rule(const fs::path& p, const fs::path& home) {
+Admission cleanup_rule(const fs::path& p, const fs::path& home, const SafetyTables& t) {
   Resolved r = resolve_path(p);
   if (r.path) {
-    if (auto refused = is_path_allowed(*r.path, home)) return refuse(*refused);
+    if (auto refused = is_path_allowed(*r.path, home, t)) return refuse(*refused);
     // The link itself is what moves, so where it lies must be cleanable too: a link kept in
     // ~/Documents that points into ~/Library/Caches stays where it is.
     struct stat st;
@@ -71,10 +67,10 @@ Admission cleanup_rule(const fs::path& p, const fs::path& home) {
       Resolved parent = resolve_path(p.parent_path());
       if (!parent.path) return refuse(cannot_resolve(p.parent_path(), parent.error));
       const fs::path own_location = *parent.path / p.filename();
-      if (auto refused = is_path_allowed(own_location, home)) return refuse(*refused);
-      return admit_cleanup(p, own_location, home);
+      if (auto refused = is_path_allowed(own_location, home, t)) return refuse(*refused);
+      return admit_cleanup(p, own_location, home, t);
     }
-    return admit_cleanup(p, *r.path, home);
+    return admit_cleanup(p, *r.path, home, t);
   }
   if (r.error != ENOENT) return refuse(cannot_resolve(p, r.error));
   // Something is missing: either the path vanished (skip) or it is a dangling link, judged by
@@ -84,23 +80,23 @@ Admission cleanup_rule(const fs::path& p, const fs::path& home) {
   Resolved parent = resolve_path(p.parent_path());
   if (!parent.path) return skip();
   const fs::path own_location = *parent.path / p.filename();
-  if (is_path_allowed(own_location, home)) return skip();
-  return admit_cleanup(p, own_location, home);
+  if (is_path_allowed(own_location, home, t)) return skip();
+  return admit_cleanup(p, own_location, home, t);
 }
 
 // Shared steps of the two selection rules once the path is known to exist and not be a link.
-Admission judge_selection(const fs::path& p, const fs::path& home, bool top_level_guard,
+Admission judge_selection(const fs::path& p, const fs::path& home, const SafetyTables& t, bool top_level_guard,
                           std::string_view outside_text) {
   Resolved r = resolve_path(p);
   if (!r.path) return refuse(cannot_resolve(p, r.error));
   const fs::path& c = *r.path;
-  if (auto refused = blocklist_check(c, home)) return refuse(*refused);
+  if (auto refused = blocklist_check(c, home, t)) return refuse(*refused);
   if (path_equal(c, home)) return refuse("Refused: refusing to trash the home directory itself: " + path_text(c));
   if (!path_starts_with(c, home)) return refuse(std::string(outside_text) + path_text(c));
   if (top_level_guard) {
-    for (std::string_view t : kTopLevelHomeFolders) {
-      if (path_equal(c, home / fs::path(t)))
-        return refuse("Refused: refusing to trash the whole ~/" + std::string(t) +
+    for (const std::string& name : t.top_level_folders) {
+      if (path_equal(c, home / fs::path(name)))
+        return refuse("Refused: refusing to trash the whole ~/" + name +
                       " folder \u2014 open it and pick items inside: " + path_text(c));
     }
   }
@@ -108,36 +104,36 @@ Admission judge_selection(const fs::path& p, const fs::path& home, bool top_leve
 }
 
 // Picked by the user in the disk map: files and folders under home, never a link.
-Admission tree_selection_rule(const fs::path& p, const fs::path& home) {
+Admission tree_selection_rule(const fs::path& p, const fs::path& home, const SafetyTables& t) {
   struct stat st;
   const int err = own_metadata(p, st);
   if (err == ENOENT) return skip();
   if (err != 0) return refuse(cannot_inspect(p, err));
   if (S_ISLNK(st.st_mode)) return refuse(symlink_refusal(p));
-  return judge_selection(p, home, true, "Refused: selected item is outside your home directory: ");
+  return judge_selection(p, home, t, true, "Refused: selected item is outside your home directory: ");
 }
 
 // Picked by the user among duplicates: regular files under home, never a link.
-Admission file_selection_rule(const fs::path& p, const fs::path& home) {
+Admission file_selection_rule(const fs::path& p, const fs::path& home, const SafetyTables& t) {
   struct stat st;
   const int err = own_metadata(p, st);
   if (err == ENOENT) return skip();
   if (err != 0) return refuse(cannot_inspect(p, err));
   if (S_ISLNK(st.st_mode)) return refuse(symlink_refusal(p));
   if (!S_ISREG(st.st_mode)) return refuse("Refused: selected path is not a regular file: " + path_text(p));
-  return judge_selection(p, home, false, "Refused: selected file is outside your home directory: ");
+  return judge_selection(p, home, t, false, "Refused: selected file is outside your home directory: ");
 }
 
 }  // namespace
 
-Admission admit(Rule rule, const fs::path& path, const fs::path& canonical_home) {
+Admission admit(Rule rule, const fs::path& path, const fs::path& canonical_home, const SafetyTables& tables) {
   switch (rule) {
     case Rule::Cleanup:
-      return cleanup_rule(path, canonical_home);
+      return cleanup_rule(path, canonical_home, tables);
     case Rule::TreeSelection:
-      return tree_selection_rule(path, canonical_home);
+      return tree_selection_rule(path, canonical_home, tables);
     case Rule::FileSelection:
-      return file_selection_rule(path, canonical_home);
+      return file_selection_rule(path, canonical_home, tables);
   }
   return refuse("Refused: unknown admission rule: " + path_text(path));
 }

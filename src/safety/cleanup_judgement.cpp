@@ -1,6 +1,8 @@
 // The cleanup rule's judgement of a resolved path: inside one of the cleanable folders of the
-// home directory (never the folder itself), or an application bundle in an application folder.
-#include <array>
+// home directory (never the folder itself), a whole cleanable item, or an application bundle in
+// an application folder.
+#include <sys/stat.h>
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,82 +13,66 @@
 namespace vornix {
 namespace {
 
-constexpr std::array<std::string_view, 18> kWhitelistRoots = {
-    "Library/Caches",
-    "Library/Logs",
-    ".Trash",
-    "Downloads",
-    "Library/Application Support",
-    "Library/Preferences",
-    "Library/Containers",
-    "Library/Saved Application State",
-    "Library/LaunchAgents",
-    "Library/Developer/Xcode/DerivedData",
-    ".npm/_cacache",
-    "Library/Caches/Homebrew",
-    "Library/Developer/Xcode/iOS DeviceSupport",
-    "Library/Developer/Xcode/watchOS DeviceSupport",
-    "Library/Developer/Xcode/tvOS DeviceSupport",
-    "Library/Developer/CoreSimulator/Caches",
-    "Library/Developer/CoreSimulator/Devices",
-    "Library/Developer/Xcode/Archives",
-};
+namespace fs = std::filesystem;
 
-// Components as the comparisons see them: repeated separators and inner "." dropped.
-std::vector<std::string> components(const std::filesystem::path& p) {
-  std::vector<std::string> out;
-  for (const auto& c : p) {
-    const std::string& s = c.native();
-    if (s.empty()) continue;
-    if (s == "." && !out.empty()) continue;
-    out.push_back(s);
+bool is_app_bundle_in_app_folder(const fs::path& path, const fs::path& home, const SafetyTables& t) {
+  if (t.bundle_suffix.empty() || !path.has_parent_path()) return false;
+  const std::string last = path.filename().native();
+  const std::string& suffix = t.bundle_suffix;
+  if (last == "." || last == ".." || last.empty()) return false;
+  if (!is_valid_utf8(last) || last.size() < suffix.size() ||
+      last.compare(last.size() - suffix.size(), suffix.size(), suffix) != 0)
+    return false;
+  bool in_folder = false;
+  for (const std::string& folder : t.bundle_folders) {
+    const fs::path f = folder.rfind("~/", 0) == 0 ? home / folder.substr(2) : fs::path(folder);
+    in_folder = in_folder || match_row(path.parent_path(), "/", f.native(), false).has_value();
   }
-  return out;
+  if (!in_folder) return false;
+  if (!t.bundle_is_file) return true;
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-bool is_app_bundle_in_app_folder(const std::filesystem::path& path, const std::filesystem::path& home) {
-  std::vector<std::string> parts = components(path);
-  if (parts.size() < 2) return false;
-  const std::string& last = parts.back();
-  if (last == "." || last == "..") return false;
-  if (!is_valid_utf8(last) || last.size() < 4 || last.compare(last.size() - 4, 4, ".app") != 0) return false;
-  std::filesystem::path parent;
-  for (std::size_t i = 0; i + 1 < parts.size(); ++i) parent /= parts[i];
-  return path_equal(parent, "/Applications") || path_equal(parent, "/Applications/Utilities") ||
-         path_equal(parent, home / "Applications");
-}
-
-bool has_parent_step(const std::filesystem::path& path) {
+bool has_parent_step(const fs::path& path) {
   for (const auto& c : path)
     if (c.native() == "..") return true;
   return false;
 }
 
+// The whole item that `path` is or lies in, with the folder holding it.
+std::optional<fs::path> whole_item_of(const fs::path& path, const fs::path& home, const SafetyTables& t) {
+  for (const std::string& row : t.whole_items)
+    if (auto item = match_row(path, home, row, true)) return item;
+  return std::nullopt;
+}
+
 }  // namespace
 
-std::optional<std::string> is_path_allowed(const std::filesystem::path& path, const std::filesystem::path& home) {
-  if (auto refused = blocklist_check(path, home)) return refused;
+std::optional<std::string> is_path_allowed(const fs::path& path, const fs::path& home, const SafetyTables& tables) {
+  if (auto refused = blocklist_check(path, home, tables)) return refused;
   const std::string text = path_text(path);
   // Comparisons are by components, so a ".." could walk out of a cleanable folder while still
   // matching it; resolved paths never have one.
   if (has_parent_step(path)) return "Refused: path is not within any whitelisted location: " + text;
-  for (std::string_view root : kWhitelistRoots) {
-    if (path_equal(path, home / std::filesystem::path(root)))
-      return "Refused: path is a whitelist root folder itself, not its contents (~/" + std::string(root) + "): " + text;
+  for (const std::string& root : tables.whitelist_roots) {
+    if (match_row(path, home, root, false))
+      return "Refused: path is a whitelist root folder itself, not its contents (~/" + root + "): " + text;
   }
-  if (is_app_bundle_in_app_folder(path, home)) return std::nullopt;
-  for (std::string_view root : kWhitelistRoots) {
-    if (path_starts_with(path, home / std::filesystem::path(root))) return std::nullopt;
+  if (is_app_bundle_in_app_folder(path, home, tables)) return std::nullopt;
+  if (whole_item_of(path, home, tables)) return std::nullopt;
+  for (const std::string& root : tables.whitelist_roots) {
+    if (match_row(path, home, root, true)) return std::nullopt;
   }
   return "Refused: path is not within any whitelisted location: " + text;
 }
 
-std::optional<std::filesystem::path> cleanup_region(const std::filesystem::path& path,
-                                                    const std::filesystem::path& home) {
-  if (is_path_allowed(path, home)) return std::nullopt;
-  if (is_app_bundle_in_app_folder(path, home)) return path.parent_path();
-  for (std::string_view root : kWhitelistRoots) {
-    if (path_starts_with(path, home / std::filesystem::path(root))) return home / std::filesystem::path(root);
+std::optional<fs::path> cleanup_region(const fs::path& path, const fs::path& home, const SafetyTables& tables) {
+  if (is_path_allowed(path, home, tables)) return std::nullopt;
+  if (is_app_bundle_in_app_folder(path, home, tables)) return path.parent_path();
+  if (auto item = whole_item_of(path, home, tables)) return path_equal(*item, path) ? item->parent_path() : *item;
+  for (const std::string& root : tables.whitelist_roots) {
+    if (auto r = match_row(path, home, root, true)) return *r;
   }
   return std::nullopt;
 }

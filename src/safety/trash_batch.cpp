@@ -8,6 +8,7 @@
 #include "lib/path_text.hpp"
 #include "lib/path_uri.hpp"
 #include "lib/try.hpp"
+#include "platform/mount_table.hpp"
 #include "platform/open_beneath.hpp"
 #include "platform/trash_facility.hpp"
 #include "safety/path_spelling.hpp"
@@ -43,12 +44,24 @@ Result<UniqueFd> open_checked(const Planned& p) {
   return parent;
 }
 
+// A folder that is or holds a mount point would take the mounted tree into the Trash, and
+// emptying the Trash would then reach places that never were in it: refused under every rule.
+std::optional<std::string> mount_refusal(const fs::path& location, const std::vector<MountEntry>& mounts) {
+  const std::optional<fs::path> point = mount_at_or_below(location, mounts);
+  if (!point) return std::nullopt;
+  if (path_equal(*point, location))
+    return "Refused: path is a mount point \u2014 unmount it first: " + path_text(location);
+  return "Refused: folder holds a mount point (" + path_text(*point) + ") \u2014 unmount it first: " +
+         path_text(location);
+}
+
 }  // namespace
 
-Result<std::vector<std::string>> trash_batch(Rule rule, const std::vector<fs::path>& paths) {
+Result<std::vector<std::string>> trash_batch(Rule rule, const PathList& paths, Platform platform) {
   if (paths.empty()) return std::vector<std::string>{};
   fs::path home = TRY(home_dir());
   const fs::path canon = canonical_home(home);
+  const SafetyTables tables = safety_tables(platform, canon);
 
   // One spelling per path before any rule looks at it.
   std::vector<fs::path> spelled;
@@ -59,10 +72,13 @@ Result<std::vector<std::string>> trash_batch(Rule rule, const std::vector<fs::pa
   }
 
   std::vector<Planned> plan;
+  std::optional<std::vector<MountEntry>> mounts;
   for (const fs::path& p : spelled) {
-    Admission a = admit(rule, p, canon);
+    Admission a = admit(rule, p, canon, tables);
     if (a.kind == Admission::Kind::Refuse) return Err{a.refusal};
     if (a.kind == Admission::Kind::Skip) continue;
+    if (!mounts) mounts = current_mounts();
+    if (auto refusal = mount_refusal(a.location, *mounts)) return Err{*refusal};
     // An item already covered by an earlier one of the batch (the same path, or a path inside
     // a folder that moves before it) goes to the Trash with that one; moving it again could
     // only fail after the fact.
@@ -97,7 +113,7 @@ Result<std::vector<std::string>> trash_batch(Rule rule, const std::vector<fs::pa
       break;
     }
     moved.push_back(exact_path_text(p.given));
-    record.push_back({*e, dir_size(e->in_trash).bytes});
+    record.push_back({*e, dir_size(e->in_trash).bytes, {}});
   }
   // What went to the Trash can be put back, even when the batch stopped part way; a record
   // that cannot be written only loses that chance.
@@ -106,16 +122,16 @@ Result<std::vector<std::string>> trash_batch(Rule rule, const std::vector<fs::pa
   return moved;
 }
 
-Result<std::vector<std::string>> move_to_trash(const std::vector<fs::path>& paths) {
-  return trash_batch(Rule::Cleanup, paths);
+Result<std::vector<std::string>> move_to_trash(const PathList& paths, Platform platform) {
+  return trash_batch(Rule::Cleanup, paths, platform);
 }
 
-Result<std::vector<std::string>> move_lens_to_trash(const std::vector<fs::path>& paths) {
-  return trash_batch(Rule::TreeSelection, paths);
+Result<std::vector<std::string>> move_lens_to_trash(const PathList& paths, Platform platform) {
+  return trash_batch(Rule::TreeSelection, paths, platform);
 }
 
-Result<std::vector<std::string>> move_selected_to_trash(const std::vector<fs::path>& paths) {
-  return trash_batch(Rule::FileSelection, paths);
+Result<std::vector<std::string>> move_selected_to_trash(const PathList& paths, Platform platform) {
+  return trash_batch(Rule::FileSelection, paths, platform);
 }
 
 }  // namespace vornix

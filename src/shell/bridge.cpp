@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <atomic>
 #include <charconv>
+#include <climits>
 #include <mutex>
 #include <optional>
 #include <unordered_map>
@@ -128,6 +129,8 @@ struct Bridge::Impl {
   std::unordered_map<MHD_Connection*, Peer> peers;
   std::vector<std::shared_ptr<EventStream>> streams;
   std::unordered_set<std::shared_ptr<PendingAnswer>> pendings;
+  // A connection started or finished a request since the last sweep: its deadline is new.
+  bool peers_changed = false;
 
   // --- connections and deadlines -----------------------------------------------------------
 
@@ -143,6 +146,7 @@ struct Bridge::Impl {
       return;
     }
     const MHD_ConnectionInfo* info = MHD_get_connection_info(c, MHD_CONNECTION_INFO_CONNECTION_FD);
+    peers_changed = true;
     Peer& fresh = peers[c];
     fresh.fd = info != nullptr ? info->connect_fd : -1;
     fresh.since = Clock::now();
@@ -181,15 +185,27 @@ struct Bridge::Impl {
     if (it != peers.end()) {
       it->second.reading = true;
       it->second.since = Clock::now();
+      peers_changed = true;
     }
   }
 
-  void sweep() {
+  // Cuts late requests and pings quiet listeners; answers when the next of those is due, so an
+  // idle bridge sleeps until then instead of waking on a fixed tick.
+  Clock::time_point sweep() {
     const auto now = Clock::now();
-    for (auto& [conn, p] : peers)
-      if (p.reading && !p.cut && now - p.since > limits.request_deadline) cut(p);
-    for (auto& s : streams) s->ping_if_quiet(limits.ping_interval, now);
+    auto next = now + limits.ping_interval;
+    for (auto& [conn, p] : peers) {
+      if (!p.reading || p.cut) continue;
+      if (now - p.since > limits.request_deadline) cut(p);
+      else next = std::min(next, p.since + limits.request_deadline);
+    }
+    for (auto& s : streams) {
+      s->ping_if_quiet(limits.ping_interval, now);
+      next = std::min(next, s->next_ping(limits.ping_interval));
+    }
     close_departed_streams();
+    // Never sooner than a tick: a deadline is judged that finely, and no finer.
+    return std::max(next, now + limits.tick);
   }
 
   // The server does not watch a parked connection, so a listener that hung up would keep its
@@ -201,7 +217,10 @@ struct Bridge::Impl {
     for (auto& s : streams) fds.push_back({s->fd, POLLRDHUP, 0});
     if (::poll(fds.data(), fds.size(), 0) <= 0) return;
     for (std::size_t i = 0; i < fds.size(); ++i)
-      if (fds[i].revents & (POLLRDHUP | POLLHUP | POLLERR | POLLNVAL)) streams[i]->close();
+      if (fds[i].revents & (POLLRDHUP | POLLHUP | POLLERR | POLLNVAL)) {
+        streams[i]->departed = true;
+        streams[i]->close();
+      }
   }
 
   // --- answers ------------------------------------------------------------------------------
@@ -477,23 +496,30 @@ void Bridge::serve() {
   if (d.daemon == nullptr) return;
   const MHD_DaemonInfo* ep = MHD_get_daemon_info(d.daemon, MHD_DAEMON_INFO_EPOLL_FD);
   const int server_fd = ep != nullptr ? ep->epoll_fd : -1;
-  auto next_sweep = Clock::now() + d.limits.tick;
+  auto next_sweep = Clock::now();
+  std::vector<pollfd> fds;
   while (!d.stopping) {
     MHD_run(d.daemon);
-    const auto now = Clock::now();
-    if (now >= next_sweep) {
-      d.sweep();
-      next_sweep = now + d.limits.tick;
+    // A connection that began or finished a request moves the next deadline, so the sweep
+    // runs after every turn that saw traffic; it is cheap next to the turn itself.
+    if (Clock::now() >= next_sweep || d.peers_changed) {
+      d.peers_changed = false;
+      next_sweep = d.sweep();
     }
-    // Sleep until the network, a resumed connection (the wake), the server's own timeout or
-    // the next sweep, whichever comes first.
-    auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(next_sweep - Clock::now()).count();
+    // Sleep until the network, a resumed connection (the wake), a listener hanging up, the
+    // server's own timeout or the next deadline, whichever comes first.
+    auto wait = std::chrono::ceil<std::chrono::milliseconds>(next_sweep - Clock::now()).count();
     MHD_UNSIGNED_LONG_LONG server_wait = 0;
     if (MHD_get_timeout(d.daemon, &server_wait) == MHD_YES && server_wait < static_cast<MHD_UNSIGNED_LONG_LONG>(wait))
       wait = static_cast<long long>(server_wait);
-    pollfd fds[2] = {{server_fd, POLLIN, 0}, {d.wake->fd(), POLLIN, 0}};
-    if (::poll(fds, 2, static_cast<int>(std::max<long long>(wait, 0))) > 0 && (fds[1].revents & POLLIN))
-      d.wake->drain();
+    fds.assign({{server_fd, POLLIN, 0}, {d.wake->fd(), POLLIN, 0}});
+    // The server does not watch a parked listener's socket; here its hang-up wakes the loop.
+    for (auto& s : d.streams)
+      if (!s->departed) fds.push_back({s->fd, POLLRDHUP, 0});
+    const int ready = ::poll(fds.data(), fds.size(), static_cast<int>(std::clamp<long long>(wait, 0, INT_MAX)));
+    if (ready > 0 && (fds[1].revents & POLLIN)) d.wake->drain();
+    if (ready > 0 && std::any_of(fds.begin() + 2, fds.end(), [](const pollfd& f) { return f.revents != 0; }))
+      d.close_departed_streams();
   }
   d.stop_daemon();
 }

@@ -50,6 +50,12 @@ void EventStream::ping_if_quiet(Clock::duration interval, Clock::time_point now)
   wake_locked();
 }
 
+EventStream::Clock::time_point EventStream::next_ping(Clock::duration interval) {
+  std::lock_guard<std::mutex> lk(m_);
+  if (closed_ || connection_ == nullptr) return Clock::time_point::max();
+  return last_sent_ + interval;
+}
+
 ssize_t EventStream::read(char* buf, std::size_t max) {
   std::lock_guard<std::mutex> lk(m_);
   if (closed_) return MHD_CONTENT_READER_END_OF_STREAM;

@@ -29,6 +29,8 @@ class EventStream {
   void close();
   // Queues a comment when nothing was sent for `interval`, so a dead peer is found. Any thread.
   void ping_if_quiet(Clock::duration interval, Clock::time_point now);
+  // When ping_if_quiet would next have something to do; never, once the stream has ended.
+  Clock::time_point next_ping(Clock::duration interval);
 
   // The response body: called by the server on its own thread. Copies queued bytes, or
   // suspends the connection until push() when there are none.
@@ -38,6 +40,7 @@ class EventStream {
 
   std::uint64_t listener_id = 0;
   int fd = -1;  // the connection's socket, watched for the listener leaving
+  bool departed = false;  // the listener hung up (serving loop only)
 
  private:
   void wake_locked();

@@ -26,10 +26,14 @@ int run_call(int argc, char** argv) {
   bool events = false;
   bool help = false;
   bool list = false;
+  Platform platform = build_platform();
   std::vector<std::string> pos;
   for (int i = 0; i < argc; ++i) {
     const std::string a = argv[i];
-    if (a == "--events") {
+    if (a == "--platform" && i + 1 < argc && parse_platform(argv[i + 1])) {
+      // Hidden, for tests: the other platform profile's places and tools.
+      platform = *parse_platform(argv[++i]);
+    } else if (a == "--events") {
       events = true;
     } else if (a == "--help" || a == "-h") {
       help = true;
@@ -91,6 +95,7 @@ int run_call(int argc, char** argv) {
   {
     Runtime rt;
     AppHandle app{&bus, &rt, nullptr};
+    app.platform = platform;
     auto r = invoke_and_wait(app, name, args);
     if (!r) {
       std::fprintf(stderr, "vornix: %s\n", unknown_command_text(name).c_str());

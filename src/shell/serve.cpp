@@ -39,7 +39,8 @@ void on_stop_signal(int) {
 
 }  // namespace
 
-int run_serve(int port, std::function<void(const std::string& url)> on_ready, const std::filesystem::path& system_root) {
+int run_serve(int port, std::function<void(const std::string& url)> on_ready, const std::filesystem::path& system_root,
+              Platform platform) {
   // SIGINT and SIGTERM reach a waiting thread through a pipe. A blocked signal mask would not
   // do: libraries start threads of their own before main (WebKit's allocator does), and any
   // thread with the signal unblocked would take the default action and end the process.
@@ -71,6 +72,7 @@ int run_serve(int port, std::function<void(const std::string& url)> on_ready, co
   });
   AppHandle app{&bus, &rt, &host};
   app.system_root = system_root;
+  app.platform = platform;
   Bridge bridge(app);
   bridge_ptr = &bridge;
   auto bound = bridge.bind(port);
@@ -100,7 +102,10 @@ int run_serve(int port, std::function<void(const std::string& url)> on_ready, co
   g_stop_pipe_write = -1;
   ::close(stop_pipe[0]);
   ::close(stop_pipe[1]);
-  return exit_code;
+  // Commands still running (a long scan, a walk waiting on a share that stopped answering) are
+  // not waited for: they end with the process, as in the desktop application.
+  std::fflush(nullptr);
+  ::_exit(exit_code);
 }
 
 }  // namespace vornix

@@ -1,10 +1,13 @@
 #include "fs_walk/fs_walk.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <limits>
 #include <thread>
 
@@ -129,6 +132,42 @@ TEST(DirSize, DeepAndWideTreesAndConcurrentCallers) {
     EXPECT_EQ(m.files, 400u + 667u);
     EXPECT_EQ(m.bytes, expected);
   }
+}
+
+// A chain far deeper than the longest path: every level is walked and counted, by dir_size and by
+// scan_root's measure of its one child.
+TEST(DirSize, ChainsBeyondTheLongestPathCountEveryLevel) {
+  constexpr int kLevels = 5000;
+  const fs::path root = scratch_dir("chain");
+  ASSERT_FALSE(make_chain(root, kLevels, 10).empty());
+  const Measure m = dir_size(root);
+  EXPECT_EQ(m.files, kLevels / 10u);
+  EXPECT_EQ(m.bytes, find_allocated_bytes(root));
+  const RootScan scan = scan_root(root);
+  ASSERT_EQ(scan.entries.size(), 1u);
+  EXPECT_EQ(scan.entries[0].files, m.files);
+  EXPECT_EQ(scan.total, m.bytes);
+}
+
+// A comb holds a waiting sibling at every level: the walk keeps a bounded number of folders open
+// whatever the depth, so it counts everything with few descriptors to spare.
+TEST(DirSize, ACombDeeperThanTheDescriptorLimitCountsEveryLevel) {
+  constexpr int kLevels = 3000;
+  const fs::path root = scratch_dir("comb");
+  make_comb(root, kLevels);
+  const std::uint64_t expected = find_allocated_bytes(root);
+  ASSERT_EQ(find_file_count(root), std::uint64_t{kLevels});
+
+  rlimit before{};
+  ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &before), 0);
+  const auto open_now = static_cast<rlim_t>(std::distance(fs::directory_iterator("/proc/self/fd"), {}));
+  rlimit tight = before;
+  tight.rlim_cur = std::min<rlim_t>(before.rlim_cur, open_now + 128);
+  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &tight), 0);
+  const Measure m = dir_size(root);
+  ::setrlimit(RLIMIT_NOFILE, &before);
+  EXPECT_EQ(m.files, std::uint64_t{kLevels});
+  EXPECT_EQ(m.bytes, expected);
 }
 
 // Runs inside the unprivileged child (see UnreadableFoldersCountNothing).

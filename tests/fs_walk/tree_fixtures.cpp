@@ -79,4 +79,41 @@ void make_mixed_tree(const fs::path& root, unsigned seed, int folders) {
   }
 }
 
+std::string make_chain(const fs::path& root, int levels, int every, const std::string& file) {
+  fs::create_directories(root);
+  std::string path = root.string();
+  int fd = ::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  for (int level = 1; level <= levels && fd >= 0; ++level) {
+    ::mkdirat(fd, "d", 0755);
+    const int next = ::openat(fd, "d", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ::close(fd);
+    fd = next;
+    path += "/d";
+    if (level % every == 0 || level == levels) {
+      const int f = ::openat(fd, file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+      if (f >= 0 && ::write(f, "chain\n", 6) != 6) path.clear();
+      if (f >= 0) ::close(f);
+    }
+  }
+  if (fd < 0) return {};
+  ::close(fd);
+  return path;
+}
+
+void make_comb(const fs::path& root, int levels) {
+  fs::create_directories(root);
+  int fd = ::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  for (int level = 1; level <= levels && fd >= 0; ++level) {
+    ::mkdirat(fd, "d", 0755);
+    ::mkdirat(fd, "e", 0755);
+    const int f = ::openat(fd, "e/f", O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (f >= 0 && ::write(f, "comb\n", 5) != 5) break;
+    if (f >= 0) ::close(f);
+    const int next = ::openat(fd, "d", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ::close(fd);
+    fd = next;
+  }
+  if (fd >= 0) ::close(fd);
+}
+
 }  // namespace vornix::testing

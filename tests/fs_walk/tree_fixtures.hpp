@@ -18,4 +18,13 @@ void write_sparse(const std::filesystem::path& p, std::uint64_t size);
 // symbolic links to files, folders, outside, in a loop and to nowhere.
 void make_mixed_tree(const std::filesystem::path& root, unsigned seed, int folders);
 
+// A chain of `levels` folders named "d" below `root`, made with *at calls so that its bottom may
+// lie beyond the longest path the system accepts, with a one-line file named `file` in every
+// `every`-th folder and in the bottom one. Returns the bottom folder's path.
+std::string make_chain(const std::filesystem::path& root, int levels, int every, const std::string& file = "f");
+
+// A comb: a chain of `levels` folders "d" where each one also holds a folder "e" with one
+// one-line file, so that a depth-first walk meets a waiting sibling at every level.
+void make_comb(const std::filesystem::path& root, int levels);
+
 }  // namespace vornix::testing

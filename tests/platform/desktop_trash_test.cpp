@@ -34,7 +34,7 @@ TEST_F(DesktopTrash, ItListsAndRestoresWhatWeTrashed) {
   const fs::path h = test_home();
   write_text(h / "Library/Caches/com.example/blob", "cache");
   write_text(h / "Downloads/report 1.pdf", "pdf");
-  const ProcessOutcome moved = run_vornix({"call", "trash_paths",
+  const ProcessOutcome moved = run_vornix({"call", "--platform", "macos", "trash_paths",
                                            Json{{"paths", {(h / "Library/Caches/com.example").string(),
                                                            (h / "Downloads/report 1.pdf").string()}}}
                                                .dump()});
@@ -57,11 +57,11 @@ TEST_F(DesktopTrash, WhatTheDesktopTrashedIsCountedListedAndEmptiedByUs) {
   ASSERT_TRUE(gio({(h / "Documents/draft.txt").string()}).success());
   ASSERT_FALSE(fs::exists(h / "Documents/draft.txt"));
 
-  const ProcessOutcome size = run_vornix({"call", "get_trash_size"});
+  const ProcessOutcome size = run_vornix({"call", "--platform", "macos", "get_trash_size"});
   ASSERT_EQ(size.exit_code, 0);
   EXPECT_GE(Json::parse(size.out).get<std::uint64_t>(), 50000u);
 
-  const ProcessOutcome scan = run_vornix({"call", "run_smart_scan"});
+  const ProcessOutcome scan = run_vornix({"call", "--platform", "macos", "run_smart_scan"});
   ASSERT_EQ(scan.exit_code, 0);
   bool listed = false;
   const Json result = Json::parse(scan.out);
@@ -71,7 +71,7 @@ TEST_F(DesktopTrash, WhatTheDesktopTrashedIsCountedListedAndEmptiedByUs) {
   }
   EXPECT_TRUE(listed) << "the Trash category shows the desktop's item";
 
-  const ProcessOutcome emptied = run_vornix({"call", "empty_trash"});
+  const ProcessOutcome emptied = run_vornix({"call", "--platform", "macos", "empty_trash"});
   ASSERT_EQ(emptied.exit_code, 0) << emptied.out;
   const ProcessOutcome list = gio({"--list"});
   ASSERT_TRUE(list.success());

@@ -55,7 +55,7 @@ struct RuleCase {
 
 void check(const std::vector<RuleCase>& cases, const fs::path& canon) {
   for (const RuleCase& c : cases) {
-    const Admission a = admit(c.rule, c.path, canon);
+    const Admission a = admit(c.rule, c.path, canon, safety_tables(Platform::Macos, canon));
     EXPECT_EQ(static_cast<int>(a.kind), static_cast<int>(c.kind)) << c.what << ": " << c.path << " " << a.refusal;
     if (c.kind == Kind::Admit) {
       EXPECT_EQ(a.to_trash.string(), c.expected) << c.what;
@@ -164,11 +164,11 @@ TEST(Admission, FileSelectionRule) {
 TEST(Admission, MailIsRefusedUnderEveryRule) {
   Home f;
   for (Rule r : {Rule::Cleanup, Rule::TreeSelection, Rule::FileSelection}) {
-    const Admission a = admit(r, f.h / "Library/Mail/V10/msg", f.h);
+    const Admission a = admit(r, f.h / "Library/Mail/V10/msg", f.h, safety_tables(Platform::Macos, f.h));
     EXPECT_EQ(a.kind, Kind::Refuse);
     EXPECT_EQ(a.refusal, "Refused: path is inside a protected location (~/Library/Mail): " + (f.h / "Library/Mail/V10/msg").string());
   }
-  EXPECT_TRUE(is_blocked(f.h / "Library/Mail/V10"));
+  EXPECT_TRUE(is_blocked(f.h / "Library/Mail/V10", Platform::Macos));
 }
 
 TEST(Admission, AHomeReachedThroughALinkIsJudgedByItsCanonicalForm) {
@@ -180,13 +180,13 @@ TEST(Admission, AHomeReachedThroughALinkIsJudgedByItsCanonicalForm) {
   EXPECT_EQ(canonical_home(f.outside / "missing-home"), f.outside / "missing-home");
   // Given through the alias: the cleanup rule trashes the path as given, the selections the
   // resolved one.
-  const Admission c = admit(Rule::Cleanup, alias / "Library/Caches/com.example", canon);
+  const Admission c = admit(Rule::Cleanup, alias / "Library/Caches/com.example", canon, safety_tables(Platform::Macos, canon));
   EXPECT_EQ(c.kind, Kind::Admit);
   EXPECT_EQ(c.to_trash, alias / "Library/Caches/com.example");
-  const Admission t = admit(Rule::TreeSelection, alias / "Documents/Old", canon);
+  const Admission t = admit(Rule::TreeSelection, alias / "Documents/Old", canon, safety_tables(Platform::Macos, canon));
   EXPECT_EQ(t.kind, Kind::Admit);
   EXPECT_EQ(t.to_trash, f.h / "Documents/Old");
-  const Admission r = admit(Rule::TreeSelection, alias / "Documents", canon);
+  const Admission r = admit(Rule::TreeSelection, alias / "Documents", canon, safety_tables(Platform::Macos, canon));
   EXPECT_EQ(r.refusal, "Refused: refusing to trash the whole ~/Documents folder \u2014 open it and pick items inside: " +
                            (f.h / "Documents").string());
 }

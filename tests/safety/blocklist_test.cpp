@@ -60,7 +60,7 @@ TEST(BlocklistCheck, RefusesProtectedPlacesWithTheExactText) {
       {H + "/Documents/\xff\xfe.MobileBackups",
        "Refused: path is a Time Machine / snapshot location (.MobileBackups): " + H + "/Documents/\xEF\xBF\xBD\xEF\xBF\xBD.MobileBackups"},
   };
-  for (const TextCase& c : cases) EXPECT_EQ(blocklist_check(c.path, H), c.refusal) << c.path;
+  for (const TextCase& c : cases) EXPECT_EQ(blocklist_check(c.path, H, safety_tables(Platform::Macos, H)), c.refusal) << c.path;
 }
 
 TEST(IsPathAllowed, WhitelistRootsBundlesAndEverythingElse) {
@@ -108,26 +108,26 @@ TEST(IsPathAllowed, WhitelistRootsBundlesAndEverythingElse) {
       {H + "/Library/Caches/../../Documents/x", outside(H + "/Library/Caches/../../Documents/x")},
       {"Library/Caches/x", outside("Library/Caches/x")},
   };
-  for (const TextCase& c : cases) EXPECT_EQ(is_path_allowed(c.path, H), c.refusal) << c.path;
+  for (const TextCase& c : cases) EXPECT_EQ(is_path_allowed(c.path, H, safety_tables(Platform::Macos, H)), c.refusal) << c.path;
 }
 
 TEST(IsBlocked, UsesHomeAndFallsBackToDevNull) {
   const std::filesystem::path home = vornix::testing::test_home();
-  EXPECT_TRUE(is_blocked(home / "Library/Mail/V10"));
-  EXPECT_FALSE(is_blocked(home / "Library/Caches/x"));
-  EXPECT_TRUE(is_blocked("/System/Library/x"));
+  EXPECT_TRUE(is_blocked(home / "Library/Mail/V10", Platform::Macos));
+  EXPECT_FALSE(is_blocked(home / "Library/Caches/x", Platform::Macos));
+  EXPECT_TRUE(is_blocked("/System/Library/x", Platform::Macos));
 
   ::unsetenv("HOME");
-  EXPECT_TRUE(is_blocked("/System/Library/x"));
-  EXPECT_TRUE(is_blocked("/private/var/db"));
-  EXPECT_TRUE(is_blocked("/tmp/.MobileBackups"));
-  EXPECT_FALSE(is_blocked(home / "Library/Mail/V10"));
-  EXPECT_TRUE(is_blocked("/dev/null/Library/Mail/V10"));
-  EXPECT_FALSE(is_blocked("/System/Volumes/Data/Users/alice/x"));
+  EXPECT_TRUE(is_blocked("/System/Library/x", Platform::Macos));
+  EXPECT_TRUE(is_blocked("/private/var/db", Platform::Macos));
+  EXPECT_TRUE(is_blocked("/tmp/.MobileBackups", Platform::Macos));
+  EXPECT_FALSE(is_blocked(home / "Library/Mail/V10", Platform::Macos));
+  EXPECT_TRUE(is_blocked("/dev/null/Library/Mail/V10", Platform::Macos));
+  EXPECT_FALSE(is_blocked("/System/Volumes/Data/Users/alice/x", Platform::Macos));
 
   ::setenv("HOME", "/tmp/\xff", 1);  // not valid Unicode: treated as missing
-  EXPECT_TRUE(is_blocked("/dev/null/Library/CloudStorage/x"));
-  EXPECT_FALSE(is_blocked("/tmp/\xff/Library/Mail/x"));
+  EXPECT_TRUE(is_blocked("/dev/null/Library/CloudStorage/x", Platform::Macos));
+  EXPECT_FALSE(is_blocked("/tmp/\xff/Library/Mail/x", Platform::Macos));
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ TEST(HostilePaths, ALinkWithATrailingSlashIsStillTheLink) {
   fs::create_directory_symlink(h / "Library/Caches/app", h / "Documents/lnk");
   for (const std::string& spelled : {slash(h / "Documents/lnk"), (h / "Documents/lnk").string() + "/.",
                                      (h / "Documents//lnk//").string()}) {
-    auto r = move_to_trash({spelled});
+    auto r = move_to_trash({spelled}, Platform::Macos);
     ASSERT_FALSE(r) << spelled;
     EXPECT_EQ(r.error(), "Refused: path is not within any whitelisted location: " + (h / "Documents/lnk").string());
   }
@@ -68,11 +68,11 @@ TEST(HostilePaths, ALinkWithATrailingSlashIsStillTheLink) {
   write_text(h / "Documents/Old/letter.txt", "dear");
   fs::create_directories(h / "proj");
   fs::create_directory_symlink(h / "Documents/Old", h / "proj/lnk");
-  auto lens = move_lens_to_trash({slash(h / "proj/lnk")});
+  auto lens = move_lens_to_trash({slash(h / "proj/lnk")}, Platform::Macos);
   ASSERT_FALSE(lens);
   EXPECT_EQ(lens.error(), "Refused: selected path is a symlink (never followed): " + (h / "proj/lnk").string());
   EXPECT_EQ(read_text(h / "Documents/Old/letter.txt"), "dear");
-  auto dup = move_selected_to_trash({slash(h / "proj/lnk")});
+  auto dup = move_selected_to_trash({slash(h / "proj/lnk")}, Platform::Macos);
   ASSERT_FALSE(dup);
   EXPECT_EQ(read_text(h / "Documents/Old/letter.txt"), "dear");
 }
@@ -82,7 +82,7 @@ TEST(HostilePaths, ADotComponentIsJudgedAndMovedAsItsFolder) {
   write_text(h / "Library/Caches/first/a", "1");
   write_text(h / "Library/Caches/second/b", "2");
   const ino_t second = inode_of(h / "Library/Caches/second");
-  auto r = move_to_trash({h / "Library/Caches/first", (h / "Library/Caches/second").string() + "/."});
+  auto r = move_to_trash({h / "Library/Caches/first", (h / "Library/Caches/second").string() + "/."}, Platform::Macos);
   ASSERT_TRUE(r) << r.error();
   EXPECT_EQ(*r, (std::vector<std::string>{(h / "Library/Caches/first").string(), (h / "Library/Caches/second").string()}));
   EXPECT_EQ(inode_of(h / ".local/share/Trash/files/second"), second);
@@ -93,7 +93,7 @@ TEST(HostilePaths, AParentStepAtTheEndMovesWhatItNames) {
   const fs::path h = test_home();
   write_text(h / "Library/Caches/app/sub/x", "x");
   const ino_t app = inode_of(h / "Library/Caches/app");
-  auto r = move_to_trash({(h / "Library/Caches/app/sub/..").string()});
+  auto r = move_to_trash({(h / "Library/Caches/app/sub/..").string()}, Platform::Macos);
   ASSERT_TRUE(r) << r.error();
   EXPECT_EQ(inode_of(h / ".local/share/Trash/files/app"), app);
 }
@@ -104,7 +104,7 @@ TEST(HostilePaths, ANulByteRefusesTheBatchBeforeAnythingMoves) {
   write_text(h / "Library/Caches/b", "b");
   const std::string hidden = (h / "Library/Caches/b").string() + std::string("\0/../../../Documents", 20);
   for (auto op : {&move_to_trash, &move_lens_to_trash, &move_selected_to_trash}) {
-    auto r = op({h / "Library/Caches/a", fs::path(hidden)});
+    auto r = op({h / "Library/Caches/a", fs::path(hidden)}, Platform::Macos);
     ASSERT_FALSE(r);
     EXPECT_EQ(r.error(), "Refused: path contains a NUL byte: " + (h / "Library/Caches/b").string());
   }
@@ -140,7 +140,7 @@ class Swapper {
 
 // Runs `batch` many times while a folder on the item's way is swapped for a link to `bait`'s
 // folder; `bait` must never move, and the item is always in place or in the Trash.
-void race(const std::function<Result<std::vector<std::string>>(const std::vector<fs::path>&)>& batch,
+void race(const std::function<Result<std::vector<std::string>>(const std::vector<fs::path>&, Platform)>& batch,
           const fs::path& swapped, const fs::path& item_name, const fs::path& bait) {
   const fs::path trash = test_home() / ".local/share/Trash/files";
   int moved = 0;
@@ -148,7 +148,7 @@ void race(const std::function<Result<std::vector<std::string>>(const std::vector
     Swapper swapper(swapped, bait.parent_path());
     for (int i = 0; i < 300; ++i) {
       const fs::path item = swapped / item_name;
-      auto r = batch({item});
+      auto r = batch({item}, Platform::Macos);
       if (r && !r->empty()) ++moved;
       ASSERT_EQ(read_text(bait), "bait") << "try " << i;
       if (r && !r->empty()) {

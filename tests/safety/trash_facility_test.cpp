@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/mount_table.hpp"
 #include "platform/trash_folders.hpp"
 #include "platform/unique_fd.hpp"
 #include "support/test_env.hpp"
@@ -146,6 +147,18 @@ TEST(TrashFacility, LongNamesLeaveRoomForTheDescription) {
   EXPECT_EQ(read_text(b->in_trash), "b");
 }
 
+// Puts an entry back the way restore_last_trashed does at the bottom: through the item opened
+// in its Trash and the original's open folder.
+Status put_back(const TrashedEntry& e, const fs::path& topdir = {}) {
+  Result<TrashedItem> item = open_trashed_item(e.in_trash.parent_path().parent_path(), topdir, e.in_trash.filename());
+  if (!item) return Err{item.error()};
+  if (item->identity.inode != e.inode || item->changed_ns != e.changed_ns || item->original != e.original)
+    return Err{"it is no longer in the Trash"};
+  UniqueFd to(::open(e.original.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!to.ok()) return Err{"its folder is gone"};
+  return put_back_item(*item, to.get(), e.original.filename());
+}
+
 TEST(TrashFacility, PutBackNeverOverwritesAndChecksIdentity) {
   const fs::path h = test_home();
   write_text(h / "p/one", "1");
@@ -155,27 +168,50 @@ TEST(TrashFacility, PutBackNeverOverwritesAndChecksIdentity) {
   auto two = trash_path(h / "p/two");
   auto three = trash_path(h / "p/three");
   ASSERT_TRUE(one && two && three);
-  ASSERT_TRUE(put_back_entry(*one));
+  ASSERT_TRUE(put_back(*one));
   EXPECT_EQ(read_text(h / "p/one"), "1");
   EXPECT_EQ(inode_of(h / "p/one"), one->inode);
   EXPECT_FALSE(fs::exists(one->info));
-  // Taken meanwhile: stays in the Trash.
+  // Taken meanwhile: stays in the Trash, with its description.
   write_text(h / "p/two", "new");
-  auto taken = put_back_entry(*two);
+  auto taken = put_back(*two);
   ASSERT_FALSE(taken);
   EXPECT_EQ(taken.error(), "something else now lies at its place");
   EXPECT_EQ(read_text(h / "p/two"), "new");
   EXPECT_EQ(read_text(two->in_trash), "2");
+  EXPECT_TRUE(fs::exists(two->info));
   // Another object under the same name in the Trash is not ours to move.
   fs::remove(three->in_trash);
   write_text(three->in_trash, "impostor");
-  auto gone = put_back_entry(*three);
+  auto gone = put_back(*three);
   ASSERT_FALSE(gone);
   EXPECT_EQ(gone.error(), "it is no longer in the Trash");
   EXPECT_FALSE(fs::exists(h / "p/three"));
   // A second put back finds nothing to do and harms nothing.
-  EXPECT_FALSE(put_back_entry(*one));
+  EXPECT_FALSE(put_back(*one));
   EXPECT_EQ(read_text(h / "p/one"), "1");
+}
+
+TEST(TrashFacility, TheDescriptionNamesThePlace) {
+  const fs::path top = "/media/usb";
+  const struct {
+    const char* text;
+    fs::path topdir;
+    std::optional<fs::path> place;
+  } cases[] = {
+      {"[Trash Info]\nPath=/h/a%20b\nDeletionDate=2026-01-01T00:00:00\n", {}, fs::path("/h/a b")},
+      {"[Trash Info]\r\nPath=/h/n%FF\r\n", {}, fs::path("/h/n\xff")},
+      {"[Trash Info]\nPath=docs/x\n", top, top / "docs/x"},
+      {"[Trash Info]\nPath=docs/x\n", {}, std::nullopt},             // relative in the home Trash
+      {"[Other]\nPath=/h/a\n", {}, std::nullopt},                     // not the group
+      {"Path=/h/a\n", {}, std::nullopt},                                // no group at all
+      {"[Trash Info]\nPath=/h/a%00b\n", {}, std::nullopt},            // an encoded NUL
+      {"[Trash Info]\nPath=/h/a%zz\n", {}, std::nullopt},             // a bad escape
+      {"[Trash Info]\nPath=/h/a\nPath=/etc/x\n", {}, std::nullopt},  // two places
+      {"[Trash Info]\nPath=\n", {}, std::nullopt},
+      {"", {}, std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(trash_info_place(c.text, c.topdir), c.place) << c.text;
 }
 
 TEST(TrashFolders, MountPointsFromMountinfo) {
@@ -183,8 +219,16 @@ TEST(TrashFolders, MountPointsFromMountinfo) {
       "22 1 8:1 / / rw,relatime shared:1 - ext4 /dev/sda1 rw\n"
       "35 22 0:31 / /media/usb\\040disk rw - vfat /dev/sdb1 rw\n"
       "garbage\n"
+      "37 22 0:40 / /mnt/share rw,relatime shared:9 master:2 - fuse.sshfs me@host: rw\n"
       "36 22 0:32 / /mnt/back\\134slash rw - tmpfs none rw";
-  EXPECT_EQ(mount_points_in(text), (std::vector<fs::path>{"/", "/media/usb disk", "/mnt/back\\slash"}));
+  std::vector<fs::path> points;
+  std::vector<std::string> types;
+  for (const MountEntry& m : mounts_in(text)) {
+    points.push_back(m.point);
+    types.push_back(m.type);
+  }
+  EXPECT_EQ(points, (std::vector<fs::path>{"/", "/media/usb disk", "/mnt/share", "/mnt/back\\slash"}));
+  EXPECT_EQ(types, (std::vector<std::string>{"ext4", "vfat", "fuse.sshfs", "tmpfs"}));
 }
 
 TEST(TrashFolders, EmptyingRemovesFilesInfoAndSizesButNeverFollowsALinkOut) {
@@ -264,7 +308,7 @@ TEST_F(SecondFileSystem, ItemsGoToTheVolumesOwnTrash) {
   EXPECT_NE(std::find(dirs.begin(), dirs.end(), mount_ / (".Trash-" + uid)), dirs.end());
   EXPECT_NE(std::find(dirs.begin(), dirs.end(), mount_ / ".Trash" / uid), dirs.end());
 
-  ASSERT_TRUE(put_back_entry(*e));
+  ASSERT_TRUE(put_back(*e, mount_));
   EXPECT_EQ(inode_of(mount_ / "docs/item.bin"), ino);
 }
 

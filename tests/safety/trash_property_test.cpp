@@ -12,6 +12,11 @@
 //    its look-alike.
 // And with a mutator that swaps folders for links while the batch runs: whatever moved lay in
 // the admitted region and is in the Trash, whole; nothing else left its place.
+// And with a folder of the outside tree bound inside the home: a batch with an item that is or
+// holds that mount point is refused, and nothing moves.
+// And putting a batch back from a tampered record (and Trash descriptions): nothing outside
+// the Trash moves or goes, and whatever comes back out of the Trash lands in the home folder's
+// admitted places.
 // The suite runs a fixed seed; VORNIX_PROPERTY_LONG=1 runs many more cases.
 #include <dirent.h>
 #include <gtest/gtest.h>
@@ -28,13 +33,17 @@
 #include <set>
 #include <string_view>
 
+#include "lib/json.hpp"
 #include "lib/path_text.hpp"
 #include "lib/path_uri.hpp"
+#include "platform/trash_facility.hpp"
 #include "safety/caller_path.hpp"
 #include "safety/path_spelling.hpp"
 #include "safety/resolve.hpp"
 #include "safety/trash.hpp"
+#include "safety/trash_record.hpp"
 #include "support/as_nobody.hpp"
+#include "support/private_mounts.hpp"
 #include "support/test_env.hpp"
 
 namespace vornix {
@@ -161,6 +170,7 @@ class Generator {
 struct World {
   fs::path home, outside;
   std::vector<fs::path> dirs, files, links;
+  std::string mount;  // where the outside tree is bound inside the home, if it is
 };
 
 World make_world(Generator& g, const fs::path& base) {
@@ -271,7 +281,7 @@ std::optional<fs::path> in_trash(const fs::path& trash, ino_t ino) {
 }
 
 struct Tally {
-  int refused = 0, admitted = 0, facility_failed = 0, moved = 0, lossy_refused = 0;
+  int refused = 0, admitted = 0, facility_failed = 0, moved = 0, lossy_refused = 0, mount_refused = 0;
   std::array<int, 3> moved_by_rule{};
 };
 
@@ -308,10 +318,16 @@ void check_batch(Generator& g, Tally& tally, Rule rule, const World& w, const st
   std::vector<std::string> locations;
   for (const fs::path& given : batch) {
     const fs::path p = *canonical_spelling(given);
-    Admission a = admit(rule, p, canon);
+    Admission a = admit(rule, p, canon, safety_tables(Platform::Macos, canon));
     if (a.kind == Admission::Kind::Refuse && !first_refusal) first_refusal = a.refusal;
     if (a.kind != Admission::Kind::Admit) continue;
     const std::string loc = physical(a.to_trash);
+    if (!first_refusal && !w.mount.empty() && under(w.mount, loc)) {
+      ++tally.mount_refused;
+      first_refusal = w.mount == loc ? "Refused: path is a mount point \u2014 unmount it first: " + path_text(loc)
+                                     : "Refused: folder holds a mount point (" + path_text(w.mount) +
+                                           ") \u2014 unmount it first: " + path_text(loc);
+    }
     bool covered = false;
     for (const auto& l : locations) covered = covered || under(loc, l);
     if (covered) continue;
@@ -323,7 +339,7 @@ void check_batch(Generator& g, Tally& tally, Rule rule, const World& w, const st
   // walk above; look at each admitted item directly.
   for (const auto& loc : locations) snap(loc, before);
 
-  auto result = trash_batch(rule, *received);
+  auto result = trash_batch(rule, *received, Platform::Macos);
   // Looked at one by one, so that what sits in unlistable folders is seen too.
   const auto gone = [&](const std::string& p) {
     struct stat st;
@@ -393,18 +409,37 @@ void check_batch(Generator& g, Tally& tally, Rule rule, const World& w, const st
   }
 }
 
-void run_property(unsigned seed, int worlds) {
+// Binds the outside tree onto a new folder inside one of the home's folders.
+std::unique_ptr<TestMount> bind_outside(Generator& g, World& w) {
+  std::vector<fs::path> inside;
+  for (const fs::path& d : w.dirs)
+    if (strictly_under(d.native(), w.home.native())) inside.push_back(d);
+  if (inside.empty()) return nullptr;
+  const fs::path at = inside[static_cast<size_t>(g.pick(static_cast<int>(inside.size())))] / "mnt";
+  std::error_code ec;
+  if (!fs::create_directory(at, ec)) return nullptr;
+  auto m = std::make_unique<TestMount>();
+  if (m->bind(w.outside, at)) return nullptr;
+  w.mount = at.native();
+  return m;
+}
+
+void run_property(unsigned seed, int worlds, bool with_mounts = false) {
   Generator g(seed);
   Tally tally;
+  std::vector<std::unique_ptr<TestMount>> mounts;
   for (int i = 0; i < worlds; ++i) {
     const fs::path base = scratch_dir("world" + std::to_string(i));
     World w = make_world(g, base);
     add_look_alikes(w);
+    if (with_mounts) mounts.push_back(bind_outside(g, w));
     lock_some(g, w);
     ::setenv("HOME", w.home.c_str(), 1);
     for (int b = 0; b < 4; ++b) {
       const Rule rule = static_cast<Rule>(g.pick(3));
-      const auto batch = candidates(g, w);
+      auto batch = candidates(g, w);
+      // The mount point, or the folder holding it, among the batch.
+      if (!w.mount.empty() && g.chance(40)) batch.push_back(g.chance(50) ? fs::path(w.mount) : fs::path(w.mount).parent_path());
       check_batch(g, tally, rule, w, batch, "world " + std::to_string(i) + " batch " + std::to_string(b) + " rule " +
                                       std::to_string(static_cast<int>(rule)));
       if (::testing::Test::HasFatalFailure()) return;
@@ -420,6 +455,9 @@ void run_property(unsigned seed, int worlds) {
   EXPECT_GT(tally.admitted, 0);
   EXPECT_GT(tally.lossy_refused, 0);
   for (int m : tally.moved_by_rule) EXPECT_GT(m, 0);
+  if (with_mounts) {
+    EXPECT_GT(tally.mount_refused, 0);
+  }
 }
 
 // Swaps one folder for a link to another and back until stopped, leaving it as it found it.
@@ -469,7 +507,7 @@ void check_racing_batch(Generator& g, Rule rule, const World& w, const std::vect
   if (swapped == w.home || swapped == w.outside || path_starts_with(target, swapped)) return;
   {
     FolderSwapper swapper(swapped, target);
-    (void)trash_batch(rule, batch);
+    (void)trash_batch(rule, batch, Platform::Macos);
   }
 
   // What arrived in the Trash: each a whole item that lay in the rule's region.
@@ -510,6 +548,112 @@ void run_racing_property(unsigned seed, int worlds) {
   }
 }
 
+// One change a restored backup or a synced folder could make to a recorded item, sometimes
+// with its description in the Trash changed to agree.
+void tamper(Generator& g, const World& w, Json& item) {
+  const auto any_file = [&] { return w.files[static_cast<size_t>(g.pick(static_cast<int>(w.files.size())))]; };
+  const auto encoded = [](const fs::path& p) { return trash_info_path_value(p.native()); };
+  fs::path place;
+  switch (g.pick(8)) {
+    case 0: item["info"] = encoded(any_file()); break;
+    case 1: {
+      const fs::path f = any_file();
+      struct stat st;
+      if (::lstat(f.c_str(), &st) != 0) break;
+      item["inTrash"] = encoded(f);
+      item["device"] = static_cast<std::uint64_t>(st.st_dev);
+      item["inode"] = static_cast<std::uint64_t>(st.st_ino);
+      item["changedNs"] = g.chance(50) ? 0u
+                                        : static_cast<std::uint64_t>(st.st_ctim.tv_sec) * 1000000000u +
+                                              static_cast<std::uint64_t>(st.st_ctim.tv_nsec);
+      break;
+    }
+    case 2: item["changedNs"] = 0; break;
+    case 3: place = w.outside / ("back" + std::to_string(g.pick(4))); break;
+    case 4: place = w.home / "Library/Mail/V10" / "back"; break;
+    case 5: place = any_file(); break;  // a taken place
+    case 6: {
+      static const std::array<const char*, 5> keys = {"original", "inTrash", "device", "inode", "changedNs"};
+      item.erase(keys[static_cast<size_t>(g.pick(static_cast<int>(keys.size())))]);
+      break;
+    }
+    default: break;
+  }
+  if (place.empty()) return;
+  item["original"] = encoded(place);
+  if (!g.chance(70) || !item.contains("inTrash") || !item["inTrash"].is_string()) return;
+  const std::optional<std::string> in_trash = percent_decode_path(item["inTrash"].get<std::string>());
+  if (!in_trash) return;
+  const fs::path info = w.home / ".local/share/Trash/info" / (fs::path(*in_trash).filename().native() + ".trashinfo");
+  if (fs::exists(info)) write_text(info, "[Trash Info]\nPath=" + encoded(place) + "\n");
+}
+
+std::set<ino_t> trash_inodes(const fs::path& trash) {
+  std::set<ino_t> out;
+  std::error_code ec;
+  for (const auto& e : fs::directory_iterator(trash, ec)) {
+    struct stat st;
+    if (::lstat(e.path().c_str(), &st) == 0) out.insert(st.st_ino);
+  }
+  return out;
+}
+
+void check_tampered_put_back(Generator& g, const World& w, const std::string& label, int& restored, int& refused) {
+  const fs::path record = w.home / ".local/share/app.vornix/trash_batches.json";
+  const fs::path canon = canonical_home(w.home);
+  Json j = Json::parse(read_text(record), nullptr, false);
+  if (j.is_discarded() || j["batches"].empty()) return;
+  Json& items = j["batches"].back()["items"];
+  for (Json& item : items)
+    if (g.chance(60)) tamper(g, w, item);
+  write_text(record, j.dump());
+
+  Snapshot before;
+  snap(w.home, before);
+  snap(w.outside, before);
+  const std::set<ino_t> in_trash = trash_inodes(w.home / ".local/share/Trash/files");
+  auto report = restore_last_trashed(Platform::Macos);
+  ASSERT_TRUE(report) << label << " " << report.error();
+  restored += static_cast<int>(report->restored.size());
+  refused += static_cast<int>(report->not_restored.size());
+
+  Snapshot after;
+  snap(w.home, after);
+  snap(w.outside, after);
+  for (const auto& [p, n] : before) {
+    auto it = after.find(p);
+    EXPECT_TRUE(it != after.end() && it->second.ino == n.ino) << label << " moved or gone: " << p;
+  }
+  for (const auto& [p, n] : after) {
+    if (before.count(p)) continue;
+    const std::string parent = fs::path(p).parent_path().native();
+    if (!before.count(parent)) continue;  // inside something that came back
+    EXPECT_TRUE(in_trash.count(n.ino)) << label << " came from outside the Trash: " << p;
+    bool protected_place = false;
+    for (auto pr : kProtected) protected_place = protected_place || under(p, canon.native() + "/" + std::string(pr));
+    EXPECT_TRUE(strictly_under(p, canon.native()) && !protected_place) << label << " came back outside: " << p;
+  }
+}
+
+void run_tampered_property(unsigned seed, int worlds) {
+  Generator g(seed);
+  int restored = 0, refused = 0;
+  for (int i = 0; i < worlds; ++i) {
+    const fs::path base = scratch_dir("tampered" + std::to_string(i));
+    World w = make_world(g, base);
+    ::setenv("HOME", w.home.c_str(), 1);
+    for (int b = 0; b < 4; ++b) {
+      (void)trash_batch(static_cast<Rule>(g.pick(3)), candidates(g, w), Platform::Macos);
+      check_tampered_put_back(g, w, "tampered world " + std::to_string(i) + " batch " + std::to_string(b), restored,
+                              refused);
+      if (::testing::Test::HasFatalFailure()) return;
+    }
+  }
+  std::printf("tampered records: %d items put back, %d refused\n", restored, refused);
+  EXPECT_GT(restored, 0);
+  EXPECT_GT(refused, 0);
+}
+
 int world_count(int normal) {
   const char* v = std::getenv("VORNIX_PROPERTY_LONG");
   return v != nullptr && std::string_view(v) == "1" ? normal * 20 : normal;
@@ -517,7 +661,14 @@ int world_count(int normal) {
 
 TEST(TrashProperty, RandomBatchesUnderEveryRule) { run_property(20240611u, world_count(30)); }
 
+TEST(TrashProperty, RandomBatchesWithAFolderHoldingABindMount) {
+  if (auto refused = enter_private_mount_namespace()) GTEST_SKIP() << *refused << "; the bind-mount worlds are not run";
+  run_property(31337u, world_count(30), true);
+}
+
 TEST(TrashProperty, FoldersSwappedForLinksDuringTheBatch) { run_racing_property(4242u, world_count(20)); }
+
+TEST(TrashProperty, PutBackFromATamperedRecord) { run_tampered_property(9029u, world_count(20)); }
 
 TEST(TrashPropertyUnprivileged, Run) {
   if (!in_unprivileged_child()) GTEST_SKIP() << "runs only in the unprivileged child process";

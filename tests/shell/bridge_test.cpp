@@ -13,6 +13,7 @@
 #include "command/events.hpp"
 #include "command/runtime.hpp"
 #include "support/build_paths.hpp"
+#include "support/served_process.hpp"
 #include "support/test_env.hpp"
 
 namespace vornix {
@@ -184,24 +185,11 @@ TEST(CommandLine, CallContract) {
 }
 
 TEST(CommandLine, ServePrintsItsAddressAndStopsOnSigterm) {
-  int out[2];
-  ASSERT_EQ(pipe(out), 0);
-  const pid_t pid = fork();
-  if (pid == 0) {
-    dup2(out[1], 1);
-    close(out[0]);
-    execl(vornix::testing::vornix_bin(), vornix::testing::vornix_bin(), "--serve", static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  close(out[1]);
-  std::string line;
-  char ch;
-  while (read(out[0], &ch, 1) == 1 && ch != '\n') line += ch;
-  close(out[0]);
-  const auto at = line.find("http://127.0.0.1:");
-  ASSERT_NE(at, std::string::npos) << line;
-  const int port = std::stoi(line.substr(at + 17));
-  const std::string token = line.substr(line.find("token=") + 6);
+  const vornix::testing::ServedProcess served = vornix::testing::start_served();
+  ASSERT_NE(served.port, 0) << served.line;
+  const pid_t pid = served.pid;
+  const int port = served.port;
+  const std::string& token = served.token;
   httplib::Client c("127.0.0.1", port);
   auto r = c.Post("/ipc/open_main", {{"X-Vornix-Token", token}}, "{}", "application/json");
   ASSERT_TRUE(r);

@@ -5,7 +5,7 @@ import { join } from "node:path";
 import type { Page } from "playwright-core";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { expectAccessible } from "./support/axe";
-import { openBrowser, type Browser } from "./support/browser";
+import { openBrowser, setPageHidden, type Browser } from "./support/browser";
 import { watchProblems } from "./support/console";
 import { emptyHome } from "./support/fixtureHome";
 import { LANGS, THEMES, reloadWith } from "./support/prefs";
@@ -64,49 +64,48 @@ describe.skipIf(!haveBinary())("Overview", () => {
       if (r.url().endsWith("/ipc/get_system_stats")) polls += 1;
     };
     page.on("request", count);
-    const setHidden = (hidden: boolean) =>
-      page.evaluate((h) => {
-        Object.defineProperty(document, "visibilityState", { configurable: true, get: () => (h ? "hidden" : "visible") });
-        document.dispatchEvent(new Event("visibilitychange"));
-      }, hidden);
-    await setHidden(true);
+    await setPageHidden(page, true);
     await page.waitForTimeout(2500); // an answer already on its way may still arrive
     const before = polls;
     await page.waitForTimeout(4500);
     expect(polls).toBe(before);
-    await setHidden(false);
+    await setPageHidden(page, false);
     await expect.poll(() => polls, { timeout: 1500 }).toBeGreaterThan(before);
     page.off("request", count);
   });
 
-  it("beats the live dot once per refresh, keeps the page still in between, and not at all under reduced motion", async () => {
+  it("dims the live dot once per refresh, runs no animation in between, and keeps it still under reduced motion", async () => {
     const { page } = b;
     await live(page);
     const dot = page.getByTestId("live-dot");
-    // Each beat: the fade's start, counted in the page.
+    // Each beat: the dot dimming, counted in the page.
     await page.evaluate(() => {
       const w = window as unknown as { beats: number };
       w.beats = 0;
-      document.addEventListener("animationstart", (e) => {
-        if ((e.target as Element).getAttribute("data-testid") === "live-dot") w.beats += 1;
-      });
+      const el = document.querySelector('[data-testid="live-dot"]');
+      if (!el) throw new Error("no live dot");
+      new MutationObserver(() => {
+        if (el.getAttribute("data-dim") === "true") w.beats += 1;
+      }).observe(el, { attributes: true, attributeFilter: ["data-dim"] });
     });
     const beats = () => page.evaluate(() => (window as unknown as { beats: number }).beats);
     for (let round = 0; round < 2; round += 1) {
       const before = await dot.getAttribute("data-beat");
       await expect.poll(() => dot.getAttribute("data-beat"), { timeout: 6000, interval: 50 }).not.toBe(before);
-      // Fresh figures have arrived; once the short fade is over nothing on the page moves until
-      // the next ones.
+      // Fresh figures have arrived: no animation or transition runs on the page for them, and
+      // the dot is lit again well before the next ones.
+      expect(await page.evaluate(() => document.getAnimations().length)).toBe(0);
       await page.waitForTimeout(1000);
-      expect(await page.evaluate(() => document.getAnimations().map((a) => (a as CSSAnimation).animationName ?? "transition"))).toEqual([]);
+      expect(await dot.getAttribute("data-dim")).toBeNull();
     }
     expect(await beats()).toBeGreaterThanOrEqual(2);
 
     await page.emulateMedia({ reducedMotion: "reduce" });
     const still = await beats();
-    const beat = await dot.getAttribute("data-beat");
-    await expect.poll(() => dot.getAttribute("data-beat"), { timeout: 6000, interval: 50 }).not.toBe(beat);
-    expect(await dot.evaluate((el) => el.getAnimations().length)).toBe(0);
+    for (let round = 0; round < 2; round += 1) {
+      const beat = await dot.getAttribute("data-beat");
+      await expect.poll(() => dot.getAttribute("data-beat"), { timeout: 6000, interval: 50 }).not.toBe(beat);
+    }
     expect(await beats()).toBe(still);
     await page.emulateMedia({ reducedMotion: "no-preference" });
   });

@@ -4,7 +4,7 @@ import { rmSync } from "node:fs";
 import type { Page, Request } from "playwright-core";
 import { afterAll, afterEach, beforeAll, describe, expect, it } from "vitest";
 import { expectAccessible } from "./support/axe";
-import { openBrowser, type Browser } from "./support/browser";
+import { openBrowser, setPageHidden, type Browser } from "./support/browser";
 import { fixtureHome } from "./support/fixtureHome";
 import { argsOf, isCommand } from "./support/ipcRoute";
 import { LANGS } from "./support/prefs";
@@ -83,19 +83,14 @@ describe.skipIf(!haveBinary())("menu-bar panel", () => {
   it("asks nothing while the panel is hidden and asks again at once when it is shown", async () => {
     const { page, sent } = await openPanel();
     await expect.poll(() => count(sent, "get_system_stats")).toBeGreaterThanOrEqual(1);
-    const setHidden = (hidden: boolean) =>
-      page.evaluate((h) => {
-        Object.defineProperty(document, "visibilityState", { configurable: true, get: () => (h ? "hidden" : "visible") });
-        document.dispatchEvent(new Event("visibilitychange"));
-      }, hidden);
-    await setHidden(true);
+    await setPageHidden(page, true);
     await page.waitForTimeout(1000); // an answer already on its way may still arrive
     const before = count(sent, "get_system_stats");
     const trashBefore = count(sent, "get_trash_size");
     await page.waitForTimeout(4500);
     expect(count(sent, "get_system_stats")).toBe(before);
     expect(count(sent, "get_trash_size")).toBe(trashBefore);
-    await setHidden(false);
+    await setPageHidden(page, false);
     await expect.poll(() => count(sent, "get_system_stats"), { timeout: 1500 }).toBeGreaterThan(before);
   });
 

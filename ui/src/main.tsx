@@ -5,6 +5,8 @@ import { AppFrame } from "./shell/AppFrame";
 import { captureToken, currentWindowLabel } from "./shell/bridge";
 import { LocaleProvider } from "./shell/LocaleProvider";
 import { PanelPage } from "./shell/PanelPage";
+import { learnPlatform } from "./shell/platform";
+import { getDiagnostics } from "./shell/commands";
 import { themeStore } from "./shell/theme";
 
 captureToken();
@@ -27,10 +29,12 @@ if (isPanel) {
 }
 
 const root = document.getElementById("root");
-if (root) {
+// The profile is known before the first text is drawn, so no view shows the other one's words.
+void learnPlatform(getDiagnostics).then(() => {
+  if (!root) return;
   createRoot(root).render(
     <StrictMode>
       <LocaleProvider>{isPanel ? <PanelPage /> : <AppFrame />}</LocaleProvider>
     </StrictMode>,
   );
-}
+});

@@ -4,6 +4,7 @@
 #include "platform/app_data.hpp"
 #include "platform/bounded_read.hpp"
 #include "platform/home_dir.hpp"
+#include "platform/user_dirs.hpp"
 
 namespace vornix {
 namespace {
@@ -44,17 +45,28 @@ BreakdownCache load_cache(const std::filesystem::path& path) {
 }
 
 Status save_cache(const std::filesystem::path& path, const BreakdownCache& cache) {
-  std::error_code ec;
-  std::filesystem::create_directories(path.parent_path(), ec);
+  if (Status made = make_private_folder(path.parent_path()); !made) return made;
   return write_file_atomic(path, to_json(cache).dump());
 }
 
-std::vector<std::pair<std::string, std::filesystem::path>> category_roots() {
+std::vector<BreakdownRoot> category_roots(Platform platform, const std::filesystem::path& system_root) {
   std::filesystem::path home;
   if (auto h = home_dir()) home = *h;
-  return {{"documents", home / "Documents"}, {"desktop", home / "Desktop"},   {"downloads", home / "Downloads"},
-          {"movies", home / "Movies"},       {"music", home / "Music"},       {"pictures", home / "Pictures"},
-          {"applications", "/Applications"}};
+  if (platform == Platform::Macos)
+    return {{"documents", {home / "Documents"}}, {"desktop", {home / "Desktop"}},
+            {"downloads", {home / "Downloads"}}, {"movies", {home / "Movies"}},
+            {"music", {home / "Music"}},         {"pictures", {home / "Pictures"}},
+            {"applications", {"/Applications"}}};
+  const UserDirs dirs = home.empty() ? UserDirs{} : read_user_dirs(home);
+  const auto user = [&](UserDir d) { return std::vector<std::filesystem::path>{user_dir(dirs, d, home)}; };
+  return {{"documents", user(UserDir::Documents)},
+          {"desktop", user(UserDir::Desktop)},
+          {"downloads", user(UserDir::Download)},
+          {"movies", user(UserDir::Videos)},
+          {"music", user(UserDir::Music)},
+          {"pictures", user(UserDir::Pictures)},
+          {"applications",
+           {home / "Applications", home / ".local/share/flatpak", system_root / "var/lib/flatpak"}}};
 }
 
 Json to_json(const CategorySize& c) {

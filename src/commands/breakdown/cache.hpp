@@ -28,8 +28,15 @@ Result<std::filesystem::path> cache_path(const AppHandle& app);
 BreakdownCache load_cache(const std::filesystem::path& path);
 // Creates the folder (failure ignored) and replaces the file whole.
 Status save_cache(const std::filesystem::path& path, const BreakdownCache& cache);
-// The seven (key, folder) pairs, in order; the home part is empty when HOME is unusable.
-std::vector<std::pair<std::string, std::filesystem::path>> category_roots();
+// The seven categories in order, each with the folders whose sizes add up to it; the home part
+// is empty when HOME is unusable. On Linux the user's folders come from user-dirs.dirs
+// ("movies" is Videos) and "applications" is ~/Applications with the user's and the system's
+// Flatpak installations (the system's read below `system_root`).
+struct BreakdownRoot {
+  std::string key;
+  std::vector<std::filesystem::path> folders;
+};
+std::vector<BreakdownRoot> category_roots(Platform platform, const std::filesystem::path& system_root = "/");
 
 Json to_json(const CategorySize& c);
 Json to_json(const BreakdownCache& c);

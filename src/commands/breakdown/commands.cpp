@@ -5,6 +5,7 @@
 #include "commands/breakdown/assemble.hpp"
 #include "commands/breakdown/cache.hpp"
 #include "fs_walk/fs_walk.hpp"
+#include "lib/saturating.hpp"
 #include "lib/try.hpp"
 
 namespace vornix {
@@ -26,7 +27,11 @@ Result<Json> get_disk_breakdown_command(const Args&, const AppHandle& app) {
 Result<Json> refresh_disk_breakdown(const AppHandle& app) {
   auto path = TRY(cache_path(app));
   BreakdownCache cache;
-  for (const auto& [key, folder] : category_roots()) cache.categories.push_back({key, dir_size(folder).bytes});
+  for (const auto& [key, folders] : category_roots(app.platform, app.system_root)) {
+    std::uint64_t bytes = 0;
+    for (const auto& folder : folders) bytes = sat_add(bytes, dir_size(folder).bytes);
+    cache.categories.push_back({key, bytes});
+  }
   cache.computed_at_secs = now_secs();
   (void)save_cache(path, cache);  // the new figures are returned and announced all the same
   Json breakdown = assemble(cache);

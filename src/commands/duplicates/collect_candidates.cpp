@@ -3,7 +3,9 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <atomic>
 
 #include "fs_walk/walk_tree.hpp"
@@ -31,15 +33,30 @@ struct DupWalk {
   const std::vector<std::filesystem::path>& excludes;
   const DupProgress& progress;
   const std::string home = blocklist_home();
+  const SafetyTables tables;
+  // Past this depth (in path components) a folder whose parent passed is judged by its own name
+  // and its parent's: no row of the blocklist and no exclude is deeper. Below a chain of any
+  // depth, each folder then costs its names, not its whole path, which grows with the depth.
+  std::size_t rows_depth = 0;
+  std::size_t shallowest_root = 0;
   std::atomic<std::uint64_t> entries{0};
 
   void count(const std::string& path) {
     const std::uint64_t n = entries.fetch_add(1, std::memory_order_relaxed) + 1;
     if (n % kWalkEvery == 0 && progress) progress("walking", path_text(path), n, 0);
   }
+  void count(const WalkDir& dir, const char* name) {
+    const std::uint64_t n = entries.fetch_add(1, std::memory_order_relaxed) + 1;
+    if (n % kWalkEvery == 0 && progress) progress("walking", path_text(join_name(dir.path(), name)), n, 0);
+  }
 
-  bool pruned_dir(const char* name, const std::string& path) const {
-    return is_noise_dir(name) || is_blocked_in(path, home) || is_excluded(path, excludes);
+  bool pruned_dir(const WalkDir& dir, const char* name) const {
+    if (is_noise_dir(name)) return true;
+    // The parent was judged whole when it was met (a root never was), and lies as deep as
+    // every row: the rows say of this folder what they said of it.
+    if (dir.depth > 0 && shallowest_root + dir.depth >= rows_depth) return blocked_by_last_names(dir.name(), name);
+    const std::string path = join_name(dir.path(), name);
+    return is_blocked_in(path, home, tables) || is_excluded(path, excludes);
   }
 
   Step entry(DupFolder& f, const WalkDir& dir, const ListedEntry& e) {
@@ -49,20 +66,21 @@ struct DupWalk {
       if (!stat_at(dir.fd, e.name, st)) return Step::next;  // an error entry
       kind = st.kind;
     }
-    std::string child = join_name(dir.path, e.name);
-    if (kind == EntryKind::dir && pruned_dir(e.name, child)) return Step::next;
-    count(child);
     if (kind == EntryKind::dir) {
+      if (pruned_dir(dir, e.name)) return Step::next;
+      count(dir, e.name);
       f.sub_at.push_back(f.files.size());
       return Step::descend;
     }
+    count(dir, e.name);
     if (kind != EntryKind::file) return Step::next;  // links and special files are never candidates
     // The file's device and inode are kept with it, so that hashing reads this file and no other.
     struct stat st {};
     if (::fstatat(dir.fd, e.name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) return Step::next;
     const auto length = static_cast<std::uint64_t>(st.st_size);
     if (length < min_bytes) return Step::next;
-    if (is_blocked_in(child, home) || is_excluded(child, excludes)) return Step::next;
+    std::string child = join_name(dir.path(), e.name);
+    if (is_blocked_in(child, home, tables) || is_excluded(child, excludes)) return Step::next;
     f.files.push_back(Candidate{std::move(child), length, static_cast<std::uint64_t>(st.st_dev),
                                 static_cast<std::uint64_t>(st.st_ino)});
     return Step::next;
@@ -104,8 +122,13 @@ bool is_excluded(std::string_view path, const std::vector<std::filesystem::path>
 
 std::vector<Candidate> collect_candidates(const std::vector<std::filesystem::path>& roots, std::uint64_t min_bytes,
                                           const std::vector<std::filesystem::path>& excludes,
-                                          const DupProgress& progress) {
-  DupWalk walk{min_bytes, excludes, progress};
+                                          const DupProgress& progress, Platform platform) {
+  DupWalk walk{min_bytes, excludes, progress, blocklist_home(), safety_tables(platform, blocklist_home())};
+  walk.rows_depth = blocklist_rows_depth(walk.home, walk.tables);
+  for (const auto& ex : excludes) walk.rows_depth = std::max(walk.rows_depth, path_component_count(ex.native()));
+  walk.shallowest_root = SIZE_MAX;
+  for (const auto& root : roots) walk.shallowest_root = std::min(walk.shallowest_root, path_component_count(root.native()));
+  if (roots.empty()) walk.shallowest_root = 0;
   std::vector<WalkRoot> folders;
   for (const auto& root : roots) {
     auto st = stat_path(root, Follow::yes);

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "lib/platform_profile.hpp"
+
 namespace vornix {
 
 struct Candidate {
@@ -29,8 +31,9 @@ bool is_noise_dir(std::string_view name);
 bool is_excluded(std::string_view path, const std::vector<std::filesystem::path>& excludes);
 
 // Reports ("walking", path, entries so far, 0) every 256 entries, one counter over all roots.
+// Blocked places are those of the platform profile's tables.
 std::vector<Candidate> collect_candidates(const std::vector<std::filesystem::path>& roots, std::uint64_t min_bytes,
                                           const std::vector<std::filesystem::path>& excludes,
-                                          const DupProgress& progress);
+                                          const DupProgress& progress, Platform platform);
 
 }  // namespace vornix

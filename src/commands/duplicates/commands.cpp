@@ -14,7 +14,7 @@ Result<Json> scan_duplicates_command(const Args& args, const AppHandle& app) {
   if (root && !is_blank(*root)) {
     roots.emplace_back(*root);  // untrimmed
   } else {
-    auto defaults = TRY(default_user_roots());
+    auto defaults = TRY(default_user_roots(app.platform));
     roots = std::move(defaults);
   }
   const std::uint64_t min_bytes = args.opt_u64("minBytes").value_or(kDefaultMinBytes);
@@ -31,12 +31,12 @@ Result<Json> scan_duplicates_command(const Args& args, const AppHandle& app) {
     p["total"] = total;
     app.emit("dup://progress", p);
   };
-  return to_json(scan_duplicates_core(roots, min_bytes, excludes, progress));
+  return to_json(scan_duplicates_core(roots, min_bytes, excludes, progress, app.platform));
 }
 
-Result<Json> trash_selected_command(const Args& args, const AppHandle&) {
+Result<Json> trash_selected_command(const Args& args, const AppHandle& app) {
   std::vector<std::filesystem::path> paths = TRY(to_paths(args.strings("paths")));
-  auto moved = TRY(move_selected_to_trash(paths));
+  auto moved = TRY(move_selected_to_trash(paths, app.platform));
   return Json(moved);
 }
 

@@ -29,18 +29,21 @@ Result<Json> cancel_disk_scan_command(const Args&, const AppHandle&) {
   return Json(nullptr);
 }
 
-Result<Json> reveal_in_finder_command(const Args& args, const AppHandle&) {
+Result<Json> reveal_in_finder_command(const Args& args, const AppHandle& app) {
   const std::string& path = args.str("path");
   const std::filesystem::path exact = TRY(path_from_caller(path));
   const ProcessOutcome out = reveal_in_file_manager(exact.native());
   if (!out.started) return Err{"Couldn't launch 'open': " + out.start_error};
-  if (!out.success()) return Err{"Finder n'a pas pu révéler " + path};
+  // Linux users have a file manager, not the Finder.
+  if (!out.success())
+    return Err{(app.platform == Platform::Macos ? "Finder n'a pas pu révéler " : "Le gestionnaire de fichiers n'a pas pu révéler ") +
+               path};
   return Json(nullptr);
 }
 
-Result<Json> trash_lens_paths_command(const Args& args, const AppHandle&) {
+Result<Json> trash_lens_paths_command(const Args& args, const AppHandle& app) {
   std::vector<std::filesystem::path> paths = TRY(to_paths(args.strings("paths")));
-  auto moved = TRY(move_lens_to_trash(paths));
+  auto moved = TRY(move_lens_to_trash(paths, app.platform));
   return Json(moved);
 }
 

@@ -51,27 +51,32 @@ struct LensWalk {
     }
     if (st.kind == EntryKind::file) {
       f.sum.total = sat_add(f.sum.total, st.allocated);
-      if (st.allocated >= floor)
-        f.kept.emplace_back(place, lens_node(join_name(dir.path, e.name), utf8_lossy(e.name), st.allocated, false, 0, {}));
+      if (st.allocated >= floor && dir.depth < kLensKeptDepth)
+        f.kept.emplace_back(place,
+                            lens_node(join_name(dir.path(), e.name), utf8_lossy(e.name), st.allocated, false, 0, {}));
     }
     // Symbolic links and special files are counted and add nothing.
     return Step::next;
   }
 
   // An unreadable subfolder arrives here without entries: an empty directory, kept only when
-  // nothing is below the floor.
+  // nothing is below the floor. Below the kept depth a folder hands up its size alone.
   LensNode finish(LensFolder&& f, const WalkDir& dir, std::vector<LensNode>&& subs) const {
+    const bool keeps = dir.depth < kLensKeptDepth;
     for (std::size_t i = 0; i < subs.size(); ++i) {
       f.sum.total = sat_add(f.sum.total, subs[i].size_bytes);
-      if (subs[i].size_bytes >= floor) f.kept.emplace_back(f.sub_places[i], std::move(subs[i]));
+      if (keeps && subs[i].size_bytes >= floor) f.kept.emplace_back(f.sub_places[i], std::move(subs[i]));
     }
+    if (dir.depth > kLensKeptDepth) return LensNode{{}, {}, f.sum.total, true, f.sum.count, {}};
     std::sort(f.kept.begin(), f.kept.end(), [](const auto& a, const auto& b) {
       return a.second.size_bytes != b.second.size_bytes ? a.second.size_bytes > b.second.size_bytes
                                                         : a.first < b.first;
     });
     f.sum.children.reserve(f.kept.size());
     for (auto& k : f.kept) f.sum.children.push_back(std::move(k.second));
-    return lens_node(dir.path, node_name(dir.path), f.sum.total, true, f.sum.count, std::move(f.sum.children));
+    // A subfolder's name is its last component; only a root may have none.
+    return lens_node(dir.path(), dir.depth == 0 ? node_name(dir.name()) : utf8_lossy(dir.name()), f.sum.total, true,
+                     f.sum.count, std::move(f.sum.children));
   }
 
   bool stopped() const { return cancelled.load(std::memory_order_relaxed); }

@@ -2,6 +2,7 @@
 // The disk map: one pass over a folder tree that sizes every directory by the allocated bytes
 // below it but keeps as nodes only the entries of at least `floor` bytes.
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -30,6 +31,12 @@ struct DirSummary {
 
 // Size floor of the disk map: 50 MiB.
 inline constexpr std::uint64_t kLensFloor = 52'428'800;
+
+// How deep below the root nodes are kept: a folder at this depth is listed with its size and
+// entry count but no children (the page scans it on its own when it is opened), and nothing
+// below it is a node. Every node carries its full path, so this bounds the result of a chain of
+// any depth to a few dozen paths.
+inline constexpr std::size_t kLensKeptDepth = 64;
 
 // The node's display name: the last component, or the whole path when there is none.
 std::string node_name(const std::filesystem::path& path);

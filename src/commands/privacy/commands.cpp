@@ -7,10 +7,10 @@
 
 namespace vornix {
 
-Result<Json> list_browser_data_command(const Args&, const AppHandle&) {
+Result<Json> list_browser_data_command(const Args&, const AppHandle& app) {
   auto home = TRY(home_dir());
   Json out = Json::array();
-  for (const auto& b : collect_browser_data(home / "Library" / "Application Support", running_process_names()))
+  for (const auto& b : collect_browser_data(home, privacy_places(app.platform), running_process_names()))
     out.push_back(to_json(b));
   return out;
 }

@@ -59,9 +59,8 @@ CleanedStats load(const fs::path& path) {
 namespace {
 
 Status create_parent(const fs::path& path) {
-  std::error_code ec;
-  fs::create_directories(path.parent_path(), ec);
-  if (ec) return Err{"Couldn't create the data folder: " + ec.message()};
+  if (Status made = make_private_folder(path.parent_path()); !made)
+    return Err{"Couldn't create the data folder: " + made.error()};
   return ok_status();
 }
 

@@ -1,4 +1,4 @@
-// installers and old-downloads, both from ~/Downloads.
+// installers and old-downloads, both from the downloads folder of the profile's places.
 #include <limits>
 
 #include "commands/scan/category_rules.hpp"
@@ -33,20 +33,25 @@ std::optional<std::uint32_t> old_download_age(SysTime mtime, SysTime now) {
   return days_of(*secs);
 }
 
-void scan_installers(const fs::path& home, SysTime now, CategoryRun& run) {
-  for (const auto& c : list_children(home / "Downloads").children) {
-    if (!is_installer_file(c.name)) continue;
+void scan_installers(const fs::path&, const ScanPlaces& places, SysTime now, CategoryRun& run) {
+  std::optional<std::string> launchers;  // read once, when an AppImage is met
+  for (const auto& c : list_children(places.downloads).children) {
+    if (!is_installer_file(c.name, places.installer_extensions)) continue;
     const auto st = lstat_of(c.path);
     if (!st || !S_ISREG(st->st_mode)) continue;
+    if (places.launched_appimages_installed && is_appimage_name(c.name)) {
+      if (!launchers) launchers = desktop_entry_commands(places.leftovers.desktop_entry_folders);
+      if (launches(*launchers, c.path)) continue;  // an installed application, run from here
+    }
     const auto bytes = dir_size(c.path).bytes;
     if (bytes == 0) continue;
     run.add({c.path, c.name, bytes, age_days(mtime_of(*st), now)});
   }
 }
 
-void scan_old_downloads(const fs::path& home, SysTime now, CategoryRun& run) {
-  for (const auto& c : list_children(home / "Downloads").children) {
-    if (is_installer_file(c.name)) continue;
+void scan_old_downloads(const fs::path&, const ScanPlaces& places, SysTime now, CategoryRun& run) {
+  for (const auto& c : list_children(places.downloads).children) {
+    if (is_installer_file(c.name, places.installer_extensions)) continue;
     const auto st = lstat_of(c.path);
     if (!st || S_ISLNK(st->st_mode)) continue;
     // A folder's own modification time decides, not that of what it holds.

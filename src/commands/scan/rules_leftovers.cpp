@@ -1,11 +1,11 @@
-// app-leftovers: preferences, saved states and containers of applications that are no longer
-// installed.
+// app-leftovers: what applications that are no longer installed left behind: on macOS their
+// preferences, saved states and containers; on Linux their Flatpak homes and their folders of
+// settings, data and state.
 #include <algorithm>
 
 #include "commands/scan/category_rules.hpp"
 #include "commands/scan/plist_string.hpp"
 #include "fs_walk/fs_walk.hpp"
-#include "lib/path_text.hpp"
 #include "lib/process.hpp"
 #include "lib/text_case.hpp"
 
@@ -35,6 +35,27 @@ void add_bundle_id(const fs::path& app, std::set<std::string>& ids) {
 }
 
 }  // namespace
+
+std::set<std::string> installed_app_ids(const fs::path& home, const ScanSources& sources,
+                                        const LeftoverPlaces& places) {
+  std::set<std::string> ids;
+  // A desktop entry's id is its name below the applications folder, "/" read as "-".
+  for (const auto& folder : places.desktop_entry_folders) {
+    for (const auto& c : list_children(folder).children) {
+      if (ends_with(c.name, ".desktop")) ids.insert(c.name.substr(0, c.name.size() - 8));
+      if (!is_real_dir(c.path)) continue;
+      for (const auto& e : list_children(c.path).children)
+        if (ends_with(e.name, ".desktop")) ids.insert(c.name + "-" + e.name.substr(0, e.name.size() - 8));
+    }
+  }
+  for (const auto& folder : places.flatpak_app_folders)
+    for (const auto& c : list_children(folder).children) ids.insert(c.name);
+  for (const auto& folder : places.snap_folders)
+    for (const auto& c : list_children(folder).children) ids.insert(c.name);
+  if (!places.bundles) return ids;
+  for (auto& id : installed_bundle_ids(home, sources)) ids.insert(id);
+  return ids;
+}
 
 std::set<std::string> installed_bundle_ids(const fs::path& home, const ScanSources& sources) {
   std::set<std::string> ids;
@@ -84,12 +105,22 @@ std::optional<std::string> leftover_stem(const std::string& name) {
   return stem;
 }
 
-void scan_app_leftovers(const fs::path& home, const ScanSources& sources, CategoryRun& run) {
-  const std::set<std::string> installed = installed_bundle_ids(home, sources);
+void scan_app_leftovers(const fs::path& home, const ScanSources& sources, const ScanPlaces& places,
+                        CategoryRun& run) {
+  const std::set<std::string> installed = installed_app_ids(home, sources, places.leftovers);
   std::set<std::string> vendors;
   for (const auto& id : installed) vendors.insert(vendor_prefix(id));
 
-  for (const char* folder : {"Library/Preferences", "Library/Saved Application State", "Library/Containers"}) {
+  // An application's own home (~/.var/app/<id>) is left over once that id is not installed.
+  for (const std::string& folder : places.leftovers.app_home_folders) {
+    for (const auto& c : list_children(home / folder).children) {
+      if (installed.count(c.name) || !is_real_dir(c.path)) continue;
+      const auto bytes = dir_size(c.path).bytes;
+      if (bytes == 0) continue;
+      run.add({c.path, c.name, bytes, std::nullopt});
+    }
+  }
+  for (const std::string& folder : places.leftovers.stem_folders) {
     for (const auto& c : list_children(home / folder).children) {
       const auto stem = leftover_stem(c.name);
       if (!stem || installed.count(*stem) || vendors.count(vendor_prefix(*stem))) continue;

@@ -7,14 +7,15 @@
 namespace vornix {
 namespace fs = std::filesystem;
 
-ScanResult run_scan_in(const AppHandle& app, const fs::path& home, const ScanSources& sources) {
+ScanResult run_scan_in(const AppHandle& app, const fs::path& home, const ScanSources& sources,
+                       const ScanPlaces& places) {
   ScanResult result;
   result.full_disk_access = sources.full_disk_access ? sources.full_disk_access() : full_disk_access_granted();
 
   const auto category = [&](const char* id, auto&& rule) {
     CategoryRun run(app, id);
     const bool denied = rule(run);
-    ScanCategoryResult r = finalize(category_def(id), run.finish());
+    ScanCategoryResult r = finalize(category_def(id, places.platform), run.finish());
     r.access_denied = denied;
     result.categories.push_back(std::move(r));
   };
@@ -24,23 +25,28 @@ ScanResult run_scan_in(const AppHandle& app, const fs::path& home, const ScanSou
       return false;
     };
   };
-  category("system-caches", plain([&](CategoryRun& r) { scan_system_caches(home, r); }));
-  category("browser-caches", plain([&](CategoryRun& r) { scan_browser_caches(home, r); }));
-  category("dev-files", plain([&](CategoryRun& r) { scan_dev_files(home, r); }));
-  category("xcode-large", plain([&](CategoryRun& r) { scan_xcode_large(home, r); }));
-  category("ios-backups", plain([&](CategoryRun& r) { scan_ios_backups(home, r); }));
-  category("app-leftovers", plain([&](CategoryRun& r) { scan_app_leftovers(home, sources, r); }));
-  category("old-logs", plain([&](CategoryRun& r) { scan_old_logs(home, r); }));
-  category("installers", plain([&](CategoryRun& r) { scan_installers(home, std::chrono::system_clock::now(), r); }));
+  category("system-caches", plain([&](CategoryRun& r) { scan_system_caches(home, places, r); }));
+  category("browser-caches", plain([&](CategoryRun& r) { scan_browser_caches(home, places, r); }));
+  category("dev-files", plain([&](CategoryRun& r) { scan_dev_files(home, places, r); }));
+  category("xcode-large", plain([&](CategoryRun& r) {
+             if (places.apple_devices) scan_xcode_large(home, r);
+           }));
+  category("ios-backups", plain([&](CategoryRun& r) {
+             if (places.apple_devices) scan_ios_backups(home, r);
+           }));
+  category("app-leftovers", plain([&](CategoryRun& r) { scan_app_leftovers(home, sources, places, r); }));
+  category("old-logs", plain([&](CategoryRun& r) { scan_old_logs(home, places, r); }));
+  category("installers",
+           plain([&](CategoryRun& r) { scan_installers(home, places, std::chrono::system_clock::now(), r); }));
   category("old-downloads",
-           plain([&](CategoryRun& r) { scan_old_downloads(home, std::chrono::system_clock::now(), r); }));
+           plain([&](CategoryRun& r) { scan_old_downloads(home, places, std::chrono::system_clock::now(), r); }));
   category("trash", [&](CategoryRun& r) { return scan_trash(home, sources, r); });
   return result;
 }
 
 Result<ScanResult> run_scan_sync(const AppHandle& app) {
   auto home = TRY(home_dir());
-  return run_scan_in(app, home, ScanSources{});
+  return run_scan_in(app, home, ScanSources{}, scan_places(app.platform, home, app.system_root));
 }
 
 Result<Json> run_smart_scan_command(const Args&, const AppHandle& app) {

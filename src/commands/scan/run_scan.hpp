@@ -11,8 +11,10 @@ namespace vornix {
 
 // Fails only with "Could not resolve $HOME: {error}" (and then sends no event).
 Result<ScanResult> run_scan_sync(const AppHandle& app);
-// The same scan over a given home folder and outside sources.
-ScanResult run_scan_in(const AppHandle& app, const std::filesystem::path& home, const ScanSources& sources);
+// The same scan over a given home folder, outside sources and places (those of the profile
+// the application runs, in the product).
+ScanResult run_scan_in(const AppHandle& app, const std::filesystem::path& home, const ScanSources& sources,
+                       const ScanPlaces& places);
 
 // The command: the scan's result as JSON.
 Result<Json> run_smart_scan_command(const Args& args, const AppHandle& app);

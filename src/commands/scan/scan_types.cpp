@@ -29,8 +29,29 @@ const std::vector<CategoryDef>& category_defs() {
   return defs;
 }
 
-const CategoryDef& category_def(const std::string& id) {
-  for (const auto& d : category_defs())
+// The same ids, kinds and order; the texts say nothing of macOS.
+const std::vector<CategoryDef>& linux_category_defs() {
+  static const std::vector<CategoryDef> defs = {
+      {"system-caches", "Caches système", "Les applications les recréent au besoin", "cleanable", true},
+      {"browser-caches", "Caches de navigateurs", "Données mises en cache par les navigateurs", "cleanable", true},
+      {"dev-files", "Fichiers de développement", "Caches d'outils et de projets", "cleanable", true},
+      {"xcode-large", "Contenus Xcode volumineux", "Anciens simulateurs et archives — à vous de choisir", "list-only",
+       false},
+      {"ios-backups", "Sauvegardes iPhone / iPad", "Supprimez seulement celles dont vous n'avez plus besoin",
+       "list-only", false},
+      {"app-leftovers", "Résidus d'apps désinstallées",
+       "Données d'apps qui ne sont plus installées — vérifiez avant de retirer", "list-only", false},
+      {"old-logs", "Journaux anciens", "Journaux archivés ou remplacés", "cleanable", true},
+      {"installers", "Installeurs inutilisés", "Fichiers .deb / .rpm / .AppImage / .iso restés dans Téléchargements",
+       "list-only", false},
+      {"old-downloads", "Téléchargements anciens", "Intacts depuis plus de six mois", "list-only", false},
+      {"trash", "Corbeille", "En attente de suppression définitive", "trash", false},
+  };
+  return defs;
+}
+
+const CategoryDef& category_def(const std::string& id, Platform platform) {
+  for (const auto& d : platform == Platform::Macos ? category_defs() : linux_category_defs())
     if (id == d.id) return d;
   std::abort();  // only called with the ids above
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "lib/json.hpp"
+#include "lib/platform_profile.hpp"
 
 namespace vornix {
 
@@ -18,9 +19,10 @@ struct CategoryDef {
   bool preselectable;
 };
 
-// The ten categories in scan order, which is also the order of the result.
+// The ten categories in scan order, which is also the order of the result (the macOS texts).
 const std::vector<CategoryDef>& category_defs();
-const CategoryDef& category_def(const std::string& id);
+// One category's definition with the texts of a profile.
+const CategoryDef& category_def(const std::string& id, Platform platform);
 
 struct ScanItem {
   std::filesystem::path path;  // exact; the result shows its text, and its URI where that is lossy

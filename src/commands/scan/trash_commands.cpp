@@ -20,7 +20,12 @@ namespace vornix {
 Result<std::uint64_t> trash_size(const std::function<Result<std::vector<TrashFolder>>()>& folders) {
   std::vector<TrashFolder> list = TRY(folders());
   std::uint64_t total = 0;
-  for (const TrashFolder& t : list) total = sat_add(total, dir_size(t.files).bytes);
+  // Through descriptors, never through a link at a Trash or its files/, nor into a mount inside.
+  for (const TrashFolder& t : list) {
+    int error = 0;
+    const UniqueFd items = open_trash_items(t, error);
+    if (items.ok()) total = sat_add(total, dir_size_in_mount(items.get(), t.files).bytes);
+  }
   return total;
 }
 
@@ -46,9 +51,9 @@ Status empty_trash() {
 }
 #endif
 
-Result<Json> trash_paths_command(const Args& args, const AppHandle&) {
+Result<Json> trash_paths_command(const Args& args, const AppHandle& app) {
   std::vector<std::filesystem::path> paths = TRY(to_paths(args.strings("paths")));
-  std::vector<std::string> moved = TRY(move_to_trash(paths));
+  std::vector<std::string> moved = TRY(move_to_trash(paths, app.platform));
   return Json(moved);
 }
 
@@ -62,8 +67,8 @@ Result<Json> empty_trash_command(const Args&, const AppHandle&) {
   return Json(nullptr);
 }
 
-Result<Json> restore_last_trashed_command(const Args&, const AppHandle&) {
-  PutBackReport report = TRY(restore_last_trashed());
+Result<Json> restore_last_trashed_command(const Args&, const AppHandle& app) {
+  PutBackReport report = TRY(restore_last_trashed(app.platform));
   return put_back_report_json(report);
 }
 

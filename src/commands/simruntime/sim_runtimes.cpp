@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "lib/json_parse.hpp"
 #include "lib/path_text.hpp"
 #include "lib/process.hpp"
 #include "lib/text_case.hpp"
@@ -51,8 +52,10 @@ std::string platform_name(const std::string& runtime_identifier) {
 
 std::vector<SimRuntime> parse_runtimes(const std::string& json_text) {
   std::vector<SimRuntime> out;
-  const Json doc = Json::parse(json_text, nullptr, false);
-  if (doc.is_discarded() || !doc.is_object()) return out;
+  // The tool's list is three levels deep; a deeper text is not one, and is never built.
+  const Result<Json> parsed = parse_json_limited(json_text, {.max_bytes = json_text.size(), .max_depth = 8});
+  if (!parsed || !parsed->is_object()) return out;
+  const Json& doc = *parsed;
   std::vector<std::string> keys;
   for (auto it = doc.begin(); it != doc.end(); ++it) keys.push_back(it.key());
   std::sort(keys.begin(), keys.end());

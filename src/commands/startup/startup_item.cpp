@@ -12,6 +12,13 @@ Json to_json(const StartupItem& item) {
   j["detail"] = json_or_null(item.detail);
   j["displayName"] = item.display_name;
   j["appPath"] = json_or_null(item.app_path);
+  if (const auto& d = item.linux_details) {
+    j["system"] = d->system;
+    j["removable"] = d->removable;
+    j["onlyShowIn"] = d->only_show_in;
+    j["notShowIn"] = d->not_show_in;
+    j["flatpak"] = json_or_null(d->flatpak);
+  }
   return j;
 }
 

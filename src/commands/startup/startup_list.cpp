@@ -35,8 +35,6 @@ fs::path legacy_quarantine_dir(const fs::path& home) {
   return home / "Library" / "Application Support" / "app.vornix" / "quarantine" / "launch-agents";
 }
 
-namespace {
-
 void sort_by_lower_name(std::vector<StartupItem>& items) {
   std::vector<std::pair<std::string, StartupItem>> keyed;
   keyed.reserve(items.size());
@@ -45,6 +43,8 @@ void sort_by_lower_name(std::vector<StartupItem>& items) {
   items.clear();
   for (auto& [key, it] : keyed) items.push_back(std::move(it));
 }
+
+namespace {
 
 struct PlistFree {
   void operator()(plist_t p) const { plist_free(p); }

@@ -27,6 +27,9 @@ std::vector<StartupItem> collect_agents(const std::filesystem::path& home);
 std::vector<std::filesystem::path> list_plists(const std::filesystem::path& folder);
 StartupItem build_agent_item(const std::filesystem::path& path, bool enabled);
 
+// Stable sort by name converted to lower case (full Unicode), compared byte-wise.
+void sort_by_lower_name(std::vector<StartupItem>& items);
+
 // Login items, then launch agents, each run sorted by lower-cased name.
 std::vector<StartupItem> list_startup_items(const std::filesystem::path& home);
 

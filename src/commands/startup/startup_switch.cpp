@@ -8,6 +8,7 @@
 #include "lib/path_text.hpp"
 #include "lib/process.hpp"
 #include "lib/try.hpp"
+#include "platform/app_data.hpp"
 #include "platform/open_beneath.hpp"
 #include "platform/rename_noreplace.hpp"
 #include "safety/resolve.hpp"
@@ -97,6 +98,8 @@ Result<StartupItem> set_startup_enabled(const fs::path& home, const std::string&
     const fs::path agents = agents_dir(home);
     const fs::path quarantine = quarantine_dir(home);
     if (!enabled) launchctl("unload", path_text(agents / rest));
+    // The quarantine lies in the application-data folder, which stays private to the user.
+    if (!enabled) (void)make_private_folder(app_data_dir_in(home));
     // Switched off by an earlier version: it still waits where that version kept it.
     const fs::path legacy = legacy_quarantine_dir(home);
     std::error_code ec;

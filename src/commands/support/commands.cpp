@@ -15,7 +15,9 @@ Result<Json> null_or_error(const Status& s) {
 
 }  // namespace
 
-Result<Json> get_diagnostics_command(const Args&, const AppHandle&) { return to_json(get_diagnostics()); }
+Result<Json> get_diagnostics_command(const Args&, const AppHandle& app) {
+  return to_json(get_diagnostics(app.platform));
+}
 
 Result<Json> open_external_command(const Args& args, const AppHandle&) {
   return null_or_error(open_external(args.str("url")));

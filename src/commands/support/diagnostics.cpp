@@ -12,11 +12,12 @@ std::string os_text(const OsInfo& facts) {
   return "macOS";
 }
 
-Diagnostics diagnostics_from(const OsInfo& facts) {
-  return Diagnostics{kVersion, os_text(facts), facts.kernel_release.value_or(""), build_arch()};
+Diagnostics diagnostics_from(const OsInfo& facts, Platform platform) {
+  return Diagnostics{kVersion, os_text(facts), facts.kernel_release.value_or(""), build_arch(),
+                     std::string(platform_name(platform))};
 }
 
-Diagnostics get_diagnostics() { return diagnostics_from(read_os_info()); }
+Diagnostics get_diagnostics(Platform platform) { return diagnostics_from(read_os_info(), platform); }
 
 Json to_json(const Diagnostics& d) {
   Json j = Json::object();
@@ -24,6 +25,7 @@ Json to_json(const Diagnostics& d) {
   j["os"] = d.os;
   j["kernel"] = d.kernel;
   j["arch"] = d.arch;
+  j["platform"] = d.platform;
   return j;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "lib/json.hpp"
+#include "lib/platform_profile.hpp"
 #include "platform/system_info.hpp"
 
 namespace vornix {
@@ -13,16 +14,17 @@ struct Diagnostics {
   std::string os;
   std::string kernel;
   std::string arch;  // the architecture this binary was built for
+  std::string platform;  // the profile the features use: "macos" or "linux"
 };
 
 // The long version; else name and short version; else the name; else "macOS". The kernel's
 // type defaults to "Darwin" when it cannot be read.
 std::string os_text(const OsInfo& facts);
 
-Diagnostics diagnostics_from(const OsInfo& facts);
-Diagnostics get_diagnostics();
+Diagnostics diagnostics_from(const OsInfo& facts, Platform platform);
+Diagnostics get_diagnostics(Platform platform);
 
-// {"appVersion","os","kernel","arch"} in that order.
+// {"appVersion","os","kernel","arch","platform"} in that order.
 Json to_json(const Diagnostics& d);
 
 }  // namespace vornix

@@ -5,14 +5,14 @@
 
 namespace vornix {
 
-Result<Json> list_tweaks_command(const Args&, const AppHandle&) {
+Result<Json> list_tweaks_command(const Args&, const AppHandle& app) {
   Json out = Json::array();
-  for (const auto& s : list_tweaks()) out.push_back(to_json(s));
+  for (const auto& s : list_tweaks(app.platform)) out.push_back(to_json(s));
   return out;
 }
 
-Result<Json> set_tweak_command(const Args& args, const AppHandle&) {
-  auto s = TRY(set_tweak(args.str("id"), args.boolean("enabled")));
+Result<Json> set_tweak_command(const Args& args, const AppHandle& app) {
+  auto s = TRY(set_tweak(app.platform, args.str("id"), args.boolean("enabled")));
   return to_json(s);
 }
 

@@ -1,6 +1,8 @@
 #include "commands/tweaks/tweak_state.hpp"
 
 #include <charconv>
+
+#include "commands/tweaks/gsettings_tweak.hpp"
 #include <cmath>
 
 #include "lib/path_text.hpp"
@@ -17,6 +19,11 @@ Json to_json(const TweakState& s) {
   j["id"] = s.id;
   j["group"] = s.group;
   j["enabled"] = s.enabled;
+  if (s.reports_availability) {
+    j["available"] = s.available;
+    j["reason"] = json_or_null(s.reason);
+    j["setting"] = s.setting;
+  }
   return j;
 }
 
@@ -78,12 +85,14 @@ bool value_is_on(const TweakDef& def, const std::optional<std::string>& raw) {
       return v && std::fabs(*v - def.on_number) < 1e-9;
     }
     case TweakKind::HiddenFlag:
+    case TweakKind::Gsettings:
       return false;
   }
   return false;
 }
 
 bool is_enabled(const TweakDef& def) {
+  if (def.kind == TweakKind::Gsettings) return gsettings_state(def).enabled;
   if (def.kind != TweakKind::HiddenFlag) return value_is_on(def, read_raw(def.domain, def.key));
   auto home = home_dir();
   if (!home) return false;
@@ -108,6 +117,9 @@ Status apply_tweak(const TweakDef& def, bool enabled) {
         (void)run_process({"defaults", "delete", def.domain, def.key});
       }
       break;
+    case TweakKind::Gsettings:
+      written = apply_gsettings(def, enabled);
+      break;
     case TweakKind::HiddenFlag: {
       auto home = home_dir();
       if (!home) return Err{"Could not resolve $HOME"};
@@ -126,17 +138,34 @@ Status apply_tweak(const TweakDef& def, bool enabled) {
   return ok_status();
 }
 
-std::vector<TweakState> list_tweaks() {
+namespace {
+
+TweakState state_of(const TweakDef& def) {
+  if (def.kind == TweakKind::Gsettings) return gsettings_state(def);
+  TweakState state;
+  state.id = def.id;
+  state.group = def.group;
+  state.enabled = is_enabled(def);
+  return state;
+}
+
+}  // namespace
+
+std::vector<TweakState> list_tweaks(Platform platform) {
   std::vector<TweakState> out;
-  for (const auto& def : tweak_table()) out.push_back({def.id, def.group, is_enabled(def)});
+  for (const auto& def : tweak_table(platform)) out.push_back(state_of(def));
   return out;
 }
 
-Result<TweakState> set_tweak(const std::string& id, bool enabled) {
-  const TweakDef* def = find_tweak(id);
+std::vector<TweakState> list_tweaks() { return list_tweaks(Platform::Macos); }
+
+Result<TweakState> set_tweak(Platform platform, const std::string& id, bool enabled) {
+  const TweakDef* def = find_tweak(platform, id);
   if (def == nullptr) return Err{"Ajustement inconnu : " + id};
   TRY(apply_tweak(*def, enabled));
-  return TweakState{def->id, def->group, is_enabled(*def)};
+  return state_of(*def);
 }
+
+Result<TweakState> set_tweak(const std::string& id, bool enabled) { return set_tweak(Platform::Macos, id, enabled); }
 
 }  // namespace vornix

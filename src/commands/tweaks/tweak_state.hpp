@@ -15,6 +15,13 @@ struct TweakState {
   std::string id;
   std::string group;
   bool enabled = false;
+  // Linux: whether this desktop has the tweak's settings, and if not why ("no-schema",
+  // "no-key", "no-gsettings", "unreadable"); the first setting, "schema key". Only written when
+  // reports_availability is set, so macOS states keep their three keys.
+  bool reports_availability = false;
+  bool available = true;
+  std::optional<std::string> reason;
+  std::string setting;
 };
 Json to_json(const TweakState& s);
 
@@ -31,7 +38,10 @@ bool value_is_on(const TweakDef& def, const std::optional<std::string>& raw);
 bool is_enabled(const TweakDef& def);
 Status apply_tweak(const TweakDef& def, bool enabled);
 
+// Every tweak of the macOS table, or of the profile's.
 std::vector<TweakState> list_tweaks();
+std::vector<TweakState> list_tweaks(Platform platform);
 Result<TweakState> set_tweak(const std::string& id, bool enabled);
+Result<TweakState> set_tweak(Platform platform, const std::string& id, bool enabled);
 
 }  // namespace vornix

@@ -56,10 +56,63 @@ const std::vector<TweakDef>& tweak_table() {
   return table;
 }
 
-const TweakDef* find_tweak(std::string_view id) {
-  for (const auto& d : tweak_table())
+namespace {
+
+TweakDef gsettings(std::string id, std::string group, std::vector<GSetting> keys) {
+  TweakDef d = def(TweakKind::Gsettings, std::move(id), std::move(group), "", "");
+  d.gsettings = std::move(keys);
+  return d;
+}
+
+// A boolean key: on writes `on`, off its opposite.
+GSetting flag(std::string schema, std::string key, bool on) {
+  return {std::move(schema), std::move(key), on ? "true" : "false", std::string(on ? "false" : "true")};
+}
+
+}  // namespace
+
+const std::vector<TweakDef>& linux_tweak_table() {
+  // GNOME's keys: GTK 3's and GTK 4's file choosers (which Files reads too), the desktop's
+  // interface, window manager, touchpad and privacy schemas. Changes apply live: nothing restarts.
+  static const std::vector<TweakDef> table = {
+      gsettings("files-hidden", "files",
+                {flag("org.gtk.gtk4.Settings.FileChooser", "show-hidden", true),
+                 flag("org.gtk.Settings.FileChooser", "show-hidden", true)}),
+      gsettings("files-folders-first", "files",
+                {flag("org.gtk.gtk4.Settings.FileChooser", "sort-directories-first", true),
+                 flag("org.gtk.Settings.FileChooser", "sort-directories-first", true)}),
+      gsettings("files-location-entry", "files",
+                {flag("org.gnome.nautilus.preferences", "always-use-location-entry", true)}),
+      gsettings("no-animations", "desktop", {flag("org.gnome.desktop.interface", "enable-animations", false)}),
+      gsettings("no-hot-corner", "desktop", {flag("org.gnome.desktop.interface", "enable-hot-corners", false)}),
+      gsettings("battery-percentage", "desktop",
+                {flag("org.gnome.desktop.interface", "show-battery-percentage", true)}),
+      gsettings("clock-seconds", "desktop", {flag("org.gnome.desktop.interface", "clock-show-seconds", true)}),
+      gsettings("clock-weekday", "desktop", {flag("org.gnome.desktop.interface", "clock-show-weekday", true)}),
+      gsettings("window-buttons", "windows",
+                {{"org.gnome.desktop.wm.preferences", "button-layout", "'appmenu:minimize,maximize,close'",
+                  std::nullopt}}),
+      gsettings("center-new-windows", "windows", {flag("org.gnome.mutter", "center-new-windows", true)}),
+      gsettings("tap-to-click", "input", {flag("org.gnome.desktop.peripherals.touchpad", "tap-to-click", true)}),
+      gsettings("auto-empty-trash", "privacy",
+                {flag("org.gnome.desktop.privacy", "remove-old-trash-files", true),
+                 {"org.gnome.desktop.privacy", "old-files-age", "uint32 30", std::nullopt}}),
+      gsettings("forget-recent-files", "privacy",
+                {flag("org.gnome.desktop.privacy", "remember-recent-files", false)}),
+  };
+  return table;
+}
+
+const std::vector<TweakDef>& tweak_table(Platform platform) {
+  return platform == Platform::Macos ? tweak_table() : linux_tweak_table();
+}
+
+const TweakDef* find_tweak(Platform platform, std::string_view id) {
+  for (const auto& d : tweak_table(platform))
     if (d.id == id) return &d;
   return nullptr;
 }
+
+const TweakDef* find_tweak(std::string_view id) { return find_tweak(Platform::Macos, id); }
 
 }  // namespace vornix

@@ -38,8 +38,8 @@ Result<Json> find_residues_command(const Args& args, const AppHandle&) {
   return out;
 }
 
-Result<Json> uninstall_app_command(const Args& args, const AppHandle&) {
-  auto moved = TRY(uninstall_app(args.str("appPath"), args.strings("residuePaths")));
+Result<Json> uninstall_app_command(const Args& args, const AppHandle& app) {
+  auto moved = TRY(uninstall_app(args.str("appPath"), args.strings("residuePaths"), app.platform));
   return Json(moved);
 }
 

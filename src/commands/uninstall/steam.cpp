@@ -42,10 +42,11 @@ std::optional<std::uint64_t> parse_u64(std::string_view s) {
   return v;
 }
 
-// A manifest's folder name is used inside steamapps/common only when it cannot leave it.
+// A manifest's folder name is used inside steamapps/common only when it names one entry there:
+// no separator, no dots, and no NUL (the system would end the name there, at "common/" itself).
 bool is_safe_folder_name(const std::string& name) {
   return !name.empty() && name.find('/') == std::string::npos && name.find('\\') == std::string::npos &&
-         name != "." && name.find("..") == std::string::npos;
+         name != "." && name.find("..") == std::string::npos && name.find('\0') == std::string::npos;
 }
 
 }  // namespace
@@ -107,10 +108,14 @@ std::optional<SteamGame> steam_game_info(const fs::path& bundle, const fs::path&
   const auto manifest = read_text_capped(steamapps_dir(home) / ("appmanifest_" + *id + ".acf"));
   if (!manifest) return std::nullopt;
 
+  return steam_game_from_manifest(std::move(*id), *manifest);
+}
+
+SteamGame steam_game_from_manifest(std::string app_id, std::string_view manifest) {
   SteamGame game;
-  game.app_id = *id;
-  if (const auto size = acf_value(*manifest, "SizeOnDisk")) game.size_on_disk = parse_u64(trim_unicode_space(*size));
-  if (const auto dir = acf_value(*manifest, "installdir")) {
+  game.app_id = std::move(app_id);
+  if (const auto size = acf_value(manifest, "SizeOnDisk")) game.size_on_disk = parse_u64(trim_unicode_space(*size));
+  if (const auto dir = acf_value(manifest, "installdir")) {
     std::string name(trim_unicode_space(*dir));
     if (is_safe_folder_name(name)) game.install_dir = std::move(name);
   }

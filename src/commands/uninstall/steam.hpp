@@ -28,6 +28,8 @@ std::optional<std::string> extract_appid_from_text(std::string_view text);
 // The value of the first `"key" "value"` line whose key is exactly `key`; nesting is ignored.
 std::optional<std::string> acf_value(std::string_view text, std::string_view key);
 
+// The game of `app_id` as its manifest's text describes it.
+SteamGame steam_game_from_manifest(std::string app_id, std::string_view manifest);
 // The game behind a launcher bundle, or nothing when the bundle is not one or the game is not
 // installed (no readable manifest).
 std::optional<SteamGame> steam_game_info(const std::filesystem::path& bundle, const std::filesystem::path& home);

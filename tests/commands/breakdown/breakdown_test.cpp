@@ -33,6 +33,7 @@ struct Breakdown : ::testing::Test {
   std::vector<std::string> updates;  // payloads of "disk-breakdown://updated"
 
   void SetUp() override {
+    app.platform = Platform::Macos;  // a macOS-shaped home; the Linux one has a test of its own
     bus.listen([this](const std::string& name, const std::string& payload) {
       if (name != "disk-breakdown://updated") return;
       std::lock_guard<std::mutex> lk(m);
@@ -48,6 +49,29 @@ std::vector<std::string> keys_of(const Json& j) {
   std::vector<std::string> keys;
   for (auto it = j.begin(); it != j.end(); ++it) keys.push_back(it.key());
   return keys;
+}
+
+TEST_F(Breakdown, OnLinuxTheUsersOwnFoldersAndTheFlatpakInstallationsCount) {
+  app.platform = Platform::Linux;
+  app.system_root = scratch_dir("root");
+  write_text(test_home() / ".config/user-dirs.dirs",
+             "XDG_VIDEOS_DIR=\"$HOME/Vid\xc3\xa9os\"\nXDG_DOCUMENTS_DIR=\"$HOME/Docs\"\n");
+  allocate_file(test_home() / "Vid\xc3\xa9os/clip", 2 << 20);
+  allocate_file(test_home() / "Movies/old", 5 << 20);  // not this desktop's folder
+  allocate_file(test_home() / "Docs/a", 1 << 20);
+  allocate_file(test_home() / "Applications/Tool.AppImage", 1 << 20);
+  allocate_file(test_home() / ".local/share/flatpak/app/org.x.App/files/bin", 1 << 20);
+  allocate_file(app.system_root / "var/lib/flatpak/runtime/org.x.Platform/files/lib", 1 << 20);
+  const Outcome out = call("refresh_disk_breakdown");
+  ASSERT_TRUE(out.ok) << out.value;
+  const Json& c = out.value["categories"];
+  ASSERT_EQ(c.size(), 7u);
+  for (std::size_t i = 0; i < kKeys.size(); ++i) EXPECT_EQ(c[i]["key"], kKeys[i]);
+  EXPECT_EQ(c[0]["bytes"], dir_size(test_home() / "Docs").bytes);
+  EXPECT_EQ(c[3]["bytes"], dir_size(test_home() / "Vid\xc3\xa9os").bytes);
+  EXPECT_EQ(c[6]["bytes"], dir_size(test_home() / "Applications").bytes +
+                               dir_size(test_home() / ".local/share/flatpak").bytes +
+                               dir_size(app.system_root / "var/lib/flatpak").bytes);
 }
 
 TEST_F(Breakdown, FirstStartHasLiveTotalsAndNoCategories) {

@@ -12,6 +12,7 @@
 #include "shell/command_table.hpp"
 #include "command/events.hpp"
 #include "command/runtime.hpp"
+#include "fs_walk/tree_fixtures.hpp"
 #include "support/fixture_files.hpp"
 #include "support/test_env.hpp"
 
@@ -21,10 +22,17 @@ namespace {
 using namespace vornix::testing;
 namespace fs = std::filesystem;
 
+// These tests build macOS-shaped homes.
+AppHandle mac_app(EventBus* bus, Runtime* rt) {
+  AppHandle a{bus, rt, nullptr};
+  a.platform = Platform::Macos;
+  return a;
+}
+
 struct Dups : ::testing::Test {
   EventBus bus;
   Runtime rt;
-  AppHandle app{&bus, &rt, nullptr};
+  AppHandle app = mac_app(&bus, &rt);
 
   Json scan(const Json& args) {
     auto out = invoke_and_wait(app, "scan_duplicates", args);
@@ -160,6 +168,22 @@ TEST_F(Dups, ExcludesMatchWholeComponentsAndBlankOnesExcludeNothing) {
   EXPECT_TRUE(paths(Json::array({root.string()})).empty());
 }
 
+TEST_F(Dups, FoldersDeepBelowEveryRowAreStillJudgedByExcludesAndBackupMarkers) {
+  // Deeper than every row of the blocklist: an exclude nine levels down, a snapshot marker in a
+  // folder's name, and the marker that spans two names.
+  const fs::path root = scratch_dir("deep-rows");
+  fs::path deep = root;
+  for (int i = 0; i < 12; ++i) deep /= "d";
+  pattern_file(deep / "kept", 3000, 5);
+  pattern_file(deep / "excluded" / "x" / "copy", 3000, 5);
+  pattern_file(deep / "com.apple.TimeMachine.localsnapshots" / "y" / "copy", 3000, 5);
+  pattern_file(deep / "Volumes" / ".timemachine" / "z" / "copy", 3000, 5);
+  pattern_file(deep / "Volumes" / "other" / "copy", 3000, 5);
+  const Json out = scan(Json{{"root", root.string()}, {"minBytes", 1}, {"excludes", Json::array({(deep / "excluded").string()})}});
+  EXPECT_EQ(groups_of(out), (std::vector<std::vector<std::string>>{
+                                {(deep / "kept").string(), (deep / "Volumes" / "other" / "copy").string()}}));
+}
+
 TEST_F(Dups, FilesKeepWalkOrderDepthFirstInListingOrder) {
   const fs::path root = scratch_dir("order");
   for (const char* p : {"m/1", "m/z/2", "b/3", "k", "x/y/z/4", "q/5", "b/c/6", "a7"}) pattern_file(root / p, 2048, 9);
@@ -203,7 +227,7 @@ TEST_F(Dups, AFileGoneBeforeHashingDropsOutOfItsGroup) {
   const fs::path root = scratch_dir("vanish");
   for (const char* n : {"p1", "p2"}) pattern_file(root / n, 3000, 1);
   for (const char* n : {"t1", "t2", "t3"}) pattern_file(root / n, 4000, 2);
-  auto candidates = collect_candidates({root}, 1, {}, nullptr);
+  auto candidates = collect_candidates({root}, 1, {}, nullptr, Platform::Macos);
   ASSERT_EQ(candidates.size(), 5u);
   fs::remove(root / "p1");
   fs::remove(root / "t2");
@@ -256,7 +280,7 @@ std::string swapped_pairs_mismatches(const fs::path& root) {
     pattern_file(root / swaps[i].name / "a", 3000, static_cast<std::uint32_t>(i));
     pattern_file(root / swaps[i].name / "b", 3000, static_cast<std::uint32_t>(i));
   }
-  auto candidates = collect_candidates({root}, 1, {}, nullptr);
+  auto candidates = collect_candidates({root}, 1, {}, nullptr, Platform::Macos);
   for (const Swap& s : swaps) s.make(root / s.name);
   const DuplicateScan out = build_groups(std::move(candidates), nullptr);
   std::string mismatches;
@@ -338,7 +362,7 @@ TEST_F(Dups, DefaultRootsFollowLinksToFoldersAndFailWithoutHome) {
   fs::create_directory_symlink(scratch_dir("real-docs"), test_home() / "Documents");
   fs::create_directory(test_home() / "Music");
   write_text(test_home() / "Movies", "not a folder");
-  auto roots = default_user_roots();
+  auto roots = default_user_roots(Platform::Macos);
   ASSERT_TRUE(roots.ok());
   EXPECT_EQ(*roots, (std::vector<fs::path>{test_home() / "Documents", test_home() / "Music"}));
 
@@ -366,6 +390,29 @@ TEST_F(Dups, TrashSelectedPassesTheBatchThrough) {
   EXPECT_EQ(folder->value.get<std::string>().rfind("Refused: selected path is not a regular file: ", 0), 0u)
       << folder->value;
   EXPECT_TRUE(fs::is_directory(test_home() / "Documents" / "folder"));
+}
+
+// A chain far deeper than the longest path: every candidate is found, named by its full path.
+TEST(DupWalk, FindsCandidatesAtEveryLevelOfAChainBeyondTheLongestPath) {
+  constexpr int kLevels = 5000;
+  const fs::path root = scratch_dir("chain");
+  const std::string bottom = make_chain(root, kLevels, 1000, "copy");
+  ASSERT_FALSE(bottom.empty());
+  const auto found = collect_candidates({root}, 1, {}, nullptr, Platform::Macos);
+  std::set<std::string> got;
+  for (const auto& c : found) {
+    got.insert(c.path);
+    EXPECT_EQ(c.length, 6u);
+  }
+  std::set<std::string> expected;
+  std::string path = root.string();
+  for (int level = 1; level <= kLevels; ++level) {
+    path += "/d";
+    if (level % 1000 == 0) expected.insert(path + "/copy");
+  }
+  EXPECT_EQ(found.size(), 5u);
+  EXPECT_EQ(got, expected);
+  EXPECT_TRUE(got.count(bottom + "/copy"));
 }
 
 TEST(DupNoise, NamesMatchExactly) {

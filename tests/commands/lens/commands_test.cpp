@@ -17,10 +17,17 @@ namespace {
 using namespace vornix::testing;
 namespace fs = std::filesystem;
 
+// These tests build macOS-shaped homes.
+AppHandle mac_app(EventBus* bus, Runtime* rt) {
+  AppHandle a{bus, rt, nullptr};
+  a.platform = Platform::Macos;
+  return a;
+}
+
 struct Lens : ::testing::Test {
   EventBus bus;
   Runtime rt;
-  AppHandle app{&bus, &rt, nullptr};
+  AppHandle app = mac_app(&bus, &rt);
 
   Outcome call(const std::string& name, const Json& args) {
     auto out = invoke_and_wait(app, name, args);

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "fs_walk/tree_fixtures.hpp"
 #include "support/as_nobody.hpp"
 #include "support/fixture_files.hpp"
 #include "support/test_env.hpp"
@@ -266,16 +267,56 @@ TEST(LensTree, PathMaxDeepChainsFitAnyStack) {
   EXPECT_EQ(run.out->size_bytes, blob);
   EXPECT_EQ(run.out->children_count, 1u);
 
-  // With a floor of 0 every level is kept, down to the file.
+  // With a floor of 0 every level is kept down to the kept depth; the folder there has no
+  // children, and a scan of its own path (what the page does when it is opened) goes on below.
   std::atomic<bool> cancel{false};
-  auto all = build_tree(root, 0, cancel);
-  ASSERT_TRUE(all.ok());
-  const LensNode* n = &*all;
+  fs::path from = root;
   int depth = 0;
-  while (!n->children.empty()) n = &n->children[0], ++depth;
+  for (;;) {
+    auto part = build_tree(from, 0, cancel);
+    ASSERT_TRUE(part.ok()) << part.error();
+    EXPECT_EQ(part->size_bytes, blob);
+    const LensNode* n = &*part;
+    std::size_t below = 0;
+    while (!n->children.empty()) n = &n->children[0], ++below;
+    ASSERT_LE(below, kLensKeptDepth);
+    depth += static_cast<int>(below);
+    if (!n->is_dir) {
+      EXPECT_EQ(n->path, path + "/blob");
+      EXPECT_EQ(n->size_bytes, blob);
+      break;
+    }
+    ASSERT_EQ(below, kLensKeptDepth) << "only the kept depth ends a part early";
+    EXPECT_EQ(n->children_count, 1u);
+    EXPECT_EQ(n->size_bytes, blob);
+    from = n->path;
+  }
   EXPECT_EQ(depth, levels + 1);
-  EXPECT_EQ(n->path, path + "/blob");
-  EXPECT_EQ(n->size_bytes, blob);
+}
+
+// The map of a chain far deeper than any path: sizes count every level, and the answer holds the
+// kept depth's nodes only, so its size grows no faster than the depth.
+TEST(LensTree, ADeepChainCountsEveryLevelAndItsAnswerStaysSmall) {
+  constexpr int kLevels = 5000;
+  const fs::path root = scratch_dir("chain");
+  ASSERT_FALSE(make_chain(root, kLevels, 1000).empty());
+  std::atomic<bool> cancel{false};
+  auto tree = build_tree(root, 1, cancel);
+  ASSERT_TRUE(tree.ok()) << tree.error();
+  EXPECT_EQ(tree->size_bytes, find_allocated_bytes(root));
+  const LensNode* n = &*tree;
+  std::string expected = root.string();
+  std::size_t depth = 0;
+  while (!n->children.empty()) {
+    n = &n->children[0];
+    expected += "/d";
+    ++depth;
+    EXPECT_EQ(n->path, expected);
+  }
+  EXPECT_EQ(depth, kLensKeptDepth);
+  EXPECT_EQ(n->children_count, 1u);
+  EXPECT_EQ(n->size_bytes, tree->size_bytes) << "no file above level 1000";
+  EXPECT_LE(to_json(*tree).dump().size(), 64u * kLevels);
 }
 
 }  // namespace

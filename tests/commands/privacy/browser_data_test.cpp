@@ -22,6 +22,7 @@ namespace fs = std::filesystem;
 using testing::write_text;
 
 fs::path app_support() { return testing::test_home() / "Library" / "Application Support"; }
+const PrivacyPlaces& mac() { return privacy_places(Platform::Macos); }
 
 std::uint64_t allocated(const fs::path& p) {
   struct stat st {};
@@ -66,7 +67,7 @@ TEST(BrowserData, ChromiumProfilesAndCandidateOrder) {
   auto profiles = browser_profiles(chrome, b);
   EXPECT_EQ(profiles, (std::vector<fs::path>{b / "Default", b / "Guest Profile", b / "Profile 2"}));
 
-  auto list = collect_browser_data(app_support(), {});
+  auto list = collect_browser_data(testing::test_home(), mac(), {});
   ASSERT_EQ(list.size(), 1u);
   const Json j = to_json(list[0]);
   EXPECT_EQ(j["id"], "chrome");
@@ -100,7 +101,7 @@ TEST(BrowserData, ChromiumProfilesAndCandidateOrder) {
 TEST(BrowserData, OnlyHistoryGivesOneItemWithOnePath) {
   const fs::path b = app_support() / "Vivaldi";
   blob(b / "Default" / "History", 4096);
-  auto list = collect_browser_data(app_support(), {});
+  auto list = collect_browser_data(testing::test_home(), mac(), {});
   ASSERT_EQ(list.size(), 1u);
   ASSERT_EQ(list[0].items.size(), 1u);
   EXPECT_EQ(list[0].items[0].id, "history");
@@ -114,7 +115,7 @@ TEST(BrowserData, FirefoxProfilesOfAnyName) {
   blob(b / "Profiles" / "zzz" / "cookies.sqlite-wal", 10);
   fs::create_directories(b / "Profiles" / "q" / "cache2" / "entries");
   blob(b / "Default" / "History", 10);  // Chromium names mean nothing here
-  auto list = collect_browser_data(app_support(), {});
+  auto list = collect_browser_data(testing::test_home(), mac(), {});
   ASSERT_EQ(list.size(), 1u);
   const Json j = to_json(list[0]);
   EXPECT_EQ(item(j, "history")["paths"], (Json{(b / "Profiles" / "abc.default-release" / "places.sqlite").string()}));
@@ -125,12 +126,12 @@ TEST(BrowserData, FirefoxProfilesOfAnyName) {
 TEST(BrowserData, EmptyFoldersAreListedAndMissingOnesSkipped) {
   fs::create_directories(app_support() / "Arc");
   fs::create_directories(app_support() / "Firefox");  // no Profiles folder
-  auto list = collect_browser_data(app_support(), {});
+  auto list = collect_browser_data(testing::test_home(), mac(), {});
   ASSERT_EQ(list.size(), 2u);
   EXPECT_EQ(list[0].name, "Arc");
   EXPECT_TRUE(list[0].items.empty());
   EXPECT_EQ(list[1].name, "Firefox");
-  EXPECT_TRUE(collect_browser_data(testing::test_home() / "nothing", {}).empty());
+  EXPECT_TRUE(collect_browser_data(testing::test_home() / "nothing", mac(), {}).empty());
 }
 
 TEST(BrowserData, RunningFirstThenSizeThenName) {
@@ -144,10 +145,10 @@ TEST(BrowserData, RunningFirstThenSizeThenName) {
     for (const auto& b : l) n.push_back(b.name + (b.running ? "*" : ""));
     return n;
   };
-  EXPECT_EQ(names(collect_browser_data(app_support(), {"bash", "ARC", "Arc Helper"})),
+  EXPECT_EQ(names(collect_browser_data(testing::test_home(), mac(), {"bash", "ARC", "Arc Helper"})),
             (std::vector<std::string>{"Arc*", "Microsoft Edge", "Brave", "Vivaldi", "Google Chrome"}));
   // Running browsers come first even with less data; equal sizes go by name.
-  EXPECT_EQ(names(collect_browser_data(app_support(), {"google chrome", "vivaldi"})),
+  EXPECT_EQ(names(collect_browser_data(testing::test_home(), mac(), {"google chrome", "vivaldi"})),
             (std::vector<std::string>{"Vivaldi*", "Google Chrome*", "Microsoft Edge", "Brave", "Arc"}));
 }
 

@@ -201,10 +201,10 @@ TEST(CleanedStats, ReadersNeverSeeAPartialFile) {
   std::atomic<int> reads{0}, torn{0};
   std::thread reader([&] {
     while (!stop) {
-      const auto text = read_file(stats_file());
+      const std::string text = read_text(stats_file());
       ++reads;
       // The file is always there once written, and always whole.
-      if (!text || !parse_stats(*text)) ++torn;
+      if (!parse_stats(text)) ++torn;
     }
   });
   std::vector<std::thread> writers;

@@ -24,7 +24,7 @@ TEST(ScanPieces, InstallerFilesByExtensionInAnyCase) {
       {"notes.txt", false}, {"photo.imgx", false},   {"", false},         {"archive.tar.gz", false},
       {"É.PKG", true},      {"file.pkg ", false},
   };
-  for (const auto& [name, expected] : cases) EXPECT_EQ(is_installer_file(name), expected) << name;
+  for (const auto& [name, expected] : cases) EXPECT_EQ(is_installer_file(name, scan_places_macos("/h").installer_extensions), expected) << name;
 }
 
 TEST(ScanPieces, PlistStringReadsBinaryAndXmlDictionaries) {
@@ -63,7 +63,7 @@ std::vector<ScanItem> numbered_items(std::size_t n, std::uint64_t (*size_of)(std
 TEST(ScanPieces, FinalizeCountsAllKeepsTheLargest200InStableOrder) {
   // 250 items in ten size classes: many ties, so the discovery order decides among equals.
   const auto items = numbered_items(250, [](std::size_t i) -> std::uint64_t { return (i % 10) * 4096; });
-  const ScanCategoryResult r = finalize(category_def("old-logs"), items);
+  const ScanCategoryResult r = finalize(category_def("old-logs", Platform::Macos), items);
   EXPECT_EQ(r.item_count, 250u);
   std::uint64_t sum = 0;
   for (const auto& it : items) sum += it.bytes;
@@ -83,13 +83,13 @@ TEST(ScanPieces, FinalizeCountsAllKeepsTheLargest200InStableOrder) {
 
 TEST(ScanPieces, FinalizeEdges) {
   const auto max = std::numeric_limits<std::uint64_t>::max();
-  EXPECT_EQ(finalize(category_def("trash"), numbered_items(200, [](std::size_t) -> std::uint64_t { return 1; })).items.size(), 200u);
-  EXPECT_EQ(finalize(category_def("trash"), numbered_items(201, [](std::size_t) -> std::uint64_t { return 1; })).items.size(), 200u);
-  const auto huge = finalize(category_def("trash"), numbered_items(3, [](std::size_t) -> std::uint64_t {
+  EXPECT_EQ(finalize(category_def("trash", Platform::Macos), numbered_items(200, [](std::size_t) -> std::uint64_t { return 1; })).items.size(), 200u);
+  EXPECT_EQ(finalize(category_def("trash", Platform::Macos), numbered_items(201, [](std::size_t) -> std::uint64_t { return 1; })).items.size(), 200u);
+  const auto huge = finalize(category_def("trash", Platform::Macos), numbered_items(3, [](std::size_t) -> std::uint64_t {
                                return std::numeric_limits<std::uint64_t>::max() / 2;
                              }));
   EXPECT_EQ(huge.total_bytes, max);
-  const auto none = finalize(category_def("installers"), {});
+  const auto none = finalize(category_def("installers", Platform::Macos), {});
   EXPECT_EQ(none.item_count, 0u);
   EXPECT_EQ(none.total_bytes, 0u);
   EXPECT_EQ(to_json(none).dump(),

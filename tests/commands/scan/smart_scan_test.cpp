@@ -89,7 +89,7 @@ const std::vector<std::string> kIds = {"system-caches", "browser-caches", "dev-f
 TEST(SmartScan, FixtureHomeGivesWhatEachRuleAsksFor) {
   const auto fx = testing::build_fixture_home(test_home());
   Recorder rec;
-  const ScanResult r = run_scan_in(rec.app, fx.home, no_outside_sources());
+  const ScanResult r = run_scan_in(rec.app, fx.home, no_outside_sources(), scan_places_macos(fx.home));
   const fs::path H = fx.home;
 
   using M = std::multiset<std::string>;
@@ -149,7 +149,7 @@ TEST(SmartScan, FixtureHomeGivesWhatEachRuleAsksFor) {
 TEST(SmartScan, EveryCategoryAnnouncesStartItemsAndEnd) {
   const auto fx = testing::build_fixture_home(test_home());
   Recorder rec;
-  const ScanResult r = run_scan_in(rec.app, fx.home, no_outside_sources());
+  const ScanResult r = run_scan_in(rec.app, fx.home, no_outside_sources(), scan_places_macos(fx.home));
   std::vector<Progress> expected;
   for (const auto& c : r.categories) {
     expected.push_back({c.id, 0, 0, false});
@@ -187,7 +187,7 @@ TEST(SmartScan, DeveloperFilesAnnounceTheirItemsOnlyOnceEveryRootIsMeasured) {
       testing::write_bytes(last_root / "late/file", 10'000);
     }
   };
-  const ScanResult r = run_scan_in(rec.app, fx.home, no_outside_sources());
+  const ScanResult r = run_scan_in(rec.app, fx.home, no_outside_sources(), scan_places_macos(fx.home));
   ASSERT_TRUE(added);
   EXPECT_EQ(names(category(r, "dev-files")).count("late"), 0u);
   // The old logs, in contrast, are announced one by one as found.
@@ -199,7 +199,7 @@ TEST(SmartScan, DeveloperFilesAnnounceTheirItemsOnlyOnceEveryRootIsMeasured) {
       fs::remove_all(fx.home / "Library/Logs", ec);
     }
   };
-  const ScanResult again = run_scan_in(rec.app, fx.home, no_outside_sources());
+  const ScanResult again = run_scan_in(rec.app, fx.home, no_outside_sources(), scan_places_macos(fx.home));
   ASSERT_TRUE(added);
   // Listed before the removal, so all three are items, measured after it (0 bytes).
   EXPECT_EQ(category(again, "old-logs").item_count, 3u);
@@ -207,7 +207,7 @@ TEST(SmartScan, DeveloperFilesAnnounceTheirItemsOnlyOnceEveryRootIsMeasured) {
 
 TEST(SmartScan, EmptyHomeGivesTenEmptyCategories) {
   Recorder rec;
-  const ScanResult r = run_scan_in(rec.app, test_home(), no_outside_sources());
+  const ScanResult r = run_scan_in(rec.app, test_home(), no_outside_sources(), scan_places_macos(test_home()));
   ASSERT_EQ(r.categories.size(), 10u);
   for (std::size_t i = 0; i < kIds.size(); ++i) {
     const auto& c = r.categories[i];
@@ -271,12 +271,12 @@ TEST(SmartScan, InstalledApplicationsAndVendorsHideTheirPreferences) {
                              "", 1);
   Recorder rec;
   ScanSources sources = no_outside_sources();
-  EXPECT_EQ(names(category(run_scan_in(rec.app, fx.home, sources), "app-leftovers")),
+  EXPECT_EQ(names(category(run_scan_in(rec.app, fx.home, sources, scan_places_macos(fx.home)), "app-leftovers")),
             (std::multiset<std::string>{"com.example.app", "com.example.app", "com.example.app"}));
   EXPECT_EQ(testing::fake_tool_calls("mdfind"),
             (std::vector<std::vector<std::string>>{{"kMDItemContentType == 'com.apple.application-bundle'"}}));
   sources.app_folders = {apps};
-  EXPECT_TRUE(category(run_scan_in(rec.app, fx.home, sources), "app-leftovers").items.empty());
+  EXPECT_TRUE(category(run_scan_in(rec.app, fx.home, sources, scan_places_macos(fx.home)), "app-leftovers").items.empty());
   const auto ids = installed_bundle_ids(fx.home, sources);
   EXPECT_EQ(ids, (std::set<std::string>{"com.example.suite", "com.installed.tool", "net.gone-app.client",
                                         "org.vendorco.main"}));
@@ -298,7 +298,7 @@ TEST(SmartScan, TrashDeniedStillListsExternalVolumes) {
   ScanResult r;
   testing::without_dac_override([&] {
     Recorder rec;
-    r = run_scan_in(rec.app, fx.home, sources);
+    r = run_scan_in(rec.app, fx.home, sources, scan_places_macos(fx.home));
   });
   const auto& trash = category(r, "trash");
   EXPECT_TRUE(trash.access_denied);
@@ -316,17 +316,34 @@ TEST(SmartScan, TrashDeniedStillListsExternalVolumes) {
   fs::remove_all(testing::home_trash_files());
   testing::without_dac_override([&] {
     Recorder rec;
-    r = run_scan_in(rec.app, fx.home, sources);
+    r = run_scan_in(rec.app, fx.home, sources, scan_places_macos(fx.home));
   });
   EXPECT_FALSE(category(r, "trash").access_denied);
   EXPECT_EQ(names(category(r, "trash")), (std::multiset<std::string>{"Backup Disk (volume externe)"}));
+}
+
+TEST(SmartScan, ATrashOrFilesFolderThatIsALinkListsNothing) {
+  const fs::path t = testing::home_trash_files();
+  const fs::path elsewhere = testing::scratch_dir("elsewhere");
+  write_text(elsewhere / "files/film.mkv", "film");
+  write_text(test_home() / "Documents/letter.odt", "letter");
+  for (const auto& [link, target] : {std::pair{t.parent_path(), elsewhere}, std::pair{t, test_home() / "Documents"}}) {
+    SCOPED_TRACE(link.string());
+    fs::remove_all(t.parent_path());
+    fs::create_directories(link.parent_path());
+    fs::create_directory_symlink(target, link);
+    Recorder rec;
+    const ScanResult r = run_scan_in(rec.app, test_home(), no_outside_sources(), scan_places_macos(test_home()));
+    EXPECT_EQ(category(r, "trash").item_count, 0u);
+    EXPECT_FALSE(category(r, "trash").access_denied);
+  }
 }
 
 TEST(SmartScan, ManyItemsInOneCategoryAreCountedButCapped) {
   const fs::path logs = test_home() / "Library/Logs";
   for (int i = 0; i < 250; ++i) testing::write_bytes(logs / ("log-" + std::to_string(i)), (i % 25) * 3000 + 1);
   Recorder rec;
-  const ScanResult r = run_scan_in(rec.app, test_home(), no_outside_sources());
+  const ScanResult r = run_scan_in(rec.app, test_home(), no_outside_sources(), scan_places_macos(test_home()));
   const auto& c = category(r, "old-logs");
   EXPECT_EQ(c.item_count, 250u);
   // The listing order is the discovery order the stable sort keeps among equal sizes.
@@ -364,7 +381,7 @@ TEST(SmartScan, CommandWithoutHomeFailsAndSendsNothing) {
 TEST(SmartScan, CommandLineRunsTheScanWithEvents) {
   testing::build_fixture_home(test_home());
   fs::create_directories(test_home() / "Library/Mail");  // Full Disk Access granted
-  const auto out = testing::run_vornix({"call", "run_smart_scan", "--events"});
+  const auto out = testing::run_vornix({"call", "--platform", "macos", "run_smart_scan", "--events"});
   ASSERT_EQ(out.exit_code, 0) << out.err;
   const Json r = Json::parse(out.out);
   ASSERT_EQ(r["categories"].size(), 10u);

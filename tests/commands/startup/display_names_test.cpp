@@ -55,23 +55,23 @@ TEST(StartupDisplayNames, AppBundleOf) {
 
 TEST(StartupDisplayNames, HumanizedPrefersTheBundleName) {
   StartupItem agent{"agent:x.plist", "com.foo.agent", "launch-agent", "/home/u/Library/LaunchAgents/x.plist", true,
-                    "/Applications/Foo.app/Contents/MacOS/FooAgent", "", {}};
+                    "/Applications/Foo.app/Contents/MacOS/FooAgent", "", {}, {}};
   humanized(agent);
   EXPECT_EQ(agent.app_path, "/Applications/Foo.app");
   EXPECT_EQ(agent.display_name, "Foo");
 
-  StartupItem login{"login:Bar Helper", "Bar Helper", "login-item", "/Applications/Bar Helper.app", true, {}, "", {}};
+  StartupItem login{"login:Bar Helper", "Bar Helper", "login-item", "/Applications/Bar Helper.app", true, {}, "", {}, {}};
   humanized(login);
   EXPECT_EQ(login.app_path, "/Applications/Bar Helper.app");
   EXPECT_EQ(login.display_name, "Bar");
 
   // A bundle whose stem is blank falls back to the label.
-  StartupItem blank{"agent:y.plist", "local.tools.indexer", "launch-agent", "/x/ .app", true, {}, "", {}};
+  StartupItem blank{"agent:y.plist", "local.tools.indexer", "launch-agent", "/x/ .app", true, {}, "", {}, {}};
   humanized(blank);
   EXPECT_EQ(blank.app_path, "/x/ .app");
   EXPECT_EQ(blank.display_name, "Indexer");
 
-  StartupItem none{"login:alpha", "alpha", "login-item", "", true, {}, "", {}};
+  StartupItem none{"login:alpha", "alpha", "login-item", "", true, {}, "", {}, {}};
   humanized(none);
   EXPECT_EQ(none.app_path, std::nullopt);
   EXPECT_EQ(none.display_name, "Alpha");

@@ -27,8 +27,8 @@ TEST(Diagnostics, OsTextFallsBackInOrder) {
       {{std::nullopt, S(""), std::nullopt, std::nullopt}, "macOS"},
   };
   for (const auto& c : cases) EXPECT_EQ(os_text(c.facts), c.os);
-  EXPECT_EQ(diagnostics_from(cases[4].facts).kernel, "");
-  EXPECT_EQ(diagnostics_from(cases[0].facts).kernel, "23.4.0");
+  EXPECT_EQ(diagnostics_from(cases[4].facts, Platform::Macos).kernel, "");
+  EXPECT_EQ(diagnostics_from(cases[0].facts, Platform::Macos).kernel, "23.4.0");
 }
 
 TEST(Diagnostics, CommandReportsVersionSystemAndBuildArchitecture) {
@@ -39,8 +39,12 @@ TEST(Diagnostics, CommandReportsVersionSystemAndBuildArchitecture) {
   ASSERT_TRUE(out.ok);
   std::vector<std::string> keys;
   for (const auto& [k, v] : out.value.items()) keys.push_back(k);
-  EXPECT_EQ(keys, (std::vector<std::string>{"appVersion", "os", "kernel", "arch"}));
+  EXPECT_EQ(keys, (std::vector<std::string>{"appVersion", "os", "kernel", "arch", "platform"}));
   EXPECT_EQ(out.value["appVersion"], kVersion);
+  // The profile the application was handed, which the page reads once.
+  EXPECT_EQ(out.value["platform"], std::string(platform_name(build_platform())));
+  app.platform = Platform::Macos;
+  EXPECT_EQ(invoke_and_wait(app, "get_diagnostics", Json::object())->value["platform"], "macos");
   EXPECT_EQ(out.value["arch"], build_arch());
 #if defined(__x86_64__)
   EXPECT_EQ(out.value["arch"], "x86_64");

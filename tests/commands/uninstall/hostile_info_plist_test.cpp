@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <map>
 
 #include "commands/uninstall/bundle_fixture.hpp"
@@ -18,9 +19,18 @@ using namespace vornix::testing;
 namespace fs = std::filesystem;
 
 // The command in a child with a deadline and a heap limit, so that a read that waits or grows
-// fails the case instead of holding the suite or the machine.
+// fails the case instead of holding the suite or the machine. AddressSanitizer reserves terabytes
+// of shadow memory at start, which no data limit admits, so there its own resident-memory limit
+// stands in.
 ProcessOutcome call_with_deadline(const std::string& command) {
+#ifdef __SANITIZE_ADDRESS__
+  const char* inherited = std::getenv("ASAN_OPTIONS");
+  const std::string options = std::string("ASAN_OPTIONS=") + (inherited ? std::string(inherited) + ":" : "") +
+                              "hard_rss_limit_mb=1024";
+  return run_process({"timeout", "-s", "KILL", "60", "env", options, vornix_bin(), "call", command});
+#else
   return run_process({"timeout", "-s", "KILL", "60", "prlimit", "--data=1073741824", vornix_bin(), "call", command});
+#endif
 }
 
 TEST(HostileInfoPlist, ScansEndPromptlyAndSeeNoProperties) {

@@ -88,6 +88,8 @@ TEST(SteamGameInfo, ManifestSizeAndInstallFolder) {
       {"\"SizeOnDisk\" \"\"", "\"installdir\" \"  \"", std::nullopt, std::nullopt},
       {"\"SizeOnDisk\" \"-1\"", "\"installdir\" \"x..y\"", std::nullopt, std::nullopt},
       {"", "\"installdir\" \" Half Life \"", std::nullopt, "Half Life"},
+      // A NUL ends the name where the system reads it: this one would name all of steamapps/common.
+      {"", std::string("\"installdir\" \"\0Portal 2\"", 24), std::nullopt, std::nullopt},
   };
   const auto home = test_home();
   const auto app = launcher("Game.app", "#!/bin/sh\nopen steam://rungameid/570\n");

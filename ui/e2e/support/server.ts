@@ -22,11 +22,18 @@ export function haveBinary(): boolean {
 export interface ServeOptions {
   args?: string[]; // after --serve, e.g. ["--system-root", folder]
   path?: string; // PATH for the server, e.g. with fake tools first
+  // The platform profile (the hidden --platform option): "macos" for the flows over a
+  // macOS-shaped home, "linux" for those over a Linux-shaped one.
+  platform?: "macos" | "linux";
+  // More variables for the tools the server runs (the program itself reads only HOME), e.g.
+  // GLib's keyfile backend for gsettings.
+  env?: Record<string, string>;
 }
 
 export async function serve(home: string, opts: ServeOptions = {}): Promise<Served> {
-  const child: ChildProcess = spawn(vornixBin(), ["--serve", ...(opts.args ?? [])], {
-    env: { PATH: opts.path ?? process.env.PATH ?? "/usr/bin:/bin", HOME: home, LANG: "C.UTF-8" },
+  const platform = opts.platform ?? "macos";
+  const child: ChildProcess = spawn(vornixBin(), ["--serve", "--platform", platform, ...(opts.args ?? [])], {
+    env: { ...opts.env, PATH: opts.path ?? process.env.PATH ?? "/usr/bin:/bin", HOME: home, LANG: "C.UTF-8" },
     stdio: ["ignore", "pipe", "pipe"],
   });
   const url = await new Promise<string>((ok, fail) => {

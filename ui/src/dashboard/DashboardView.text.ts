@@ -1,3 +1,4 @@
+import { defineLinuxText } from "../shell/platform";
 import { defineDict } from "../shell/dictionary";
 
 export const dashboardText = defineDict({
@@ -91,5 +92,19 @@ export const dashboardText = defineDict({
       empty: "Vide",
       unknown: "Inconnu",
     },
+  },
+});
+
+/** The Linux profile's wording: this computer, its desktop Trash, no macOS pane. */
+export const dashboardLinuxText = defineLinuxText(dashboardText, {
+  en: {
+    storage: "System disk",
+    heroCta: "Scan this computer",
+    errBody: "Couldn't read system statistics. Reopen Vornix; if it keeps failing, report the problem.",
+  },
+  fr: {
+    storage: "Disque système",
+    heroCta: "Analyser cet ordinateur",
+    errBody: "Impossible de lire les statistiques système. Rouvrez Vornix ; si cela persiste, signalez le problème.",
   },
 });

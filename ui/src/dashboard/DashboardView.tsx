@@ -7,7 +7,7 @@ import { formatBytes, formatUptime } from "../shell/format";
 import { useText } from "../shell/LocaleProvider";
 import type { ViewProps } from "../shell/views";
 import { Card } from "./Card";
-import { dashboardText } from "./DashboardView.text";
+import { dashboardText, dashboardLinuxText } from "./DashboardView.text";
 import { BatteryCard, MemoryCard, ProcessorCard, ReclaimedCard, TemperatureCard } from "./FigureCards";
 import { LiveDot } from "./LiveDot";
 import { chartPoints, FREED_SHOWN_FROM, otherVolumes, primaryVolume } from "./overview";
@@ -17,7 +17,7 @@ import { StorageCard } from "./StorageCard";
 import { useOverview } from "./useOverview";
 
 export function DashboardView({ onNavigate }: ViewProps) {
-  const t = useText(dashboardText);
+  const t = useText(dashboardText, dashboardLinuxText);
   const o = useOverview();
   const toScan = () => onNavigate("smart-scan");
   const { stats } = o;

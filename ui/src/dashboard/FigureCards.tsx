@@ -4,7 +4,7 @@ import { formatBytes, formatCount, formatPercent } from "../shell/format";
 import { useText } from "../shell/LocaleProvider";
 import type { CleanedStats, SystemStats } from "../shell/types";
 import { Card } from "./Card";
-import { dashboardText } from "./DashboardView.text";
+import { dashboardText, dashboardLinuxText } from "./DashboardView.text";
 import { batteryLine, temperatureLevel } from "./overview";
 import { Sparkline } from "./Sparkline";
 
@@ -12,7 +12,7 @@ const BIG = "num text-[26px] leading-tight font-semibold tracking-tight";
 const FOOT = "mt-auto truncate pt-2 text-[12px] text-muted-foreground";
 
 export function ReclaimedCard({ cleaned, className }: { cleaned: CleanedStats | null; className?: string }) {
-  const t = useText(dashboardText);
+  const t = useText(dashboardText, dashboardLinuxText);
   const items = cleaned?.totalItems ?? 0;
   return (
     <Card label={t.reclaimed} className={className} testId="card-reclaimed">
@@ -25,19 +25,19 @@ export function ReclaimedCard({ cleaned, className }: { cleaned: CleanedStats | 
 }
 
 export function MemoryCard({ stats }: { stats: SystemStats }) {
-  const t = useText(dashboardText);
+  const t = useText(dashboardText, dashboardLinuxText);
   const m = stats.memory;
   return (
     <Card label={t.memory} testId="card-memory">
       <div className={BIG}>{formatPercent(m.pressure * 100)}</div>
-      <Progress fraction={m.pressure} label={t.memory} className="mt-2 h-1.5" barClassName="bg-accent2" />
+      <Progress fraction={m.pressure} label={t.memory} className="mt-2 h-1.5" barClassName="bg-accent2" glide={false} />
       <p className={FOOT}>{t.usedOf(formatBytes(m.usedBytes), formatBytes(m.totalBytes))}</p>
     </Card>
   );
 }
 
 export function ProcessorCard({ stats, history }: { stats: SystemStats; history: readonly number[] }) {
-  const t = useText(dashboardText);
+  const t = useText(dashboardText, dashboardLinuxText);
   const c = stats.cpu;
   return (
     <Card label={t.cpu} testId="card-cpu">
@@ -53,7 +53,7 @@ export function ProcessorCard({ stats, history }: { stats: SystemStats; history:
 const TEMP_COLOUR = { ok: "text-primary", warm: "text-warning", hot: "text-destructive" } as const;
 
 export function TemperatureCard({ stats }: { stats: SystemStats }) {
-  const t = useText(dashboardText);
+  const t = useText(dashboardText, dashboardLinuxText);
   const c = stats.cpu.temperatureC;
   const known = typeof c === "number" && Number.isFinite(c);
   return (
@@ -69,12 +69,12 @@ export function TemperatureCard({ stats }: { stats: SystemStats }) {
 }
 
 export function BatteryCard({ stats }: { stats: SystemStats }) {
-  const t = useText(dashboardText);
+  const t = useText(dashboardText, dashboardLinuxText);
   const b = stats.battery;
   return (
     <Card label={t.battery} testId="card-battery">
       <div className={BIG}>{b ? formatPercent(b.chargePercent) : "—"}</div>
-      {b ? <Progress fraction={b.chargePercent / 100} label={t.battery} className="mt-2 h-1.5" /> : null}
+      {b ? <Progress fraction={b.chargePercent / 100} label={t.battery} className="mt-2 h-1.5" glide={false} /> : null}
       <p className={FOOT}>{b ? batteryLine(b, t.states, t.batteryHealth, t.batteryCycles) : t.noBattery}</p>
     </Card>
   );

@@ -1,16 +1,29 @@
+import { useEffect, useState } from "react";
+
+const DIM_MS = 300;
+
+const reducedMotion = () => window.matchMedia?.("(prefers-reduced-motion: reduce)").matches ?? false;
+
 /**
- * The footer's live dot: one short fade each time fresh figures arrive, then still. A running
- * animation keeps the page repainting, which on a desktop without GPU compositing costs a core;
- * one beat per refresh says the same. Under reduced motion the dot stays still.
+ * The footer's live dot: dimmed for a moment each time fresh figures arrive, then still. It is
+ * two plain repaints, not an animation: a running animation or transition keeps the web view
+ * drawing at the display's rate, which on a desktop without GPU compositing costs several
+ * percent of a core every refresh. Under reduced motion the dot stays still.
  */
 export function LiveDot({ beat }: { beat: number }) {
-  // A new key gives a new element, whose animation plays once from the start.
+  // The last beat whose moment of dimness is over; the dot is dim while a newer one is not.
+  const [shownBeat, setShownBeat] = useState(beat);
+  useEffect(() => {
+    const t = window.setTimeout(() => setShownBeat(beat), DIM_MS);
+    return () => window.clearTimeout(t);
+  }, [beat]);
+  const dim = beat !== shownBeat && !reducedMotion();
   return (
     <span
-      key={beat}
       data-testid="live-dot"
       data-beat={beat}
-      className="h-2 w-2 rounded-full bg-primary motion-safe:animate-beat"
+      data-dim={dim ? "true" : undefined}
+      className={`h-2 w-2 rounded-full bg-primary ${dim ? "opacity-30" : ""}`}
       aria-hidden
     />
   );

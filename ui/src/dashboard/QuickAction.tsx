@@ -1,7 +1,7 @@
 import { CircleCheck, Info, LoaderCircle, TriangleAlert, type LucideIcon } from "lucide-react";
 import { cn } from "../shell/cn";
 import { useText } from "../shell/LocaleProvider";
-import { dashboardText } from "./DashboardView.text";
+import { dashboardText, dashboardLinuxText } from "./DashboardView.text";
 import type { ActionStatus } from "./useActionStatus";
 
 type Props = {
@@ -19,7 +19,7 @@ type Props = {
 
 /** One quick action as a card-sized button; its outcome shows on the card itself. */
 export function QuickAction({ icon: Icon, label, sub, status, successText, disabled, onClick, testId }: Props) {
-  const t = useText(dashboardText);
+  const t = useText(dashboardText, dashboardLinuxText);
   const running = status === "running";
   let line;
   if (status === "success") {

@@ -2,12 +2,12 @@ import { formatBytes } from "../shell/format";
 import { useText } from "../shell/LocaleProvider";
 import type { VolumeStat } from "../shell/types";
 import { Card } from "./Card";
-import { dashboardText } from "./DashboardView.text";
+import { dashboardText, dashboardLinuxText } from "./DashboardView.text";
 import { usedFraction } from "./overview";
 
 /** The main volume: name, used of total, the free size large, a split bar and its legend. */
 export function StorageCard({ volume }: { volume: VolumeStat | null }) {
-  const t = useText(dashboardText);
+  const t = useText(dashboardText, dashboardLinuxText);
   const used = usedFraction(volume);
   const pct = Math.round(used * 1000) / 10;
   return (

@@ -4,7 +4,7 @@ import { Checkbox } from "../shell/components/Checkbox";
 import { formatBytes, formatDate } from "../shell/format";
 import { useText } from "../shell/LocaleProvider";
 import { pathRef } from "../shell/pathRef";
-import { duplicatesText } from "./DuplicatesView.text";
+import { duplicatesText, duplicatesLinuxText } from "./DuplicatesView.text";
 import { rowFolder } from "./progress";
 import type { DupFile } from "./types";
 
@@ -20,7 +20,7 @@ type Props = {
 
 /** One copy: the keep copy with its badge and no box, any other with a box to tick. */
 export const CopyRow = memo(function CopyRow({ file, sizeBytes, keep, checked, disabled, onToggle, onReveal }: Props) {
-  const t = useText(duplicatesText);
+  const t = useText(duplicatesText, duplicatesLinuxText);
   const folder = rowFolder(file.path, file.name);
   const date = file.modifiedSecs === null ? t.dateUnknown : formatDate(file.modifiedSecs);
   const body = (

@@ -1,3 +1,4 @@
+import { defineLinuxText } from "../shell/platform";
 import { defineDict, plural } from "../shell/dictionary";
 
 export const duplicatesText = defineDict({
@@ -92,5 +93,30 @@ export const duplicatesText = defineDict({
     confirmBody1: (size: string, count: number, shown: string) =>
       `${size} répartis sur ${shown} ${plural(count, "fichier", "fichiers")} seront déplacés vers la Corbeille.`,
     selectCopy: (name: string, folder: string) => `Sélectionner ${name} dans ${folder}`,
+  },
+});
+
+export const duplicatesLinuxText = defineLinuxText(duplicatesText, {
+  en: {
+    idleDesc:
+      "Scans your Documents, Desktop, Downloads, Videos, Music and Pictures for identical files ≥ 1 MB. Nothing is deleted during the scan and nothing is pre-selected: you pick which copies to remove, then they go to the Trash, recoverable.",
+    revealInFinder: "Show in file manager",
+    footerNote:
+      "Removed copies go to the Trash — recoverable at any time. One copy of every set is always suggested as “Keep”.",
+    errorDesc: (message: string) =>
+      "The scan could not read your folders. Check that you may read them, then try again." +
+      (message ? `\n\nDetails: ${message}` : ""),
+    revealFailed: (message: string) => `Unable to open the file manager: ${message}`,
+  },
+  fr: {
+    idleDesc:
+      "Analyse vos dossiers Documents, Bureau, Téléchargements, Vidéos, Musique et Images à la recherche de fichiers identiques ≥ 1 Mo. Rien n'est supprimé pendant l'analyse et rien n'est présélectionné : vous choisissez les copies à retirer, puis elles partent à la Corbeille, restaurables.",
+    revealInFinder: "Afficher dans le gestionnaire de fichiers",
+    footerNote:
+      "Les copies retirées partent à la Corbeille — restaurables à tout moment. Une copie de chaque ensemble est toujours suggérée « À garder ».",
+    errorDesc: (message: string) =>
+      "Le scan n'a pas pu lire vos dossiers. Vérifiez que vous pouvez les lire, puis relancez." +
+      (message ? `\n\nDétail : ${message}` : ""),
+    revealFailed: (message: string) => `Ouverture du gestionnaire de fichiers impossible : ${message}`,
   },
 });

@@ -8,7 +8,7 @@ import { ViewHeader } from "../shell/components/ViewHeader";
 import { openFdaSettings } from "../shell/commands";
 import { formatBytes, formatCount } from "../shell/format";
 import { useText } from "../shell/LocaleProvider";
-import { duplicatesText } from "./DuplicatesView.text";
+import { duplicatesText, duplicatesLinuxText } from "./DuplicatesView.text";
 import { ExclusionList } from "./ExclusionList";
 import { GroupList } from "./GroupList";
 import { ScanProgressCard } from "./ScanProgressCard";
@@ -17,7 +17,7 @@ import { useDuplicates } from "./useDuplicates";
 
 /** Sets of identical files in the user's folders; the user ticks the copies to move to the Trash. */
 export function DuplicatesView() {
-  const t = useText(duplicatesText);
+  const t = useText(duplicatesText, duplicatesLinuxText);
   const d = useDuplicates();
   const scanning = d.status === "scanning";
   const selectedSize = formatBytes(d.selectedBytes);

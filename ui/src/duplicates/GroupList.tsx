@@ -4,7 +4,7 @@ import { cn } from "../shell/cn";
 import { useText } from "../shell/LocaleProvider";
 import { pathRef } from "../shell/pathRef";
 import { CopyRow } from "./CopyRow";
-import { duplicatesText } from "./DuplicatesView.text";
+import { duplicatesText, duplicatesLinuxText } from "./DuplicatesView.text";
 import { keepPath } from "./selection";
 import type { DuplicateGroup } from "./types";
 
@@ -33,7 +33,7 @@ type Props = {
  * holding those of its rows. Rows have a fixed height, so nothing is measured back from the page.
  */
 export function GroupList({ groups, selection, disabled, onToggle, onReveal, footer }: Props) {
-  const t = useText(duplicatesText);
+  const t = useText(duplicatesText, duplicatesLinuxText);
   const scroller = useRef<HTMLDivElement>(null);
   const slots = useMemo(() => {
     const list: Slot[] = [];

@@ -2,13 +2,13 @@ import { Files } from "lucide-react";
 import { Progress } from "../shell/components/Progress";
 import { formatCount } from "../shell/format";
 import { useText } from "../shell/LocaleProvider";
-import { duplicatesText } from "./DuplicatesView.text";
+import { duplicatesText, duplicatesLinuxText } from "./DuplicatesView.text";
 import { percentOf, splitCurrent, stageOf } from "./progress";
 import type { DupProgress } from "./types";
 
 /** Walking, then comparing with a percentage; the file just reached under the bar. */
 export function ScanProgressCard({ progress }: { progress: DupProgress | null }) {
-  const t = useText(duplicatesText);
+  const t = useText(duplicatesText, duplicatesLinuxText);
   const stage = stageOf(progress);
   const pct = percentOf(progress);
   const title = stage === "walking" ? t.scanWalking : t.scanHashing;

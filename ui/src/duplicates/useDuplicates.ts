@@ -11,7 +11,7 @@ import type { PutBackOutcome } from "../shell/putBack";
 import { useMounted } from "../shell/useMounted";
 import { useTimedNotice } from "../shell/useTimedNotice";
 import { scanDuplicates, trashSelected } from "./api";
-import { duplicatesText } from "./DuplicatesView.text";
+import { duplicatesText, duplicatesLinuxText } from "./DuplicatesView.text";
 import { exclusionStore } from "./exclusions";
 import { sizeByPath, sumBytes, toggled } from "./selection";
 import type { DupProgress, DuplicateScan } from "./types";
@@ -22,7 +22,7 @@ export type DupStatus = "idle" | "scanning" | "results" | "error";
 const NO_SELECTION: ReadonlySet<string> = new Set();
 
 export function useDuplicates() {
-  const t = useText(duplicatesText);
+  const t = useText(duplicatesText, duplicatesLinuxText);
   const mounted = useMounted();
   const cached = viewCache.get();
   const [status, setStatus] = useState<DupStatus>(cached ? "results" : "idle");

@@ -1,4 +1,5 @@
-import { CircleCheck, HardDrive, Loader2, TriangleAlert } from "lucide-react";
+import { CircleCheck, HardDrive, Loader2, Lock, TriangleAlert } from "lucide-react";
+import { cn } from "../shell/cn";
 import { Button } from "../shell/components/Button";
 import { Checkbox } from "../shell/components/Checkbox";
 import { ConfirmDialog } from "../shell/components/ConfirmDialog";
@@ -39,22 +40,35 @@ export function SimRuntimesSection() {
       <ul className="overflow-hidden rounded-xl border border-border bg-card">
         {s.runtimes.map((rt) => {
           const day = lastUsedDay(rt.lastUsed);
+          const whyId = `runtime-why-${rt.identifier}`;
           return (
             <li key={rt.identifier} className="border-b border-border last:border-b-0">
-              <label className="flex cursor-pointer items-center gap-3 px-4 py-2.5" data-runtime={rt.identifier}>
+              <label
+                className={cn("flex items-center gap-3 px-4 py-2.5", rt.deletable ? "cursor-pointer" : "cursor-default")}
+                data-runtime={rt.identifier}
+              >
                 <Checkbox
                   checked={s.selected.has(rt.identifier)}
+                  describedBy={rt.deletable ? undefined : whyId}
                   disabled={!canTick(rt, s.busy)}
                   onChange={() => s.toggle(rt)}
                   label={rt.name}
                 />
                 <HardDrive size={16} className="shrink-0 text-muted-foreground" aria-hidden />
                 <div className="min-w-0 flex-1">
-                  <div className="truncate text-sm font-medium">{rt.name}</div>
+                  <div className="truncate text-sm font-medium" title={rt.name}>
+                    {rt.name}
+                  </div>
                   <div className="truncate font-mono text-[11px] text-muted-foreground">
                     {rt.state}
                     {day ? ` · ${t.lastUsed} ${day}` : ""}
                   </div>
+                  {rt.deletable ? null : (
+                    <div id={whyId} className="flex items-center gap-1 text-[12px] text-muted-foreground" data-not-deletable>
+                      <Lock size={11} aria-hidden className="shrink-0" />
+                      {t.notDeletable}
+                    </div>
+                  )}
                 </div>
                 <span className="shrink-0 font-mono text-[13px] tabular-nums">{formatBytes(rt.sizeBytes)}</span>
               </label>

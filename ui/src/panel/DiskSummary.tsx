@@ -1,12 +1,12 @@
 import { formatBytes } from "../shell/format";
 import { useText } from "../shell/LocaleProvider";
 import { donutGradient, donutSegments, legendRows } from "./donut";
-import { categoryLabel, panelText } from "./MenuBarPanel.text";
+import { categoryLabel, panelText, panelLinuxText } from "./MenuBarPanel.text";
 import type { DiskBreakdown } from "./types";
 
 /** The donut of the disk breakdown and, beside it, the disk's name, free space and legend. */
 export function DiskSummary({ breakdown }: { breakdown: DiskBreakdown | null }) {
-  const t = useText(panelText);
+  const t = useText(panelText, panelLinuxText);
   const rows = legendRows(breakdown);
   return (
     <section className="flex items-center gap-4" aria-label={t.disk}>

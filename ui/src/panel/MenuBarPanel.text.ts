@@ -1,3 +1,4 @@
+import { defineLinuxText } from "../shell/platform";
 import { defineDict } from "../shell/dictionary";
 
 export const panelText = defineDict({
@@ -71,3 +72,8 @@ export function categoryLabel(t: (typeof panelText)["en"], key: string): string 
   };
   return known[key] ?? key;
 }
+
+export const panelLinuxText = defineLinuxText(panelText, {
+  en: { disk: "System disk", scan: "Scan this computer" },
+  fr: { disk: "Disque système", scan: "Analyser cet ordinateur" },
+});

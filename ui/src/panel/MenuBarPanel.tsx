@@ -11,7 +11,7 @@ import type { ViewId } from "../shell/views";
 import { hidePanel, openMain } from "./api";
 import { DiskSummary } from "./DiskSummary";
 import { temperatureTone } from "./donut";
-import { panelText } from "./MenuBarPanel.text";
+import { panelText, panelLinuxText } from "./MenuBarPanel.text";
 import { Tile } from "./Tile";
 import { usePanelData } from "./usePanelData";
 
@@ -23,7 +23,7 @@ const TONE = { none: "text-white", ok: "text-emerald-400", warm: "text-amber-400
 type Busy = "mem" | "trash" | null;
 
 export function MenuBarPanel() {
-  const t = useText(panelText);
+  const t = useText(panelText, panelLinuxText);
   const { stats, breakdown, trashBytes, refreshStats } = usePanelData();
   const [busy, setBusy] = useState<Busy>(null);
   const [armed, setArmed] = useState(false);
@@ -188,9 +188,11 @@ function PanelAction({ onClick, disabled, armed, icon, children, ...data }: Acti
       variant="outline"
       onClick={onClick}
       disabled={disabled}
+      // Armed and plain colours are whole alternatives: a plain hover rule left beside the armed
+      // one would win over it under the pointer that just pressed the button.
       className={cn(
-        "h-6! w-full border-white/15! px-2! text-[11px]! text-white! hover:bg-white/10! focus-visible:ring-white! focus-visible:ring-offset-[#111113]!",
-        armed && "border-transparent! bg-red-600! hover:bg-red-600/90!",
+        "h-6! w-full px-2! text-[11px]! text-white! focus-visible:ring-white! focus-visible:ring-offset-[#111113]!",
+        armed ? "border-transparent! bg-red-600! hover:bg-red-700!" : "border-white/15! hover:bg-white/10!",
       )}
       {...data}
     >

@@ -15,20 +15,24 @@ export function AppCard({ app, dimmed, onAsk }: Props) {
   const t = useText(permissionsText);
   const revocable = isRevocable(app);
   return (
+    // A dimmed card dims its frame (dashed, on the page's own background), never its text,
+    // which keeps the contrast of every chip and line.
     <article
       data-client={app.client}
+      data-focus-row={app.client}
       aria-label={app.name}
-      className={cn("flex flex-col gap-3 rounded-xl border border-border bg-card p-3.5", dimmed && "opacity-80")}
+      className={cn(
+        "flex flex-col gap-3 rounded-xl border p-3.5",
+        dimmed ? "border-dashed border-input bg-transparent" : "border-border bg-card",
+      )}
     >
       <div className="flex items-start gap-3">
         <AppAvatar app={app} />
         <div className="min-w-0 flex-1">
-          <div className="truncate text-[13.5px] font-semibold">{app.name}</div>
-          {/* Dimmed cards keep the client readable at their lower opacity. */}
-          <div
-            className={cn("num truncate text-[11px]", dimmed ? "text-foreground/75" : "text-muted-foreground")}
-            title={app.client}
-          >
+          <div className="truncate text-[13.5px] font-semibold" title={app.name}>
+            {app.name}
+          </div>
+          <div className="num truncate text-[11px] text-muted-foreground" title={app.client}>
             {app.client}
           </div>
         </div>

@@ -48,8 +48,8 @@ function ReadyList({
         <p className="text-[13px] text-muted-foreground">{t.noMatch}</p>
       ) : null}
       {installed.length > 0 ? (
-        <section aria-labelledby="perm-installed" className="flex flex-col gap-2.5">
-          <h2 id="perm-installed" className="num text-[12px] text-muted-foreground">
+        <section aria-labelledby="perm-installed" className="flex flex-col gap-2.5" data-focus-list="perm-installed">
+          <h2 id="perm-installed" className="num text-[12px] text-muted-foreground outline-none" data-focus-heading>
             {formatCount(installed.length)} {installed.length === 1 ? t.countOne : t.countMany}
           </h2>
           <div className={GRID}>
@@ -60,9 +60,14 @@ function ReadyList({
         </section>
       ) : null}
       {leftovers.length > 0 ? (
-        <section aria-labelledby="perm-leftovers" className="flex flex-col gap-2.5" data-testid="leftovers">
+        <section
+          aria-labelledby="perm-leftovers"
+          className="flex flex-col gap-2.5"
+          data-testid="leftovers"
+          data-focus-list="perm-leftovers"
+        >
           <div>
-            <h2 id="perm-leftovers" className="eyebrow">
+            <h2 id="perm-leftovers" className="eyebrow outline-none" data-focus-heading>
               {t.orphanTitle}
             </h2>
             <p className="mt-1 text-[12px] text-muted-foreground">{t.orphanBody}</p>

@@ -5,7 +5,7 @@ import { cn } from "../shell/cn";
 import { formatBytes } from "../shell/format";
 import { useText } from "../shell/LocaleProvider";
 import { BrowserIcon } from "./BrowserIcon";
-import { privacyText } from "./PrivacyView.text";
+import { privacyText, privacyLinuxText } from "./PrivacyView.text";
 import { browserTotal, itemKey } from "./selection";
 import type { BrowserPrivacy } from "./types";
 
@@ -19,8 +19,10 @@ type Props = {
 
 /** One browser: its data kinds to tick, or, while it runs, a lock and the request to close it. */
 export function BrowserCard({ browser: b, selection, busy, onToggle, onRefresh }: Props) {
-  const t = useText(privacyText);
+  const t = useText(privacyText, privacyLinuxText);
   const headingId = `browser-${b.id}`;
+  // The desktop's own traces are named by the page, in the chosen language.
+  const name = b.id === "desktop" ? t.desktopTraces : b.name;
   return (
     <section
       aria-labelledby={headingId}
@@ -31,7 +33,7 @@ export function BrowserCard({ browser: b, selection, busy, onToggle, onRefresh }
         <div className="flex min-w-0 items-center gap-2.5">
           <BrowserIcon id={b.id} />
           <h2 id={headingId} className="truncate text-[14px] font-semibold">
-            {b.name}
+            {name}
           </h2>
           {b.running ? <span className="rounded-full border border-destructive/40 bg-destructive/10 px-2 py-0.5 text-[11px] font-medium">
               {t.running}
@@ -66,7 +68,7 @@ export function BrowserCard({ browser: b, selection, busy, onToggle, onRefresh }
                   checked={ticked}
                   disabled={b.running || busy}
                   onChange={() => onToggle(key)}
-                  label={`${b.name} — ${label}`}
+                  label={`${name} — ${label}`}
                 />
                 <span className="flex-1">{label}</span>
                 <span className={cn("num text-[12.5px]", ticked ? "text-primary" : "text-muted-foreground")}>
@@ -82,7 +84,7 @@ export function BrowserCard({ browser: b, selection, busy, onToggle, onRefresh }
           <TriangleAlert size={14} aria-hidden />
           <span>
             {t.closeWarnPre}
-            {b.name}
+            {name}
             {t.closeWarnPost}
           </span>
         </p>

@@ -1,3 +1,4 @@
+import { defineLinuxText } from "../shell/platform";
 import { defineDict, plural } from "../shell/dictionary";
 
 export const privacyText = defineDict({
@@ -12,6 +13,7 @@ export const privacyText = defineDict({
     retry: "Try again",
     openFda: "Open Full Disk Access",
     running: "Running",
+    desktopTraces: "This computer",
     footerNote: "Arc and Firefox appear here when installed.",
     noBrowsersTitle: "No browser detected",
     noBrowsersDesc: "No supported browser was found on this Mac. Install a browser or check back later.",
@@ -47,6 +49,7 @@ export const privacyText = defineDict({
     retry: "Réessayer",
     openFda: "Ouvrir l'Accès complet au disque",
     running: "Ouvert",
+    desktopTraces: "Cet ordinateur",
     footerNote: "Arc et Firefox apparaissent ici une fois installés.",
     noBrowsersTitle: "Aucun navigateur détecté",
     noBrowsersDesc:
@@ -71,5 +74,42 @@ export const privacyText = defineDict({
     items: (count: number) => plural(count, "élément", "éléments"),
     cleanedNotice: (size: string) => `${size} déplacé vers la Corbeille — restaurable à tout moment.`,
     cleanFailed: (message: string) => `Le nettoyage a échoué : ${message}`,
+  },
+});
+
+/** The Linux profile's wording, and the desktop's own traces beside the browsers. */
+export const privacyLinuxText = defineLinuxText(privacyText, {
+  en: {
+    footerNote: "Firefox, Chromium and their Flatpak and Snap forms appear here when installed.",
+    noBrowsersDesc: "No supported browser was found on this computer. Install a browser or check back later.",
+    bottomNote:
+      "Everything cleaned goes to the Trash — restorable at any time. Close the relevant browser before cleaning its data.",
+    itemLabels: {
+      cache: "Cache",
+      history: "History",
+      cookies: "Cookies",
+      recent: "Recently used files",
+      thumbnails: "Thumbnails",
+    },
+    scanFailedDesc: (message: string) =>
+      "Browsing data could not be read. Check that you may read your home folder, then try again. " +
+      (message ? `\n\nDetail: ${message}` : ""),
+  },
+  fr: {
+    footerNote: "Firefox, Chromium et leurs versions Flatpak et Snap apparaissent ici une fois installés.",
+    noBrowsersDesc:
+      "Aucun navigateur pris en charge n'a été trouvé sur cet ordinateur. Installez un navigateur ou repassez plus tard.",
+    bottomNote:
+      "Tout ce qui est nettoyé part à la Corbeille — restaurable à tout moment. Fermez le navigateur concerné avant de nettoyer ses données.",
+    itemLabels: {
+      cache: "Cache",
+      history: "Historique",
+      cookies: "Cookies",
+      recent: "Fichiers récents",
+      thumbnails: "Vignettes",
+    },
+    scanFailedDesc: (message: string) =>
+      "Les données de navigation n'ont pas pu être lues. Vérifiez que vous pouvez lire votre dossier personnel, puis réessayez. " +
+      (message ? `\n\nDétail : ${message}` : ""),
   },
 });

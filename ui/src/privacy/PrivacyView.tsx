@@ -9,26 +9,28 @@ import { Skeleton } from "../shell/components/Skeleton";
 import { ViewHeader } from "../shell/components/ViewHeader";
 import { formatBytes } from "../shell/format";
 import { useText } from "../shell/LocaleProvider";
+import { currentPlatform } from "../shell/platform";
 import { BrowserCard } from "./BrowserCard";
-import { privacyText } from "./PrivacyView.text";
+import { privacyText, privacyLinuxText } from "./PrivacyView.text";
 import { usePrivacy } from "./usePrivacy";
 
 function TopNotes() {
-  const t = useText(privacyText);
+  const t = useText(privacyText, privacyLinuxText);
   return (
     <div className="flex flex-col gap-1.5">
       <div className="flex items-start gap-2.5 rounded-lg border border-border bg-muted/60 px-3.5 py-2.5 text-[13px] text-muted-foreground">
         <ShieldCheck size={15} className="mt-0.5 shrink-0" aria-hidden />
         <p>{t.topNote}</p>
       </div>
-      <p className="px-1 text-[12px] text-muted-foreground">{t.safariSoon}</p>
+      {/* Safari lives only on a Mac. */}
+      {currentPlatform() === "macos" ? <p className="px-1 text-[12px] text-muted-foreground">{t.safariSoon}</p> : null}
     </div>
   );
 }
 
 /** Browser caches, history and cookies, moved to the Trash for browsers that are closed. */
 export function PrivacyView() {
-  const t = useText(privacyText);
+  const t = useText(privacyText, privacyLinuxText);
   const s = usePrivacy();
   const count = s.selection.size;
 

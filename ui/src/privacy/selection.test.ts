@@ -63,6 +63,9 @@ describe("privacy selection", () => {
     ["safari", "compass"],
     ["firefox", "flame"],
     ["brave", "globe"],
+    ["firefox-snap", "flame"],
+    ["chrome-flatpak", "chrome"],
+    ["desktop", "globe"],
   ])("%s shows the %s icon", (id, icon) => {
     expect(browserIcon(id)).toBe(icon);
   });

@@ -61,7 +61,9 @@ export function browserTotal(b: BrowserPrivacy): number {
 
 export type BrowserIcon = "chrome" | "compass" | "flame" | "globe";
 
-export function browserIcon(id: string): BrowserIcon {
+/** A browser's Flatpak and Snap forms ("firefox-snap") show the browser's own icon. */
+export function browserIcon(variant: string): BrowserIcon {
+  const id = variant.replace(/-(flatpak|snap)$/u, "");
   if (id === "chrome") return "chrome";
   if (id === "arc" || id === "safari") return "compass";
   if (id === "firefox") return "flame";

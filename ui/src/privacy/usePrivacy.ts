@@ -7,7 +7,7 @@ import type { PutBackOutcome } from "../shell/putBack";
 import { useMounted } from "../shell/useMounted";
 import { useTimedNotice } from "../shell/useTimedNotice";
 import { listBrowserData } from "./api";
-import { privacyText } from "./PrivacyView.text";
+import { privacyText, privacyLinuxText } from "./PrivacyView.text";
 import { availableItems, canClean, keepAvailable, pathsToMove, selectedBytes, toggleKey } from "./selection";
 import type { BrowserPrivacy } from "./types";
 
@@ -25,7 +25,7 @@ async function fetchBrowsers(): Promise<Fetched> {
 }
 
 export function usePrivacy() {
-  const t = useText(privacyText);
+  const t = useText(privacyText, privacyLinuxText);
   const mounted = useMounted();
   const [status, setStatus] = useState<PrivacyStatus>("loading");
   const [browsers, setBrowsers] = useState<BrowserPrivacy[]>([]);

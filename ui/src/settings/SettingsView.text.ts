@@ -1,3 +1,4 @@
+import { defineLinuxText } from "../shell/platform";
 import { defineDict } from "../shell/dictionary";
 
 export const settingsText = defineDict({
@@ -54,5 +55,18 @@ export const settingsText = defineDict({
     appLabel: "Application",
     appHelp: "Vornix — nettoyeur macOS personnel.",
     footer: "Sans compte · sans télémétrie · tout va à la Corbeille, toujours restaurable.",
+  },
+});
+
+export const settingsLinuxText = defineLinuxText(settingsText, {
+  en: {
+    themeHelp: "Light, dark, or follow your desktop. Remembered next time.",
+    autostartHelp: "Launch Vornix automatically when you log in.",
+    appHelp: "Vornix — personal computer cleaner.",
+  },
+  fr: {
+    themeHelp: "Clair, sombre, ou suivre votre bureau. Mémorisé pour la prochaine fois.",
+    autostartHelp: "Lancer Vornix automatiquement à l'ouverture de session.",
+    appHelp: "Vornix — nettoyeur personnel pour votre ordinateur.",
   },
 });

@@ -10,8 +10,9 @@ import { themeStore, type ThemeMode } from "../shell/theme";
 import { useMounted } from "../shell/useMounted";
 import { useTheme } from "../shell/useTheme";
 import { ExclusionList } from "../duplicates/ExclusionList";
-import { settingsText } from "./SettingsView.text";
+import { settingsText, settingsLinuxText } from "./SettingsView.text";
 import { SystemShortcuts } from "./SystemShortcuts";
+import { currentPlatform } from "../shell/platform";
 
 const LANGUAGES = [
   { value: "en", label: "English" },
@@ -43,7 +44,7 @@ function Section({ title, children }: { title: string; children: ReactNode }) {
 
 /** Appearance, language, launch at login and the version; the other sections come later. */
 export function SettingsView() {
-  const t = useText(settingsText);
+  const t = useText(settingsText, settingsLinuxText);
   const { locale, setLocale } = useLocale();
   const { mode } = useTheme();
   const mounted = useMounted();
@@ -119,7 +120,8 @@ export function SettingsView() {
               <Switch
                 id="settings-autostart"
                 checked={autostart === true}
-                disabled={autostart === null || busy}
+                disabled={autostart === null}
+                busy={busy}
                 onChange={(v) => void changeAutostart(v)}
               />
             </Row>
@@ -131,9 +133,12 @@ export function SettingsView() {
               <ExclusionList />
             </div>
           </Section>
-          <Section title={t.secSystem}>
-            <SystemShortcuts />
-          </Section>
+          {/* The shortcuts open macOS panes; the Linux profile has none to offer. */}
+          {currentPlatform() === "macos" && (
+            <Section title={t.secSystem}>
+              <SystemShortcuts />
+            </Section>
+          )}
           <Section title={t.secAbout}>
             <div className="flex items-center justify-between gap-6 px-4 py-3.5">
               <div>

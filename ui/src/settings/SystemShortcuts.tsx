@@ -4,7 +4,7 @@ import { openSettingsPane } from "../shell/commands";
 import { Button } from "../shell/components/Button";
 import { useText } from "../shell/LocaleProvider";
 import { useMounted } from "../shell/useMounted";
-import { settingsText } from "./SettingsView.text";
+import { settingsText, settingsLinuxText } from "./SettingsView.text";
 
 const SHORTCUTS: { pane: "privacy" | "appearance"; icon: LucideIcon; text: "openPrivacy" | "openAppearance" }[] = [
   { pane: "privacy", icon: Shield, text: "openPrivacy" },
@@ -13,7 +13,7 @@ const SHORTCUTS: { pane: "privacy" | "appearance"; icon: LucideIcon; text: "open
 
 /** Two ways straight into System Settings; a pane that cannot be opened says so under them. */
 export function SystemShortcuts() {
-  const t = useText(settingsText);
+  const t = useText(settingsText, settingsLinuxText);
   const mounted = useMounted();
   const [error, setError] = useState<string | null>(null);
   const open = (pane: string) => {

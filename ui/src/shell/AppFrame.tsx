@@ -1,6 +1,7 @@
 import { useCallback, useEffect, useState } from "react";
 import { listen, unlisten, type UnlistenFn } from "./bridge";
 import { appVersion, getDiagnostics, hasFullDiskAccess } from "./commands";
+import { rescueLostFocus } from "./focusPlace";
 import { FullDiskAccessGate } from "./FullDiskAccessGate";
 import { BugReportDialog } from "./bug-report/BugReportDialog";
 import { CommandPalette } from "./palette/CommandPalette";
@@ -49,6 +50,10 @@ export function AppFrame() {
       unlisten(stop);
     };
   }, []);
+
+  // A control that goes away with the keyboard focus (a row removed, a button its row no longer
+  // shows) hands it to the nearest control of its list rather than to the page's body.
+  useEffect(() => rescueLostFocus(), []);
 
   const togglePalette = useCallback(() => setPaletteOpen((o) => !o), []);
   usePaletteShortcut(togglePalette);

@@ -1,3 +1,4 @@
+import { defineLinuxText } from "./platform";
 import { defineDict } from "./dictionary";
 
 export const gateText = defineDict({
@@ -24,5 +25,23 @@ export const gateText = defineDict({
     cta: "Ouvrir le réglage Accès complet au disque",
     skip: "Continuer sans, pour l'instant",
     reassure: "Vos fichiers ne quittent jamais votre Mac. Rien n'est supprimé sans vous.",
+  },
+});
+
+/** On Linux no pane grants access: the gate only says what could not be read. */
+export const gateLinuxText = defineLinuxText(gateText, {
+  en: {
+    title: "Some folders could not be read",
+    body: "Vornix reads your home folder to find what's safe to clean. Some of it could not be read with your rights.",
+    steps: ["Check who owns your home folder's contents", "Come back — Vornix continues on its own"],
+    cta: "Open settings",
+    reassure: "Your files never leave this computer. Nothing is deleted without you.",
+  },
+  fr: {
+    title: "Certains dossiers n'ont pas pu être lus",
+    body: "Vornix lit votre dossier personnel pour trouver ce qu'on peut nettoyer sans risque. Une partie n'a pas pu être lue avec vos droits.",
+    steps: ["Vérifiez à qui appartient le contenu de votre dossier personnel", "Revenez — Vornix continue tout seul"],
+    cta: "Ouvrir les paramètres",
+    reassure: "Vos fichiers ne quittent jamais cet ordinateur. Rien n'est supprimé sans vous.",
   },
 });

@@ -4,7 +4,7 @@ import { ArrowRight, HardDrive, ShieldCheck } from "lucide-react";
 import { useEffect, useRef } from "react";
 import { hasFullDiskAccess, openFdaSettings } from "./commands";
 import { Button } from "./components/Button";
-import { gateText } from "./FullDiskAccessGate.text";
+import { gateText, gateLinuxText } from "./FullDiskAccessGate.text";
 import { useText } from "./LocaleProvider";
 
 export const GATE_POLL_MS = 2500;
@@ -17,7 +17,7 @@ type Props = {
 };
 
 export function FullDiskAccessGate({ open, onDone }: Props) {
-  const t = useText(gateText);
+  const t = useText(gateText, gateLinuxText);
   const done = useRef(onDone);
   useEffect(() => {
     done.current = onDone;

@@ -1,6 +1,7 @@
 import { createContext, useCallback, useContext, useEffect, useMemo, useState, type ReactNode } from "react";
 import type { Dict, Locale } from "./dictionary";
 import { applyLocale, currentLocale } from "./locale";
+import { platformText, type PlatformOverrides } from "./platform";
 
 type LocaleState = { locale: Locale; setLocale: (l: Locale) => void };
 
@@ -25,7 +26,11 @@ export function useLocale(): LocaleState {
   return ctx;
 }
 
-/** The side of a dictionary for the current language. */
-export function useText<T>(dict: Dict<T>): T {
-  return dict[useLocale().locale];
+/**
+ * The side of a dictionary for the current language; with `linux`, the entries that read
+ * differently under the Linux profile replace the others there.
+ */
+export function useText<T>(dict: Dict<T>, linux?: PlatformOverrides<T>): T {
+  const { locale } = useLocale();
+  return useMemo(() => platformText(dict, locale, linux), [dict, locale, linux]);
 }

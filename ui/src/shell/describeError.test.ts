@@ -61,6 +61,14 @@ describe("describeError: refusals", () => {
       `Refusé : chemin ambigu (un autre élément se lit de même une fois remplacés les noms qui ne sont pas en UTF-8 valide) — relancez l'analyse: ${H}/a\uFFFD`,
     ],
     ["Refused: not a valid file URI: file://a", "Refusé : URI de fichier non valide: file://a"],
+    [
+      `Refused: folder holds a mount point (${H}/Projects/m) — unmount it first: ${H}/Projects`,
+      `Refusé : le dossier contient un point de montage (${H}/Projects/m) — démontez-le d'abord: ${H}/Projects`,
+    ],
+    [
+      `Refused: path is a mount point — unmount it first: ${H}/Projects/m`,
+      `Refusé : c'est un point de montage — démontez-le d'abord: ${H}/Projects/m`,
+    ],
   ])("%s", (en, fr) => {
     expect(describeError(en, "en")).toBe(en);
     expect(describeError(en, "fr")).toBe(fr);

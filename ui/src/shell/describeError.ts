@@ -2,7 +2,8 @@
 // message; refusals are translated when French is chosen; anything else is shown as it came.
 import type { Locale } from "./dictionary";
 import { currentLocale } from "./locale";
-import { REFUSAL_FR, describeErrorText } from "./describeError.text";
+import { REFUSAL_FR, describeErrorLinuxText, describeErrorText } from "./describeError.text";
+import { platformText } from "./platform";
 
 const PERMISSION_MARKERS = [
   "autorisation requises",
@@ -26,7 +27,7 @@ export function isPermissionFailure(text: string): boolean {
 
 export function describeError(err: unknown, locale: Locale = currentLocale()): string {
   const text = errorText(err);
-  if (isPermissionFailure(text)) return describeErrorText[locale].fullDiskAccess;
+  if (isPermissionFailure(text)) return platformText(describeErrorText, locale, describeErrorLinuxText).fullDiskAccess;
   if (locale === "fr" && text.startsWith("Refused:")) {
     let out = text.startsWith("Refused: ") ? "Refusé : " + text.slice("Refused: ".length) : text;
     for (const [en, fr] of REFUSAL_FR) out = out.replace(en, () => fr);

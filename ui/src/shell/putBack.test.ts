@@ -4,11 +4,13 @@ import { baseName, putBackOutcome } from "./putBack";
 
 const en = undoTrashText.en;
 const fr = undoTrashText.fr;
-const report = (restored: string[], notRestored: { path: string; reason: string }[] = []) => ({
+const report = (restored: string[], notRestored: { path: string; reason: string }[] = [], unrecorded?: number) => ({
   restored,
   notRestored,
   restoredBytes: 0,
+  ...(unrecorded === undefined ? {} : { unrecorded }),
 });
+const outside = "Refused: its record places it outside the Trash: /h/Documents/x";
 
 describe("putBackOutcome", () => {
   it.each([
@@ -24,8 +26,25 @@ describe("putBackOutcome", () => {
       "Put back: a. Stayed in the Trash: b (something else now lies at its place).",
     ],
     [report([], [{ path: "/h/c/", reason: "it is no longer in the Trash" }]), fr, "error", "Resté dans la Corbeille : c (it is no longer in the Trash)."],
+    // A refusal of a tampered record is worded like any refusal, in both languages.
+    [report(["/h/a"], [{ path: "/h/b", reason: outside }]), en, "error", `Put back: a. Stayed in the Trash: b (${outside}).`],
+    [
+      report([], [{ path: "/h/b", reason: outside }]),
+      fr,
+      "error",
+      "Resté dans la Corbeille : b (Refusé : son enregistrement le place hors de la Corbeille: /h/Documents/x).",
+    ],
+    // Items of a batch too large to record stay in the Trash, and the page says how many.
+    [report(["/h/a"], [], 1200), en, "error", "Put back: a. 1200 more items stayed in the Trash: too many to record for putting back."],
+    [
+      report([], [], 1),
+      fr,
+      "error",
+      "1 autre élément est resté dans la Corbeille : trop d'éléments pour tous les enregistrer en vue d'une remise en place.",
+    ],
+    [report(["/h/a"], [], 0), en, "success", "Put back: a."],
   ])("%j", (r, words, kind, message) => {
-    expect(putBackOutcome(r, words)).toEqual({ kind, message });
+    expect(putBackOutcome(r, words, words === fr ? "fr" : "en")).toEqual({ kind, message });
   });
 
   it("names the last component", () => {

@@ -1,5 +1,8 @@
 // The words for what the Undo action put back: the names that came back, then those that
-// stayed in the Trash with the reason, a few names at most.
+// stayed in the Trash with the reason (a refusal worded like any other), a few names at most,
+// then how many were never recorded.
+import { describeError } from "./describeError";
+import type { Locale } from "./dictionary";
 import type { PutBackReport } from "./types";
 
 export type PutBackOutcome = { kind: "success" | "error"; message: string };
@@ -9,6 +12,7 @@ type Words = {
   stayed: (list: string) => string;
   nothing: string;
   more: (n: number) => string;
+  unrecorded: (n: number) => string;
 };
 
 const SHOWN = 3;
@@ -44,13 +48,17 @@ function list(items: string[], w: Words): string {
   return items.length > SHOWN ? `${shown} ${w.more(items.length - SHOWN)}` : shown;
 }
 
-export function putBackOutcome(report: PutBackReport, w: Words): PutBackOutcome {
+export function putBackOutcome(report: PutBackReport, w: Words, locale: Locale): PutBackOutcome {
   const back = shortNames(report.restored);
-  const stayed = shortNames(report.notRestored.map((n) => n.path)).map((name, i) => `${name} (${report.notRestored[i]?.reason ?? ""})`);
-  if (back.length === 0 && stayed.length === 0) return { kind: "success", message: w.nothing };
+  const stayed = shortNames(report.notRestored.map((n) => n.path)).map(
+    (name, i) => `${name} (${describeError(report.notRestored[i]?.reason ?? "", locale)})`,
+  );
+  const unrecorded = report.unrecorded ?? 0;
+  if (back.length === 0 && stayed.length === 0 && unrecorded === 0) return { kind: "success", message: w.nothing };
   const parts: string[] = [];
   if (back.length > 0) parts.push(w.putBack(list(back, w)));
   if (stayed.length > 0) parts.push(w.stayed(list(stayed, w)));
+  if (unrecorded > 0) parts.push(w.unrecorded(unrecorded));
   // Anything that could not return is worth an alert; a partial return still says what came back.
-  return { kind: stayed.length > 0 ? "error" : "success", message: parts.join(" ") };
+  return { kind: stayed.length > 0 || unrecorded > 0 ? "error" : "success", message: parts.join(" ") };
 }

@@ -20,6 +20,8 @@ export interface PutBackReport {
   restored: string[];
   notRestored: { path: string; reason: string }[];
   restoredBytes: number;
+  /** Items of a batch too large to record whole: moved to the Trash, never recorded, so they stay there. */
+  unrecorded?: number;
 }
 
 export interface Diagnostics {
@@ -27,6 +29,7 @@ export interface Diagnostics {
   os: string;
   kernel: string;
   arch: string;
+  platform?: string; // "macos" or "linux": the profile whose places the features use
 }
 
 export interface VolumeStat {

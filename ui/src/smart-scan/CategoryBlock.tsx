@@ -7,7 +7,7 @@ import { CategoryIcon } from "./CategoryIcon";
 import { categoryText, categoryTint, dimmed, tintAlpha, tintBackground } from "./categories";
 import type { BlockBox, Tier } from "./layout";
 import { largestItem, type CheckState } from "./selection";
-import { smartScanText } from "./SmartScanView.text";
+import { smartScanText, smartScanLinuxText } from "./SmartScanView.text";
 
 type Props = {
   category: ScanCategoryResult;
@@ -23,7 +23,7 @@ type Props = {
 
 /** One category as a block sized by its bytes; a click or Enter/Space opens its detail panel. */
 export function CategoryBlock(p: Props) {
-  const t = useText(smartScanText);
+  const t = useText(smartScanText, smartScanLinuxText);
   const { label, description } = categoryText(t, p.category);
   const checked = p.check !== "none";
   const top = largestItem(p.category.items);

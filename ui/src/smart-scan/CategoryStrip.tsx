@@ -6,7 +6,7 @@ import { BlockCheckbox } from "./BlockCheckbox";
 import { CategoryIcon } from "./CategoryIcon";
 import { categoryText, dimmed, tintAlpha, tintBackground } from "./categories";
 import type { CheckState } from "./selection";
-import { smartScanText } from "./SmartScanView.text";
+import { smartScanText, smartScanLinuxText } from "./SmartScanView.text";
 
 type Props = {
   category: ScanCategoryResult;
@@ -25,7 +25,7 @@ function lowerFirst(s: string): string {
 
 /** A category too small to draw as a block: one 34 px row. */
 export function CategoryStrip(p: Props) {
-  const t = useText(smartScanText);
+  const t = useText(smartScanText, smartScanLinuxText);
   const { label, description } = categoryText(t, p.category);
   const checked = p.check !== "none";
   return (

@@ -1,7 +1,7 @@
 import { ConfirmDialog } from "../shell/components/ConfirmDialog";
 import { formatBytes, formatCount } from "../shell/format";
 import { useText } from "../shell/LocaleProvider";
-import { smartScanText } from "./SmartScanView.text";
+import { smartScanText, smartScanLinuxText } from "./SmartScanView.text";
 
 type Props = {
   open: boolean;
@@ -13,7 +13,7 @@ type Props = {
 };
 
 export function CleanConfirmDialog({ open, onOpenChange, bytes, items, categories, onConfirm }: Props) {
-  const t = useText(smartScanText);
+  const t = useText(smartScanText, smartScanLinuxText);
   const size = formatBytes(bytes);
   return (
     <ConfirmDialog

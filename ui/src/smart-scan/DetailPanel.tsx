@@ -5,11 +5,11 @@ import { useText } from "../shell/LocaleProvider";
 import type { ScanCategoryResult } from "./types";
 import { categoryText } from "./categories";
 import { barPercent, sortedBySize } from "./selection";
-import { smartScanText } from "./SmartScanView.text";
+import { smartScanText, smartScanLinuxText } from "./SmartScanView.text";
 
 /** The items of the expanded category, largest first. */
 export function DetailPanel({ category, onClose }: { category: ScanCategoryResult; onClose: () => void }) {
-  const t = useText(smartScanText);
+  const t = useText(smartScanText, smartScanLinuxText);
   const { label } = categoryText(t, category);
   const items = sortedBySize(category.items);
   const largest = items[0]?.bytes ?? 0;

@@ -1,9 +1,9 @@
 import { formatBytes } from "../shell/format";
 import { useText } from "../shell/LocaleProvider";
-import { smartScanText } from "./SmartScanView.text";
+import { smartScanText, smartScanLinuxText } from "./SmartScanView.text";
 
 export function Headline({ bytes, cleaned }: { bytes: number; cleaned: boolean }) {
-  const t = useText(smartScanText);
+  const t = useText(smartScanText, smartScanLinuxText);
   return (
     <div className="pt-1 pb-1">
       <div className="eyebrow">{t.resultKicker}</div>

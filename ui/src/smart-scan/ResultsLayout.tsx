@@ -9,7 +9,7 @@ import { DetailPanel } from "./DetailPanel";
 import { Headline } from "./Headline";
 import { blockBox, blockWeight, layoutResult, tierOf, type Tier } from "./layout";
 import { checkState } from "./selection";
-import { smartScanText } from "./SmartScanView.text";
+import { smartScanText, smartScanLinuxText } from "./SmartScanView.text";
 import { TrashBlock } from "./TrashBlock";
 import type { ResultState } from "./viewCache";
 
@@ -29,7 +29,7 @@ type Props = {
 /** Headline, the two rows of blocks, the strips, the detail panel and the footer line. */
 export function ResultsLayout({ r, feedback, selectedBytes, busy, onToggle, onExpand, onCollapse, onClean, onEmptyTrash }: Props) {
   const { result } = r;
-  const t = useText(smartScanText);
+  const t = useText(smartScanText, smartScanLinuxText);
   const layout = layoutResult(result.categories);
   const total = layout.cleanableTotal;
   const expanded = r.expandedId ? (result.categories.find((c) => c.id === r.expandedId) ?? null) : null;

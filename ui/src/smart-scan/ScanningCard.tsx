@@ -5,10 +5,10 @@ import { useText } from "../shell/LocaleProvider";
 import type { ScanProgress } from "../shell/types";
 import { categoryText } from "./categories";
 import { progressFraction } from "./layout";
-import { smartScanText } from "./SmartScanView.text";
+import { smartScanText, smartScanLinuxText } from "./SmartScanView.text";
 
 export function ScanningCard({ progress, events }: { progress: ScanProgress | null; events: number }) {
-  const t = useText(smartScanText);
+  const t = useText(smartScanText, smartScanLinuxText);
   const fraction = progressFraction(events);
   const label = progress
     ? categoryText(t, { id: progress.category, label: progress.category, description: "" }).label

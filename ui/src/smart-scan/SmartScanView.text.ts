@@ -1,3 +1,4 @@
+import { defineLinuxText } from "../shell/platform";
 import { defineDict, plural } from "../shell/dictionary";
 
 type CategoryText = { label: string; description: string };
@@ -145,6 +146,71 @@ export const smartScanText = defineDict({
         description: "Fichiers .dmg / .pkg / .iso restés dans Téléchargements",
       },
       "old-logs": { label: "Anciens journaux", description: "Journaux de diagnostic sans risque" },
+      "old-downloads": { label: "Anciens téléchargements", description: "Intacts depuis plus de 90 jours" },
+      trash: { label: "Corbeille", description: "En attente de suppression définitive" },
+    },
+  },
+});
+
+/** The Linux profile's wording: this computer, the desktop's places, no macOS pane. */
+export const smartScanLinuxText = defineLinuxText(smartScanText, {
+  en: {
+    idleTitle: "Scan this computer",
+    nothingDesc: "This computer is already clean — no recoverable cache, log or leftover right now. Check back later.",
+    fdaStrong: "Some places could not be read.",
+    fdaRest: " The Trash may appear empty or under-counted. Check who owns your Trash folder, then run the scan again.",
+    catTrashDenied: "The Trash could not be read.",
+    errorDesc: (message: string) =>
+      "The scan could not read your home folder. Check that you may read it, then try again. " +
+      (message ? `\n\nDetails: ${message}` : ""),
+    categories: {
+      "system-caches": { label: "System caches", description: "Applications rebuild them as needed" },
+      "browser-caches": { label: "Browser caches", description: "Rebuilt next time you browse" },
+      "dev-files": { label: "Developer files", description: "Tool & project caches" },
+      "xcode-large": { label: "Large Xcode content", description: "Old simulators & archives — your call" },
+      "ios-backups": { label: "iPhone / iPad backups", description: "Remove only ones you no longer need" },
+      "app-leftovers": {
+        label: "Leftovers from removed apps",
+        description: "Data of apps no longer installed — verify first",
+      },
+      installers: { label: "Unused installers", description: ".deb / .rpm / .AppImage / .iso files left in Downloads" },
+      "old-logs": { label: "Old logs", description: "Rotated and replaced logs" },
+      "old-downloads": { label: "Old downloads", description: "Untouched for over 90 days" },
+      trash: { label: "Trash", description: "Awaiting permanent deletion" },
+    },
+  },
+  fr: {
+    idleTitle: "Analyser cet ordinateur",
+    nothingDesc:
+      "Cet ordinateur est déjà net — aucun cache, journal ou résidu récupérable pour l'instant. Repassez plus tard.",
+    fdaStrong: "Certains emplacements n'ont pas pu être lus.",
+    fdaRest:
+      " La Corbeille peut apparaître vide ou sous-comptée. Vérifiez à qui appartient votre dossier Corbeille, puis relancez l'analyse.",
+    catTrashDenied: "La Corbeille n'a pas pu être lue.",
+    errorDesc: (message: string) =>
+      "Le scan n'a pas pu lire votre dossier personnel. Vérifiez que vous pouvez le lire, puis relancez. " +
+      (message ? `\n\nDétail : ${message}` : ""),
+    categories: {
+      "system-caches": { label: "Caches système", description: "Les applications les reconstruisent au besoin" },
+      "browser-caches": { label: "Caches navigateurs", description: "Reconstruits à la prochaine navigation" },
+      "dev-files": { label: "Fichiers de développement", description: "Caches d'outils et de projets" },
+      "xcode-large": {
+        label: "Contenus Xcode volumineux",
+        description: "Anciens simulateurs et archives — à vous de choisir",
+      },
+      "ios-backups": {
+        label: "Sauvegardes iPhone / iPad",
+        description: "Supprimez seulement celles dont vous n'avez plus besoin",
+      },
+      "app-leftovers": {
+        label: "Résidus d'apps désinstallées",
+        description: "Données d'apps qui ne sont plus installées — vérifiez avant",
+      },
+      installers: {
+        label: "Installeurs inutilisés",
+        description: "Fichiers .deb / .rpm / .AppImage / .iso restés dans Téléchargements",
+      },
+      "old-logs": { label: "Anciens journaux", description: "Journaux archivés ou remplacés" },
       "old-downloads": { label: "Anciens téléchargements", description: "Intacts depuis plus de 90 jours" },
       trash: { label: "Corbeille", description: "En attente de suppression définitive" },
     },

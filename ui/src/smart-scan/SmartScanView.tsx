@@ -12,11 +12,11 @@ import { CleanConfirmDialog } from "./CleanConfirmDialog";
 import { ResultsLayout } from "./ResultsLayout";
 import { ScanningCard } from "./ScanningCard";
 import { hasAnyItems } from "./selection";
-import { smartScanText } from "./SmartScanView.text";
+import { smartScanText, smartScanLinuxText } from "./SmartScanView.text";
 import { useSmartScan } from "./useSmartScan";
 
 export function SmartScanView() {
-  const t = useText(smartScanText);
+  const t = useText(smartScanText, smartScanLinuxText);
   const s = useSmartScan();
   const { status, results: r, busy } = s.state;
   const scanning = status === "scanning";

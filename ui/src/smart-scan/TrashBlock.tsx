@@ -5,7 +5,7 @@ import { useText } from "../shell/LocaleProvider";
 import type { ScanCategoryResult } from "./types";
 import { categoryText } from "./categories";
 import type { BlockBox } from "./layout";
-import { smartScanText } from "./SmartScanView.text";
+import { smartScanText, smartScanLinuxText } from "./SmartScanView.text";
 
 type Props = {
   category: ScanCategoryResult;
@@ -18,7 +18,7 @@ type Props = {
 
 /** The Trash: never selectable, only emptied after a confirmation. */
 export function TrashBlock({ category, box, trashSize, emptied, busy, onEmpty }: Props) {
-  const t = useText(smartScanText);
+  const t = useText(smartScanText, smartScanLinuxText);
   const { label } = categoryText(t, category);
   const denied = category.accessDenied;
   const size = denied ? "—" : emptied ? t.trashEmptyWord : formatBytes(trashSize);

@@ -14,11 +14,11 @@ import { useTimedNotice } from "../shell/useTimedNotice";
 import { runSmartScan } from "./api";
 import { initialState, scanReducer, type DialogKind } from "./scanState";
 import { bytesByPath, selectedCategoryIds, sumBytes } from "./selection";
-import { smartScanText } from "./SmartScanView.text";
+import { smartScanText, smartScanLinuxText } from "./SmartScanView.text";
 import { viewCache } from "./viewCache";
 
 export function useSmartScan() {
-  const t = useText(smartScanText);
+  const t = useText(smartScanText, smartScanLinuxText);
   const mounted = useMounted();
   const [state, dispatch] = useReducer(scanReducer, viewCache.current, initialState);
   const [successNotice, showSuccess, holdSuccess] = useTimedNotice();

@@ -3,7 +3,7 @@ import { Button } from "../shell/components/Button";
 import { formatBytes } from "../shell/format";
 import { useText } from "../shell/LocaleProvider";
 import { canOpen } from "./folders";
-import { spaceLensText } from "./SpaceLensView.text";
+import { spaceLensText, spaceLensLinuxText } from "./SpaceLensView.text";
 import type { LensNode } from "./types";
 
 type Props = {
@@ -16,7 +16,7 @@ type Props = {
 
 /** What can be done with the selected item; a hint when nothing is selected. */
 export function ActionBar({ selected, busy, onOpen, onReveal, onTrash }: Props) {
-  const t = useText(spaceLensText);
+  const t = useText(spaceLensText, spaceLensLinuxText);
   return (
     <div className="flex min-h-[46px] items-center gap-3 rounded-xl border border-border bg-card px-3.5 py-2" data-testid="lens-actions">
       {selected ? (

@@ -2,12 +2,12 @@ import { ChevronRight, House } from "lucide-react";
 import { Fragment } from "react";
 import { useText } from "../shell/LocaleProvider";
 import { pathRef } from "../shell/pathRef";
-import { spaceLensText } from "./SpaceLensView.text";
+import { spaceLensText, spaceLensLinuxText } from "./SpaceLensView.text";
 import type { LensNode } from "./types";
 
 /** One button per folder from the home folder down; the last is where the map is, disabled. */
 export function Breadcrumb({ stack, onGo }: { stack: readonly LensNode[]; onGo: (index: number) => void }) {
-  const t = useText(spaceLensText);
+  const t = useText(spaceLensText, spaceLensLinuxText);
   return (
     <nav aria-label={t.breadcrumbLabel} className="flex min-w-0 flex-wrap items-center gap-0.5 text-[13px]">
       {stack.map((node, i) => {

@@ -5,7 +5,7 @@ import { formatBytes } from "../shell/format";
 import { useText } from "../shell/LocaleProvider";
 import type { ScanProgress } from "../shell/types";
 import { prepareSurface } from "./mapSurface";
-import { spaceLensText } from "./SpaceLensView.text";
+import { spaceLensText, spaceLensLinuxText } from "./SpaceLensView.text";
 
 /** Share of the bar after n progress events: it approaches but never reaches the end. */
 export function barFraction(events: number): number {
@@ -14,7 +14,7 @@ export function barFraction(events: number): number {
 
 /** The walk sends no progress of its own, so this mostly reads "preparing…" until it ends. */
 export function ScanningPane({ last, count }: { last: ScanProgress | null; count: number }) {
-  const t = useText(spaceLensText);
+  const t = useText(spaceLensText, spaceLensLinuxText);
   // The map will take this place: its drawing surface is made now, empty, rather than when it
   // is first drawn.
   const surfaceHost = useRef<HTMLDivElement>(null);

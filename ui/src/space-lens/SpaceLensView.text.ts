@@ -1,3 +1,4 @@
+import { defineLinuxText } from "../shell/platform";
 import { defineDict, plural } from "../shell/dictionary";
 
 export const spaceLensText = defineDict({
@@ -95,5 +96,34 @@ export const spaceLensText = defineDict({
     outOfScope: (name: string) =>
       `« ${name} » est hors du périmètre de suppression sécurisée de Vornix — utilisez « Révéler dans le Finder » pour le supprimer vous-même.`,
     moveLabel: (size: string) => `Déplacer ${size}`,
+  },
+});
+
+export const spaceLensLinuxText = defineLinuxText(spaceLensText, {
+  en: {
+    idleDesc:
+      "A treemap of your home folder, sized by the real weight of each folder. Drill down deep, show it in the file manager, or send to the Trash. Display threshold: 50 MB.",
+    thresholdNote:
+      "Display threshold: 50 MB — smaller items are grouped off the map. Everything deleted goes to the Trash, restorable.",
+    revealInFinder: "Show in file manager",
+    errorDesc: (message: string) =>
+      "Mapping could not read your home folder. Check that you may read it, then rescan. " +
+      (message ? `\n\nDetail: ${message}` : ""),
+    revealFailed: (message: string) => `Unable to open the file manager: ${message}`,
+    outOfScope: (name: string) =>
+      `“${name}” is outside Vornix's safe deletion scope — use “Show in file manager” to delete it yourself.`,
+  },
+  fr: {
+    idleDesc:
+      "Une treemap de votre dossier personnel, dimensionnée par le poids réel de chaque dossier. Explorez en profondeur, affichez dans le gestionnaire de fichiers, ou envoyez à la Corbeille. Seuil d'affichage : 50 Mo.",
+    thresholdNote:
+      "Seuil d'affichage : 50 Mo — les éléments plus petits sont regroupés hors de la carte. Tout ce qui est supprimé part à la Corbeille, restaurable.",
+    revealInFinder: "Afficher dans le gestionnaire de fichiers",
+    errorDesc: (message: string) =>
+      "La cartographie n'a pas pu lire votre dossier personnel. Vérifiez que vous pouvez le lire, puis relancez. " +
+      (message ? `\n\nDétail : ${message}` : ""),
+    revealFailed: (message: string) => `Ouverture du gestionnaire de fichiers impossible : ${message}`,
+    outOfScope: (name: string) =>
+      `« ${name} » est hors du périmètre de suppression sécurisée de Vornix — utilisez « Afficher dans le gestionnaire de fichiers » pour le supprimer vous-même.`,
   },
 });

@@ -11,13 +11,13 @@ import { useText } from "../shell/LocaleProvider";
 import { ActionBar } from "./ActionBar";
 import { Breadcrumb } from "./Breadcrumb";
 import { ScanningPane } from "./ScanningPane";
-import { spaceLensText } from "./SpaceLensView.text";
+import { spaceLensText, spaceLensLinuxText } from "./SpaceLensView.text";
 import { Treemap } from "./Treemap";
 import { useSpaceLens } from "./useSpaceLens";
 
 /** The home folder as a treemap: drill down, reveal, move one item at a time to the Trash. */
 export function SpaceLensView() {
-  const t = useText(spaceLensText);
+  const t = useText(spaceLensText, spaceLensLinuxText);
   const v = useSpaceLens();
   const root = v.stack[0] ?? null;
   const scanning = v.status === "scanning";

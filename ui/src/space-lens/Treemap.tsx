@@ -6,7 +6,7 @@ import { pathRef } from "../shell/pathRef";
 import { useTheme } from "../shell/useTheme";
 import { HoverCard } from "./HoverCard";
 import { layoutTiles, tileAtPoint } from "./layout";
-import { spaceLensText } from "./SpaceLensView.text";
+import { spaceLensText, spaceLensLinuxText } from "./SpaceLensView.text";
 import { hasText, tileContent } from "./tileLook";
 import { drawingSurface, releaseSurface } from "./mapSurface";
 import { paintTiles, readPalette } from "./tilePaint";
@@ -35,7 +35,7 @@ type Props = {
  * The pointer finds a painted tile by its rectangle.
  */
 export function Treemap({ folder, version, selected, hovered, onSelect, onOpen, onHover }: Props) {
-  const t = useText(spaceLensText);
+  const t = useText(spaceLensText, spaceLensLinuxText);
   const box = useRef<HTMLDivElement>(null);
   const surfaceHost = useRef<HTMLDivElement>(null);
   const { width, height } = useElementSize(box);

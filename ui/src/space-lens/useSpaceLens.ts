@@ -13,7 +13,7 @@ import { pathRef } from "../shell/pathRef";
 import { useTimedNotice } from "../shell/useTimedNotice";
 import { cancelDiskScan, scanDiskUsage, trashLensPaths } from "./api";
 import { adoptChildren, currentFolder, cutStack, needsLoad, removeChild } from "./folders";
-import { spaceLensText } from "./SpaceLensView.text";
+import { spaceLensText, spaceLensLinuxText } from "./SpaceLensView.text";
 import type { LensNode } from "./types";
 import { viewCache } from "./viewCache";
 
@@ -28,7 +28,7 @@ export function isCancelAnswer(message: string): boolean {
 }
 
 export function useSpaceLens() {
-  const t = useText(spaceLensText);
+  const t = useText(spaceLensText, spaceLensLinuxText);
   const mounted = useMounted();
   const cached = viewCache.get();
   const [status, setStatus] = useState<LensStatus>(cached ? "ready" : "idle");

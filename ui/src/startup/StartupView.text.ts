@@ -1,4 +1,5 @@
 import { defineDict } from "../shell/dictionary";
+import { defineLinuxText } from "../shell/platform";
 
 export const startupText = defineDict({
   en: {
@@ -30,6 +31,16 @@ export const startupText = defineDict({
     toggleOff: (name: string) => `Disable ${name}`,
     removeLabel: (name: string) => `Remove ${name}`,
     busy: "Working…",
+    trashBtn: "Move to Trash",
+    trashLabel: (name: string) => `Move ${name} to the Trash`,
+    trashed: (name: string) => `${name} moved to the Trash — restorable at any time.`,
+    trashFailed: (message: string) => `Couldn't move it to the Trash: ${message}`,
+    onlyIn: (desktops: string) => `Only in ${desktops}`,
+    notIn: (desktops: string) => `Not in ${desktops}`,
+    flatpakApp: (id: string) => `Added by the Flatpak app ${id}`,
+    systemEntry: "system",
+    noUserManager: (name: string) =>
+      `No systemd user manager runs in this session, so ${name} can't be switched from here. It starts as its files say.`,
   },
   fr: {
     eyebrow: "Performance",
@@ -61,5 +72,46 @@ export const startupText = defineDict({
     toggleOff: (name: string) => `Désactiver ${name}`,
     removeLabel: (name: string) => `Retirer ${name}`,
     busy: "En cours…",
+    trashBtn: "Mettre à la Corbeille",
+    trashLabel: (name: string) => `Mettre ${name} à la Corbeille`,
+    trashed: (name: string) => `${name} déplacé vers la Corbeille — restaurable à tout moment.`,
+    trashFailed: (message: string) => `Impossible de le mettre à la Corbeille : ${message}`,
+    onlyIn: (desktops: string) => `Seulement dans ${desktops}`,
+    notIn: (desktops: string) => `Sauf dans ${desktops}`,
+    flatpakApp: (id: string) => `Ajouté par l'app Flatpak ${id}`,
+    systemEntry: "système",
+    noUserManager: (name: string) =>
+      `Aucun gestionnaire systemd utilisateur ne tourne dans cette session : ${name} ne peut pas être basculé d'ici. Il démarre comme ses fichiers l'indiquent.`,
+  },
+});
+
+/** The Linux profile's wording: autostart entries and systemd user services. */
+export const startupLinuxText = defineLinuxText(startupText, {
+  en: {
+    reversibleNote:
+      "Everything here switches both ways. Switching an entry off adds “Hidden=true” to your own copy in ~/.config/autostart — a system entry is never changed — and switching it on takes that out again. Services are enabled and disabled with systemctl.",
+    reversibleFooter: "changes are reversible — Vornix only writes your own copies",
+    loginNote: "Entries come from ~/.config/autostart and /etc/xdg/autostart; services from ~/.config/systemd/user.",
+    loginItems: "Login items",
+    launchAgents: "Background services",
+    emptyDesc: "Nothing is set to start when you log in.",
+    loadFailedDesc: (message: string) =>
+      "Vornix couldn't list what starts when you log in. Check that you may read your home folder, then try again." +
+      (message ? `\n\nDetail: ${message}` : ""),
+    kindAgent: "User service",
+  },
+  fr: {
+    reversibleNote:
+      "Tout ici se bascule dans les deux sens. Désactiver une entrée ajoute « Hidden=true » à votre propre copie dans ~/.config/autostart — une entrée système n'est jamais modifiée — et la réactiver le retire. Les services sont activés et désactivés avec systemctl.",
+    reversibleFooter: "les changements sont réversibles — Vornix n'écrit que vos propres copies",
+    loginNote:
+      "Les entrées viennent de ~/.config/autostart et /etc/xdg/autostart ; les services de ~/.config/systemd/user.",
+    loginItems: "Éléments d'ouverture",
+    launchAgents: "Services d'arrière-plan",
+    emptyDesc: "Rien n'est configuré pour démarrer à l'ouverture de session.",
+    loadFailedDesc: (message: string) =>
+      "Vornix n'a pas pu lister ce qui démarre à l'ouverture de session. Vérifiez que vous pouvez lire votre dossier personnel, puis réessayez." +
+      (message ? `\n\nDétail : ${message}` : ""),
+    kindAgent: "Service utilisateur",
   },
 });

@@ -1,22 +1,24 @@
 import { Info, Power, RotateCcw, Rocket } from "lucide-react";
 import { Button } from "../shell/components/Button";
 import { EmptyState } from "../shell/components/EmptyState";
+import { Notice } from "../shell/components/Notice";
+import { UndoTrash } from "../shell/components/UndoTrash";
 import { Skeleton } from "../shell/components/Skeleton";
 import { ViewHeader } from "../shell/components/ViewHeader";
 import { useText } from "../shell/LocaleProvider";
 import { sections } from "./items";
 import { StartupRow } from "./StartupRow";
-import { startupText } from "./StartupView.text";
+import { startupLinuxText, startupText } from "./StartupView.text";
 import type { StartupItem } from "./types";
 import { useStartup } from "./useStartup";
 
 type State = ReturnType<typeof useStartup>;
 
-function Section({ title, items, s }: { title: string; items: StartupItem[]; s: State }) {
-  const t = useText(startupText);
+function Section({ name, title, items, s }: { name: string; title: string; items: StartupItem[]; s: State }) {
+  const t = useText(startupText, startupLinuxText);
   return (
-    <section className="space-y-2">
-      <h2 className="eyebrow">
+    <section className="space-y-2" data-focus-list={name}>
+      <h2 className="eyebrow outline-none" data-focus-heading>
         {title} · {items.length}
       </h2>
       {items.length === 0 ? (
@@ -31,6 +33,7 @@ function Section({ title, items, s }: { title: string; items: StartupItem[]; s: 
               busy={s.busyIds.has(i.id)}
               error={s.rowErrors.get(i.id)}
               onToggle={() => void s.toggle(i)}
+              onTrash={() => void s.trash(i)}
             />
           ))}
         </ul>
@@ -40,11 +43,20 @@ function Section({ title, items, s }: { title: string; items: StartupItem[]; s: 
 }
 
 export function StartupView() {
-  const t = useText(startupText);
+  const t = useText(startupText, startupLinuxText);
   const s = useStartup();
 
   const notes = (
     <>
+      {s.successNotice ? (
+        <Notice
+          kind="success"
+          message={s.successNotice}
+          onHold={s.holdSuccess}
+          action={s.undoable ? <UndoTrash onDone={(outcome) => void s.undone(outcome)} /> : null}
+        />
+      ) : null}
+      {s.errorNotice ? <Notice kind="error" message={s.errorNotice} /> : null}
       <div className="flex gap-3 rounded-xl border border-border bg-card px-4 py-3 text-sm">
         <RotateCcw size={16} className="mt-0.5 shrink-0 text-primary" aria-hidden />
         <p>{t.reversibleNote}</p>
@@ -95,8 +107,8 @@ export function StartupView() {
     body = (
       <div className="flex-1 space-y-5 overflow-y-auto px-7 py-5">
         <div className="space-y-3">{notes}</div>
-        <Section title={t.loginItems} items={login} s={s} />
-        <Section title={t.launchAgents} items={agents} s={s} />
+        <Section name="startup-login" title={t.loginItems} items={login} s={s} />
+        <Section name="startup-agents" title={t.launchAgents} items={agents} s={s} />
         <p className="flex items-center gap-1.5 font-mono text-[11px] text-muted-foreground">
           <RotateCcw size={12} aria-hidden />
           {t.reversibleFooter}

@@ -1,5 +1,17 @@
 import { describe, expect, it } from "vitest";
-import { controlFor, iconPathsToRequest, sections, shownName, subline, withItem } from "./items";
+import {
+  canTrash,
+  controlFor,
+  iconPathsToRequest,
+  isNoUserManager,
+  limitsOf,
+  sections,
+  shownName,
+  subline,
+  withItem,
+  withoutItem,
+} from "./items";
+import { startupLinuxText } from "./StartupView.text";
 import type { StartupItem } from "./types";
 
 function item(id: string, extra: Partial<StartupItem> = {}): StartupItem {
@@ -31,6 +43,41 @@ describe("startup rows", () => {
     [item("agent:a.plist", { enabled: false }), "switch"],
   ])("control of %o is %s", (i, control) => {
     expect(controlFor(i)).toBe(control);
+  });
+
+  it.each([
+    [item("autostart:a.desktop", { kind: "login-item", enabled: true }), "switch"],
+    [item("autostart:a.desktop", { kind: "login-item", enabled: false }), "switch"],
+    [item("unit:a.service", { enabled: false }), "switch"],
+  ])("on Linux, control of %o is %s", (i, control) => {
+    expect(controlFor(i, "linux")).toBe(control);
+  });
+
+  it("on Linux only the user's own file may go to the Trash", () => {
+    const own = item("autostart:a.desktop", { removable: true, path: "/home/u/.config/autostart/a.desktop" });
+    expect(canTrash(own, "linux")).toBe(true);
+    expect(canTrash(own, "macos")).toBe(false);
+    expect(canTrash({ ...own, removable: false }, "linux")).toBe(false);
+    expect(withoutItem([own, item("unit:b.service")], own.id).map((i) => i.id)).toEqual(["unit:b.service"]);
+  });
+
+  it("names the desktops an entry is limited to and the Flatpak app that made it", () => {
+    expect(limitsOf(item("autostart:a.desktop"))).toBeNull();
+    expect(limitsOf(item("autostart:a.desktop", { onlyShowIn: ["GNOME"], notShowIn: [], flatpak: "org.x.Chat" }))).toEqual({
+      onlyIn: ["GNOME"],
+      notIn: [],
+      flatpak: "org.x.Chat",
+    });
+  });
+
+  it("tells the back end's no-manager answer from other failures", () => {
+    expect(isNoUserManager("No systemd user manager is running in this session, so a.service can't be switched here.")).toBe(true);
+    expect(isNoUserManager("Unit file a.service does not exist.")).toBe(false);
+  });
+
+  it("the Linux wording names no macOS place", () => {
+    for (const lang of ["en", "fr"] as const)
+      expect(JSON.stringify(startupLinuxText[lang])).not.toMatch(/Mac|macOS|Finder|Dock|Spotlight|System Settings|Réglages Système|plist/);
   });
 
   it.each([

@@ -9,4 +9,13 @@ export interface StartupItem {
   detail: string | null;
   displayName: string;
   appPath: string | null;
+  // Linux only: where the entry comes from and what the desktop limits it to.
+  /** The entry or unit is the system's (a user copy may override it). */
+  system?: boolean;
+  /** The user's own file, which may go to the Trash. */
+  removable?: boolean;
+  onlyShowIn?: string[];
+  notShowIn?: string[];
+  /** The Flatpak app that made the entry. */
+  flatpak?: string | null;
 }

@@ -2,15 +2,20 @@
 // icons of the applications the items belong to.
 import { useEffect, useRef, useState } from "react";
 import { errorText } from "../shell/describeError";
+import { useText } from "../shell/LocaleProvider";
+import type { PutBackOutcome } from "../shell/putBack";
 import { useMounted } from "../shell/useMounted";
-import { getAppIcon } from "../shell/commands";
+import { useTimedNotice } from "../shell/useTimedNotice";
+import { getAppIcon, trashPaths } from "../shell/commands";
 import { listStartupItems, setStartupEnabled } from "./api";
-import { iconPathsToRequest, withItem } from "./items";
+import { iconPathsToRequest, isNoUserManager, shownName, withItem, withoutItem } from "./items";
+import { startupLinuxText, startupText } from "./StartupView.text";
 import type { StartupItem } from "./types";
 
 export type Status = "loading" | "ready" | "error";
 
 export function useStartup() {
+  const t = useText(startupText, startupLinuxText);
   const mounted = useMounted();
   const [status, setStatus] = useState<Status>("loading");
   const [items, setItems] = useState<StartupItem[]>([]);
@@ -20,6 +25,10 @@ export function useStartup() {
   const [icons, setIcons] = useState<ReadonlyMap<string, string>>(new Map());
   const requested = useRef(new Set<string>());
   const busyRef = useRef(new Set<string>());
+  const [successNotice, showSuccess, holdSuccess] = useTimedNotice();
+  // The file just moved to the Trash can be put back until something else is announced.
+  const [undoable, setUndoable] = useState(false);
+  const [errorNotice, setErrorNotice] = useState<string | null>(null);
 
   // Listing runs at mount and again for every "Try again" (a new attempt number).
   const [attempt, setAttempt] = useState(0);
@@ -89,11 +98,62 @@ export function useStartup() {
     } catch (e) {
       if (!mounted.current) return;
       setItems((list) => withItem(list, item.id, item));
-      setRowErrors((m) => new Map(m).set(item.id, errorText(e)));
+      const text = errorText(e);
+      setRowErrors((m) => new Map(m).set(item.id, isNoUserManager(text) ? t.noUserManager(item.name) : text));
     } finally {
       if (mounted.current) setBusy(item.id, false);
     }
   };
 
-  return { status, items, loadError, reload, busyIds, rowErrors, icons, toggle };
+  // Linux: the user's own entry or unit file goes to the Trash, and the list drops its row.
+  const trash = async (item: StartupItem) => {
+    if (busyRef.current.has(item.id)) return;
+    setBusy(item.id, true);
+    setErrorNotice(null);
+    setUndoable(false);
+    try {
+      const moved = await trashPaths([item.path]);
+      if (!mounted.current) return;
+      setItems((list) => withoutItem(list, item.id));
+      showSuccess(t.trashed(shownName(item)));
+      setUndoable(moved.length > 0);
+    } catch (e) {
+      if (mounted.current) setErrorNotice(t.trashFailed(errorText(e)));
+    } finally {
+      if (mounted.current) setBusy(item.id, false);
+    }
+  };
+
+  // The Undo action's outcome replaces the notice; the list is read again to show the row back.
+  const undone = async (outcome: PutBackOutcome) => {
+    setUndoable(false);
+    if (outcome.kind === "success") showSuccess(outcome.message);
+    else {
+      showSuccess(null);
+      setErrorNotice(outcome.message);
+    }
+    try {
+      const list = await listStartupItems();
+      if (mounted.current) setItems(list);
+    } catch {
+      // The rows stay as they are; "Try again" reads them later.
+    }
+  };
+
+  return {
+    status,
+    items,
+    loadError,
+    reload,
+    busyIds,
+    rowErrors,
+    icons,
+    toggle,
+    trash,
+    undone,
+    successNotice,
+    holdSuccess,
+    undoable,
+    errorNotice,
+  };
 }

@@ -1,12 +1,14 @@
 import { Loader2, RotateCcw, SlidersHorizontal } from "lucide-react";
 import { Button } from "../shell/components/Button";
 import { EmptyState } from "../shell/components/EmptyState";
+import { RowAlert } from "../shell/components/RowAlert";
 import { Skeleton } from "../shell/components/Skeleton";
 import { Switch } from "../shell/components/Switch";
 import { ViewHeader } from "../shell/components/ViewHeader";
 import { useText } from "../shell/LocaleProvider";
-import { groupTweaks, tweakCopy } from "./groups";
-import { tweaksText } from "./TweaksView.text";
+import { onPlatform } from "../shell/platform";
+import { GROUP_ORDERS, groupTweaks, isUnavailable, tweakCopy } from "./groups";
+import { tweaksLinuxText, tweaksText } from "./TweaksView.text";
 import type { TweakState } from "./types";
 import { useTweaks } from "./useTweaks";
 
@@ -21,38 +23,49 @@ function TweakRow({
   error: string | undefined;
   onToggle: () => void;
 }) {
-  const t = useText(tweaksText);
+  const t = useText(tweaksText, tweaksLinuxText);
   const { label, desc } = tweakCopy(t.tweaks, tweak.id);
   const id = `tweak-${tweak.id}`;
+  const unavailable = isUnavailable(tweak);
   return (
-    <div className="px-4 py-3" data-tweak={tweak.id} aria-busy={busy}>
+    <div className="px-4 py-3" data-tweak={tweak.id} data-unavailable={unavailable || undefined} aria-busy={busy}>
       <div className="flex items-center justify-between gap-6">
         <div className="min-w-0">
-          <label htmlFor={id} className="text-[13.5px] font-medium">
-            {label}
-          </label>
+          {unavailable ? (
+            <span className="text-[13.5px] font-medium text-muted-foreground">{label}</span>
+          ) : (
+            <label htmlFor={id} className="text-[13.5px] font-medium">
+              {label}
+            </label>
+          )}
           {desc ? <p className="mt-0.5 text-[12px] text-muted-foreground">{desc}</p> : null}
+          {unavailable ? (
+            <p className="mt-0.5 text-[12px] text-muted-foreground" data-unavailable-reason>
+              {t.unavailableWhy(tweak.reason, tweak.setting ?? "")}
+            </p>
+          ) : null}
         </div>
         <div className="flex shrink-0 items-center gap-2.5">
           {busy ? <Loader2 size={14} className="animate-spin text-muted-foreground" aria-hidden /> : null}
-          <Switch id={id} checked={tweak.enabled} disabled={busy} onChange={onToggle} />
+          {unavailable ? (
+            <span className="rounded-full border border-border px-2 py-0.5 text-[11px] text-muted-foreground">
+              {t.unavailable}
+            </span>
+          ) : (
+            <Switch id={id} checked={tweak.enabled} busy={busy} onChange={onToggle} />
+          )}
         </div>
       </div>
       {error ? (
-        <p
-          role="alert"
-          className="mt-2 rounded-md border border-destructive/35 bg-destructive/10 px-2.5 py-1.5 text-[12px] break-words"
-        >
-          {error}
-        </p>
+        <RowAlert className="mt-2 px-2.5 py-1.5 text-[12px]">{error}</RowAlert>
       ) : null}
     </div>
   );
 }
 
-/** The twelve preference switches in four groups, each read back from the system after a change. */
+/** The preference switches in their groups, each read back from the system after a change. */
 export function TweaksView() {
-  const t = useText(tweaksText);
+  const t = useText(tweaksText, tweaksLinuxText);
   const s = useTweaks();
 
   let body;
@@ -84,7 +97,7 @@ export function TweaksView() {
           <RotateCcw size={15} className="mt-0.5 shrink-0" aria-hidden />
           <p>{t.intro}</p>
         </div>
-        {groupTweaks(s.states).map((g) => (
+        {groupTweaks(s.states, onPlatform(GROUP_ORDERS)).map((g) => (
           <section key={g.group} aria-labelledby={`tweak-group-${g.group}`}>
             <h2 id={`tweak-group-${g.group}`} className="eyebrow mb-2">
               {t.groups[g.group] ?? g.group}

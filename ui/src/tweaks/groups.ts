@@ -1,16 +1,23 @@
-// How the twelve switches are laid out and how one answer of the back end replaces a row.
+// How the switches are laid out and how one answer of the back end replaces a row.
+import type { PerPlatform } from "../shell/platform";
 import type { TweakState } from "./types";
 
 export const GROUP_ORDER = ["screenshots", "finder", "dock", "general"] as const;
+
+/** The groups of each profile, in the order they are shown. */
+export const GROUP_ORDERS: PerPlatform<readonly string[]> = {
+  macos: GROUP_ORDER,
+  linux: ["files", "desktop", "windows", "input", "privacy"],
+};
 
 export interface TweakGroup {
   group: string;
   tweaks: TweakState[];
 }
 
-/** The four groups in their fixed order, each keeping the list's order; empty groups left out. */
-export function groupTweaks(states: readonly TweakState[]): TweakGroup[] {
-  return GROUP_ORDER.map((group) => ({ group, tweaks: states.filter((s) => s.group === group) })).filter(
+/** The groups in their fixed order, each keeping the list's order; empty groups left out. */
+export function groupTweaks(states: readonly TweakState[], order: readonly string[] = GROUP_ORDER): TweakGroup[] {
+  return order.map((group) => ({ group, tweaks: states.filter((s) => s.group === group) })).filter(
     (g) => g.tweaks.length > 0,
   );
 }
@@ -32,4 +39,9 @@ export function tweakCopy(
 ): { label: string; desc: string | null } {
   const t = Object.hasOwn(texts, id) ? texts[id] : undefined;
   return t ? t : { label: id, desc: null };
+}
+
+/** A tweak this desktop cannot apply (its settings are not installed): shown so, never as off. */
+export function isUnavailable(tweak: TweakState): boolean {
+  return tweak.available === false;
 }

@@ -1,4 +1,5 @@
 import { ChevronLeft, CircleCheck, TriangleAlert } from "lucide-react";
+import { useEffect, useRef } from "react";
 import { Notice } from "../shell/components/Notice";
 import { Skeleton } from "../shell/components/Skeleton";
 import { formatBytes } from "../shell/format";
@@ -12,9 +13,15 @@ import { uninstallerText } from "./UninstallerView.text";
 /** The open application: its card, its leftovers with their ticks, and the foot note. */
 export function AppDetail({ s, app }: { s: ApplicationsState; app: AppEntry }) {
   const t = useText(uninstallerText);
+  const back = useRef<HTMLButtonElement>(null);
+  // The row that opened the detail is gone with the list: the way back takes the focus it had.
+  useEffect(() => {
+    if (document.activeElement === null || document.activeElement === document.body) back.current?.focus();
+  }, []);
   return (
     <div className="flex-1 space-y-4 overflow-y-auto px-7 py-5">
       <button
+        ref={back}
         type="button"
         onClick={s.close}
         className="inline-flex items-center gap-1 rounded text-sm text-muted-foreground outline-none hover:text-foreground focus-visible:ring-2 focus-visible:ring-ring"
@@ -28,9 +35,13 @@ export function AppDetail({ s, app }: { s: ApplicationsState; app: AppEntry }) {
       <div className="flex items-center gap-4 rounded-xl border border-border bg-card px-5 py-4">
         <AppIcon path={app.path} name={app.name} size={44} cache={s.icons} />
         <div className="min-w-0 flex-1">
-          <div className="truncate text-[15px] font-semibold">{app.name}</div>
+          <div className="truncate text-[15px] font-semibold" title={app.name}>
+            {app.name}
+          </div>
           {app.version ? <div className="font-mono text-xs text-muted-foreground">{app.version}</div> : null}
-          {app.bundleId ? <div className="truncate text-xs text-muted-foreground">{app.bundleId}</div> : null}
+          {app.bundleId ? <div className="truncate text-xs text-muted-foreground" title={app.bundleId}>
+              {app.bundleId}
+            </div> : null}
         </div>
         <span className="shrink-0 font-mono text-sm tabular-nums">{formatBytes(app.bundleBytes)}</span>
       </div>

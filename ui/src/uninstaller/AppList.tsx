@@ -1,11 +1,19 @@
 import { useVirtualizer } from "@tanstack/react-virtual";
-import { useRef } from "react";
+import { useEffect, useRef } from "react";
 import { AppRow } from "./AppRow";
 import { hasGameData } from "./appList";
 import type { IconCache } from "./iconCache";
 import type { AppEntry } from "./types";
 
-type Props = { apps: AppEntry[]; largest: number; icons: IconCache; onOpen: (app: AppEntry) => void; label: string };
+type Props = {
+  apps: AppEntry[];
+  largest: number;
+  icons: IconCache;
+  onOpen: (app: AppEntry) => void;
+  label: string;
+  /** The row that takes the keyboard focus when the list shows while nothing has it. */
+  focusPath?: string | null;
+};
 
 const ROW = 57;
 const GAME_ROW = 73;
@@ -14,7 +22,7 @@ const GAME_ROW = 73;
  * The applications in one scrolling card. Only the rows in view (and a few around them) exist,
  * so a list of hundreds scrolls smoothly and icons are asked for only as rows come into view.
  */
-export function AppList({ apps, largest, icons, onOpen, label }: Props) {
+export function AppList({ apps, largest, icons, onOpen, label, focusPath }: Props) {
   const scroller = useRef<HTMLDivElement>(null);
   // eslint-disable-next-line react-hooks/incompatible-library -- the virtualiser hands back fresh functions on purpose
   const virtual = useVirtualizer({
@@ -24,6 +32,26 @@ export function AppList({ apps, largest, icons, onOpen, label }: Props) {
     getItemKey: (i) => apps[i]?.path ?? i,
     overscan: 6,
   });
+
+  // Coming back from the detail: the row is brought into view, then focused once it is drawn.
+  const focusIndex = focusPath ? apps.findIndex((a) => a.path === focusPath) : -1;
+  useEffect(() => {
+    if (focusIndex < 0 || (document.activeElement !== null && document.activeElement !== document.body)) return;
+    virtual.scrollToIndex(focusIndex, { align: "auto" });
+    let frames = 0;
+    const tryFocus = () => {
+      const row = scroller.current?.querySelector<HTMLElement>(`[data-index="${focusIndex}"]`);
+      // A system application's row is no button: the row itself takes the focus.
+      const el = row?.querySelector<HTMLElement>("button") ?? row;
+      if (row && el === row) row.setAttribute("tabindex", "-1");
+      if (el) el.focus();
+      else if ((frames += 1) < 30) handle = requestAnimationFrame(tryFocus);
+    };
+    let handle = requestAnimationFrame(tryFocus);
+    return () => cancelAnimationFrame(handle);
+    // Once per showing of the list: later changes of the list do not move focus.
+    // eslint-disable-next-line react-hooks/exhaustive-deps
+  }, []);
 
   return (
     <div
@@ -43,7 +71,7 @@ export function AppList({ apps, largest, icons, onOpen, label }: Props) {
               aria-posinset={row.index + 1}
               data-index={row.index}
               ref={virtual.measureElement}
-              className={`absolute top-0 left-0 w-full ${row.index < apps.length - 1 ? "border-b border-border" : ""}`}
+              className={`absolute top-0 left-0 w-full outline-none focus-visible:ring-2 focus-visible:ring-ring focus-visible:ring-inset ${row.index < apps.length - 1 ? "border-b border-border" : ""}`}
               style={{ transform: `translateY(${row.start}px)` }}
             >
               <AppRow app={app} largest={largest} icons={icons} onOpen={onOpen} />

@@ -21,13 +21,19 @@ export function AppRow({ app, largest, icons, onOpen }: Props) {
         <AppIcon path={app.path} name={app.name} size={32} cache={icons} />
         <div className="min-w-0 flex-1">
           <div className="flex items-center gap-2">
-            <span className="truncate text-sm text-muted-foreground">{app.name}</span>
+            <span className="truncate text-sm text-muted-foreground" title={app.name}>
+              {app.name}
+            </span>
             <span className="inline-flex shrink-0 items-center gap-1 rounded-full border border-border px-2 py-px text-[11px] text-muted-foreground">
               <Lock size={10} aria-hidden />
               {t.system}
             </span>
           </div>
-          {line ? <div className="truncate font-mono text-[11px] text-muted-foreground">{line}</div> : null}
+          {line ? (
+          <div className="truncate font-mono text-[11px] text-muted-foreground" title={line}>
+            {line}
+          </div>
+        ) : null}
         </div>
         {size}
       </div>
@@ -46,14 +52,20 @@ export function AppRow({ app, largest, icons, onOpen }: Props) {
       <AppIcon path={app.path} name={app.name} size={32} cache={icons} />
       <div className="min-w-0 flex-1">
         <div className="flex items-center gap-2">
-          <span className="truncate text-sm font-medium">{app.name}</span>
+          <span className="truncate text-sm font-medium" title={app.name}>
+            {app.name}
+          </span>
           {game ? (
             <span className="shrink-0 rounded-full bg-accent2/15 px-2 py-px text-[11px] font-medium text-foreground">
               {t.steamGame}
             </span>
           ) : null}
         </div>
-        {line ? <div className="truncate font-mono text-[11px] text-muted-foreground">{line}</div> : null}
+        {line ? (
+          <div className="truncate font-mono text-[11px] text-muted-foreground" title={line}>
+            {line}
+          </div>
+        ) : null}
         {game ? (
           <div className="truncate font-mono text-[11px] text-muted-foreground">
             {t.steamBreakdown(formatBytes(app.bundleBytes), formatBytes(gameDataBytes(app)))}

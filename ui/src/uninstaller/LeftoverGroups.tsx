@@ -33,14 +33,18 @@ export function LeftoverGroups({ residues, ticks, onToggle, disabled }: Props) {
                   />
                   <div className="min-w-0 flex-1">
                     <div className="flex items-center gap-2">
-                      <span className="truncate text-sm">{r.name}</span>
+                      <span className="truncate text-sm" title={r.name}>
+                        {r.name}
+                      </span>
                       {r.matchType === "name" ? (
                         <span className="shrink-0 rounded-full border border-border px-2 py-px text-[11px] text-muted-foreground">
                           {t.byName}
                         </span>
                       ) : null}
                     </div>
-                    <div className="truncate font-mono text-[11px] text-muted-foreground">{r.path}</div>
+                    <div className="truncate font-mono text-[11px] text-muted-foreground" title={r.path}>
+                      {r.path}
+                    </div>
                   </div>
                   <span className="shrink-0 font-mono text-[13px] tabular-nums">{formatBytes(r.sizeBytes)}</span>
                 </label>

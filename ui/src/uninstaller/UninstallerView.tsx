@@ -34,7 +34,16 @@ export function UninstallerView() {
                   {formatBytes(s.plan.totalBytes)}
                 </span>
               </span>
-              <Button disabled={s.busy} onClick={s.askUninstall} data-testid="uninstall-button">
+              {/* Marked busy rather than disabled while it works, so that it keeps the keyboard focus. */}
+              <Button
+                aria-disabled={s.busy}
+                aria-busy={s.busy}
+                className={s.busy ? "opacity-45" : undefined}
+                onClick={() => {
+                  if (!s.busy) s.askUninstall();
+                }}
+                data-testid="uninstall-button"
+              >
                 <Trash2 size={15} aria-hidden />
                 {t.uninstall}
               </Button>
@@ -104,7 +113,14 @@ export function UninstallerView() {
     );
   } else {
     const list = (
-      <AppList apps={s.apps} largest={s.largest} icons={s.icons} onOpen={(a) => void s.open(a)} label={t.eyebrowList} />
+      <AppList
+        apps={s.apps}
+        largest={s.largest}
+        icons={s.icons}
+        onOpen={(a) => void s.open(a)}
+        label={t.eyebrowList}
+        focusPath={s.returnTo}
+      />
     );
     body = (
       <div className="flex min-h-0 flex-1 flex-col gap-3 px-7 py-5">

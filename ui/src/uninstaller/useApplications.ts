@@ -3,6 +3,7 @@
 import { useEffect, useMemo, useRef, useState } from "react";
 import { getAppIcon, recordCleaned } from "../shell/commands";
 import { errorText } from "../shell/describeError";
+import { nearestSurvivor } from "../shell/focusLanding";
 import { formatBytes } from "../shell/format";
 import { useLocale, useText } from "../shell/LocaleProvider";
 import { useMounted } from "../shell/useMounted";
@@ -27,6 +28,9 @@ export function useApplications() {
   const [order, setOrder] = useState<SortOrder>("size");
 
   const [openPath, setOpenPath] = useState<string | null>(null);
+  // The row the list gives focus to when it shows again after the detail: the application that
+  // was open, or the one that took its place once it was uninstalled.
+  const [returnTo, setReturnTo] = useState<string | null>(null);
   const [residues, setResidues] = useState<Residue[]>([]);
   const [residueStatus, setResidueStatus] = useState<Status>("loading");
   const [residueError, setResidueError] = useState("");
@@ -99,6 +103,7 @@ export function useApplications() {
   };
 
   const close = () => {
+    setReturnTo(openRef.current);
     openRef.current = null;
     setOpenPath(null);
     setConfirming(false);
@@ -119,7 +124,10 @@ export function useApplications() {
       if (!mounted.current) return;
       showSuccess(t.uninstalledNotice(openApp.name, formatBytes(plan.totalBytes)));
       void recordCleaned(plan.totalBytes, plan.itemCount);
-      setApps((list) => withoutApp(list, openApp.path));
+      const left = withoutApp(apps, openApp.path);
+      const keys = (list: readonly AppEntry[]) => sortApps(list, order, locale).map((a) => a.path);
+      setReturnTo(nearestSurvivor(keys(apps), openApp.path, keys(left)));
+      setApps(left);
       openRef.current = null;
       setOpenPath(null);
     } catch (e) {
@@ -141,6 +149,7 @@ export function useApplications() {
     reload,
     icons,
     openApp,
+    returnTo,
     open,
     close,
     residues,

@@ -8,6 +8,8 @@ type Props = {
   checked: CheckValue;
   onChange: () => void;
   label: string;
+  /** The id of a text that says more (why the box cannot be ticked, for example). */
+  describedBy?: string;
   disabled?: boolean;
   /** Keeps a click or a key on the box from reaching a clickable parent (a block, a row). */
   isolate?: boolean;
@@ -22,7 +24,7 @@ const stateOf = (checked: CheckValue) => (checked === "indeterminate" ? "indeter
  * the label around it) toggles it, Enter does not. No script runs per box beyond this function: a
  * list of copies shows dozens at once, and its first showing is what the user waits for.
  */
-export function Checkbox({ checked, onChange, label, disabled, isolate, className }: Props) {
+export function Checkbox({ checked, onChange, label, describedBy, disabled, isolate, className }: Props) {
   const onClick = (e: MouseEvent) => {
     if (isolate) e.stopPropagation();
     onChange();
@@ -39,6 +41,7 @@ export function Checkbox({ checked, onChange, label, disabled, isolate, classNam
       role="checkbox"
       aria-checked={checked === "indeterminate" ? "mixed" : checked}
       aria-label={label}
+      aria-describedby={describedBy}
       data-state={state}
       disabled={disabled}
       onClick={onClick}

@@ -2,6 +2,7 @@ import * as RDialog from "@radix-ui/react-dialog";
 import { X } from "lucide-react";
 import type { ReactNode, RefObject } from "react";
 import { cn } from "../cn";
+import { useReturnFocus } from "./useReturnFocus";
 
 type Props = {
   open: boolean;
@@ -22,7 +23,10 @@ type Props = {
   "data-testid"?: string;
 };
 
-/** A modal dialog that Escape, the close button or a click outside closes. */
+/**
+ * A modal dialog that Escape, the close button or a click outside closes; focus goes back to
+ * the control that opened it.
+ */
 export function Dialog({
   open,
   onOpenChange,
@@ -36,6 +40,7 @@ export function Dialog({
   frameClassName,
   "data-testid": testId,
 }: Props) {
+  const returnFocus = useReturnFocus(open);
   return (
     <RDialog.Root open={open} onOpenChange={onOpenChange}>
       <RDialog.Portal>
@@ -52,6 +57,7 @@ export function Dialog({
             e.preventDefault();
             initialFocus.current.focus();
           }}
+          onCloseAutoFocus={returnFocus}
         >
           {titleHidden ? (
             <RDialog.Title className="sr-only">{title}</RDialog.Title>

@@ -8,12 +8,14 @@ type Props = {
   className?: string;
   /** Colour (or gradient) classes of the filled part; primary by default. */
   barClassName?: string;
+  /** Glide to a new value; off where the value is refreshed on a timer and nobody waits on it. */
+  glide?: boolean;
   "data-testid"?: string;
   "data-events"?: number;
 };
 
 /** A thin horizontal bar; the value read by assistive technology is the rounded percentage. */
-export function Progress({ fraction, label, className, barClassName, ...data }: Props) {
+export function Progress({ fraction, label, className, barClassName, glide = true, ...data }: Props) {
   const f = Number.isFinite(fraction) ? Math.min(1, Math.max(0, fraction)) : 0;
   return (
     <RProgress.Root
@@ -24,7 +26,7 @@ export function Progress({ fraction, label, className, barClassName, ...data }: 
       {...data}
     >
       <RProgress.Indicator
-        className={cn("h-full rounded-full transition-[width] duration-300 ease-out", barClassName ?? "bg-primary")}
+        className={cn("h-full rounded-full", glide && "transition-[width] duration-300 ease-out", barClassName ?? "bg-primary")}
         style={{ width: `${f * 100}%` }}
       />
     </RProgress.Root>

@@ -2,7 +2,7 @@ import { Undo2 } from "lucide-react";
 import { useRef, useState } from "react";
 import { restoreLastTrashed } from "../commands";
 import { errorText } from "../describeError";
-import { useText } from "../LocaleProvider";
+import { useLocale, useText } from "../LocaleProvider";
 import { putBackOutcome, type PutBackOutcome } from "../putBack";
 import type { PutBackReport } from "../types";
 import { useMounted } from "../useMounted";
@@ -17,6 +17,7 @@ type Props = {
 /** The Undo action of a removal's success notice: puts the latest batch moved to the Trash back. */
 export function UndoTrash({ onDone }: Props) {
   const t = useText(undoTrashText);
+  const { locale } = useLocale();
   const mounted = useMounted();
   const self = useRef<HTMLButtonElement>(null);
   const [busy, setBusy] = useState(false);
@@ -33,7 +34,7 @@ export function UndoTrash({ onDone }: Props) {
     setBusy(true);
     try {
       const report = await restoreLastTrashed();
-      if (mounted.current) finish(putBackOutcome(report, t), report);
+      if (mounted.current) finish(putBackOutcome(report, t, locale), report);
     } catch (e) {
       if (mounted.current) finish({ kind: "error", message: t.failed(errorText(e)) }, null);
     } finally {
