@@ -33,6 +33,7 @@ async function start(lang: Lang): Promise<{ page: Page; tools: ScriptedTools; ho
   await page.goto(s.url);
   await reloadWith(page, { lang });
   await openView(page, "maintenance");
+  await page.locator('[data-action="menu"]').waitFor();
   return { page, tools, home };
 }
 

@@ -19,8 +19,14 @@ using testing::test_home;
 
 Outcome call_linux(const std::string& command) { return call_command(command, Json::object(), Platform::Linux); }
 
-// A PATH on which no tool at all is found (the test's PATH comes back after each test).
-void empty_path() { ::setenv("PATH", scratch_dir("no-tools").c_str(), 1); }
+// A PATH on which none of the actions' tools is found, only what the recorders themselves use
+// (the test's PATH comes back after each test).
+void empty_path() {
+  const fs::path dir = scratch_dir("no-tools");
+  for (const char* tool : {"cat", "wc"})
+    if (!fs::exists(dir / tool)) fs::create_symlink(fs::path("/usr/bin") / tool, dir / tool);
+  ::setenv("PATH", dir.c_str(), 1);
+}
 
 TEST(LinuxMaintenance, FreeingMemoryDropsThePageCacheThroughPkexec) {
   install_fake_tool("pkexec", "vm.drop_caches = 1\n");
