@@ -57,6 +57,8 @@ const std::vector<CommandSpec>& command_table() {
       {"reclaim_memory", Exec::AsyncWorker, "Task failed: ", {}, reclaim_memory_command},
       {"flush_dns", Exec::AsyncWorker, "Task interrupted: ", {}, flush_dns_command},
       {"reindex_spotlight", Exec::AsyncWorker, "Task interrupted: ", {}, reindex_spotlight_command},
+      {"rebuild_font_cache", Exec::AsyncWorker, "Task interrupted: ", {}, rebuild_font_cache_command},
+      {"refresh_app_menu", Exec::AsyncWorker, "Task interrupted: ", {}, refresh_app_menu_command},
       {"list_browser_data", Exec::AsyncWorker, "privacy scan task panicked: ", {}, list_browser_data_command},
       {"scan_duplicates", Exec::AsyncWorker, "The duplicate scan was interrupted: ",
        {{"root", A::OptString}, {"minBytes", A::OptU64}, {"excludes", A::OptStrings}}, scan_duplicates_command},

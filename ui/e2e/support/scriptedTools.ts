@@ -1,9 +1,10 @@
 // Stand-ins for the tools the Applications, Startup and Maintenance views reach (osascript,
-// launchctl, xcrun, plutil...), put first on the server's PATH. Each records its argument
-// vector (one JSON array per line in <bin>/<tool>.calls) and answers by the first rule whose
-// `match` occurs in its arguments (joined by new lines); with no rule it prints nothing and exits
-// 0. Rules can be changed while the server runs. (fakeTools.ts holds the stateful stand-ins of
-// the preference and permission tools.)
+// launchctl, xcrun, plutil..., and Linux's pkexec, tracker3, fc-cache...), put first on the
+// server's PATH. Each records its argument vector (one JSON array per line in
+// <bin>/<tool>.calls) and answers by the first rule whose `match` occurs in its arguments (joined
+// by new lines); with no rule it prints nothing and exits 0. Rules can be changed while the
+// server runs. (fakeTools.ts holds the stateful stand-ins of the preference and permission
+// tools.)
 import { chmodSync, existsSync, mkdirSync, mkdtempSync, readFileSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
@@ -26,6 +27,12 @@ export const SCRIPTED_TOOL_NAMES = [
   "chflags",
   "mdfind",
   "open",
+  // The Linux profile's maintenance tools.
+  "pkexec",
+  "resolvectl",
+  "tracker3",
+  "fc-cache",
+  "update-desktop-database",
 ] as const;
 
 export type ScriptedToolName = (typeof SCRIPTED_TOOL_NAMES)[number];

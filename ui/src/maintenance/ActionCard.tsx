@@ -2,15 +2,15 @@ import { CircleCheck, CircleSlash, Loader2, TriangleAlert, type LucideIcon } fro
 import { Button } from "../shell/components/Button";
 import { cn } from "../shell/cn";
 import { useText } from "../shell/LocaleProvider";
-import { showsStatusBox } from "./actions";
-import { maintenanceText } from "./MaintenanceView.text";
+import { NO_DNS_CACHE, showsStatusBox } from "./actions";
+import { maintenanceLinuxText, maintenanceText } from "./MaintenanceView.text";
 import type { ActionId, ActionState } from "./types";
 
 type Props = { id: ActionId; icon: LucideIcon; state: ActionState; onRun: () => void };
 
-/** One administrator action; its status box stays until the next run. */
+/** One maintenance action; its status box stays until the next run. */
 export function ActionCard({ id, icon: Icon, state, onRun }: Props) {
-  const t = useText(maintenanceText);
+  const t = useText(maintenanceText, maintenanceLinuxText);
   const a = t.actions[id];
   const running = state.status === "running";
   return (
@@ -48,7 +48,9 @@ export function ActionCard({ id, icon: Icon, state, onRun }: Props) {
           )}
           <span className="min-w-0 break-words">
             {state.status === "success"
-              ? a.success || t.successFallback
+              ? state.message === NO_DNS_CACHE
+                ? t.noDnsCache
+                : a.success || t.successFallback
               : state.status === "cancelled"
                 ? t.cancelled
                 : state.message

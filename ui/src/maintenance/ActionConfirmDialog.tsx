@@ -1,13 +1,14 @@
 import type { LucideIcon } from "lucide-react";
 import { ConfirmDialog } from "../shell/components/ConfirmDialog";
 import { useText } from "../shell/LocaleProvider";
-import { maintenanceText } from "./MaintenanceView.text";
+import { needsAdmin } from "./actions";
+import { maintenanceLinuxText, maintenanceText } from "./MaintenanceView.text";
 import type { ActionId } from "./types";
 
 type Props = { id: ActionId | null; icon: LucideIcon | null; onClose: () => void; onRun: (id: ActionId) => void };
 
 export function ActionConfirmDialog({ id, icon: Icon, onClose, onRun }: Props) {
-  const t = useText(maintenanceText);
+  const t = useText(maintenanceText, maintenanceLinuxText);
   const a = id ? t.actions[id] : null;
   return (
     <ConfirmDialog
@@ -20,7 +21,7 @@ export function ActionConfirmDialog({ id, icon: Icon, onClose, onRun }: Props) {
       description={
         <>
           <p>{a ? t.confirmIntro(a.confirmVerb) : ""}</p>
-          <p>{t.confirmPassword}</p>
+          {id && needsAdmin(id) ? <p>{t.confirmPassword}</p> : null}
         </>
       }
       cancelLabel={t.cancel}

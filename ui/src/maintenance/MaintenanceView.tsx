@@ -1,18 +1,24 @@
-import { MemoryStick, Search, ShieldCheck, Wifi, type LucideIcon } from "lucide-react";
+import { AppWindow, MemoryStick, Search, ShieldCheck, Type, Wifi, type LucideIcon } from "lucide-react";
 import { ViewHeader } from "../shell/components/ViewHeader";
 import { useText } from "../shell/LocaleProvider";
 import { ActionCard } from "./ActionCard";
 import { ActionConfirmDialog } from "./ActionConfirmDialog";
-import { ACTION_IDS } from "./actions";
-import { maintenanceText } from "./MaintenanceView.text";
+import { actionIds } from "./actions";
+import { maintenanceLinuxText, maintenanceText } from "./MaintenanceView.text";
 import { SimRuntimesSection } from "./SimRuntimesSection";
 import type { ActionId } from "./types";
 import { useMaintenance } from "./useMaintenance";
 
-const ICONS: Record<ActionId, LucideIcon> = { ram: MemoryStick, dns: Wifi, spotlight: Search };
+const ICONS: Record<ActionId, LucideIcon> = {
+  ram: MemoryStick,
+  dns: Wifi,
+  spotlight: Search,
+  fonts: Type,
+  menu: AppWindow,
+};
 
 export function MaintenanceView() {
-  const t = useText(maintenanceText);
+  const t = useText(maintenanceText, maintenanceLinuxText);
   const m = useMaintenance();
   return (
     <div className="flex h-full flex-col">
@@ -22,7 +28,7 @@ export function MaintenanceView() {
           <ShieldCheck size={15} className="shrink-0" aria-hidden />
           {t.adminNote}
         </div>
-        {ACTION_IDS.map((id) => (
+        {actionIds().map((id) => (
           <ActionCard key={id} id={id} icon={ICONS[id]} state={m.states[id]} onRun={() => m.setConfirming(id)} />
         ))}
         <SimRuntimesSection />

@@ -9,7 +9,7 @@ export interface SimRuntime {
   deletable: boolean;
 }
 
-export type ActionId = "ram" | "dns" | "spotlight";
+export type ActionId = "ram" | "dns" | "spotlight" | "fonts" | "menu";
 
 export type ActionStatus = "idle" | "running" | "success" | "cancelled" | "error";
 

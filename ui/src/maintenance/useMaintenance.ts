@@ -3,10 +3,10 @@
 import { useState } from "react";
 import { useMounted } from "../shell/useMounted";
 import { ACTION_COMMANDS } from "./api";
-import { IDLE, RUNNING, SUCCEEDED, failedState } from "./actions";
+import { IDLE, RUNNING, failedState, succeededState } from "./actions";
 import type { ActionId, ActionState } from "./types";
 
-const START: Record<ActionId, ActionState> = { ram: IDLE, dns: IDLE, spotlight: IDLE };
+const START: Record<ActionId, ActionState> = { ram: IDLE, dns: IDLE, spotlight: IDLE, fonts: IDLE, menu: IDLE };
 
 export function useMaintenance() {
   const mounted = useMounted();
@@ -19,9 +19,10 @@ export function useMaintenance() {
     setConfirming(null);
     put(id, RUNNING);
     try {
-      // The back end's own success text is not shown: the card has its own.
-      await ACTION_COMMANDS[id]();
-      if (mounted.current) put(id, SUCCEEDED);
+      // The back end's own success text is not shown: the card has its own (and one for a
+      // machine with no DNS cache to flush).
+      const answer = await ACTION_COMMANDS[id]();
+      if (mounted.current) put(id, succeededState(answer));
     } catch (e) {
       if (mounted.current) put(id, failedState(e));
     }
