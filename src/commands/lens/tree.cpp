@@ -67,7 +67,7 @@ struct LensWalk {
       f.sum.total = sat_add(f.sum.total, subs[i].size_bytes);
       if (keeps && subs[i].size_bytes >= floor) f.kept.emplace_back(f.sub_places[i], std::move(subs[i]));
     }
-    if (dir.depth > kLensKeptDepth) return LensNode{{}, {}, f.sum.total, true, f.sum.count, {}};
+    if (dir.depth > kLensKeptDepth) return LensNode{{}, {}, f.sum.total, true, f.sum.count, {}, {}};
     std::sort(f.kept.begin(), f.kept.end(), [](const auto& a, const auto& b) {
       return a.second.size_bytes != b.second.size_bytes ? a.second.size_bytes > b.second.size_bytes
                                                         : a.first < b.first;

@@ -6,6 +6,7 @@
 #include "commands/scan/category_rules.hpp"
 #include "commands/scan/plist_string.hpp"
 #include "fs_walk/fs_walk.hpp"
+#include "lib/path_text.hpp"
 #include "lib/process.hpp"
 #include "lib/text_case.hpp"
 

@@ -4,6 +4,7 @@
 
 #include "commands/scan/category_rules.hpp"
 #include "fs_walk/fs_walk.hpp"
+#include "lib/path_text.hpp"
 
 namespace vornix {
 namespace fs = std::filesystem;
