@@ -38,6 +38,18 @@ std::optional<fs::path> decode(const Json& j) {
   return fs::path(std::move(*bytes));
 }
 
+// A malformed recorded path, kept only to name the refused item: a NUL byte shows as U+FFFD, so
+// the text never reads as a shorter path.
+std::string shown_only(std::string text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    if (c == '\0') out += "\xEF\xBF\xBD";
+    else out += c;
+  }
+  return out;
+}
+
 std::optional<std::uint64_t> number(const Json& j, const char* key) {
   const auto it = j.find(key);
   if (it == j.end() || !it->is_number_unsigned()) return std::nullopt;
@@ -59,7 +71,8 @@ TrashRecordItem parse_item(const Json& it) {
   const auto inode = number(it, "inode");
   const auto changed = number(it, "changedNs");
   if (original) item.entry.original = *original;
-  else if (const auto o = it.find("original"); o != it.end() && o->is_string()) item.entry.original = o->get<std::string>();
+  else if (const auto o = it.find("original"); o != it.end() && o->is_string())
+    item.entry.original = shown_only(o->get<std::string>());
   item.size_bytes = number(it, "sizeBytes").value_or(0);
   if (!original) item.defect = "no original place";
   else if (!in_trash) item.defect = "no place in the Trash";

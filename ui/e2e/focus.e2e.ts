@@ -345,10 +345,11 @@ describe.skipIf(!haveBinary())("keyboard focus", () => {
         await empty.click();
         await expect.poll(() => empty.innerText()).toBe("Confirm?");
         const red = (c: number[]) => (c[0] ?? 0) > 170 && (c[1] ?? 255) < 80 && (c[2] ?? 255) < 80 && c[3] === 255;
-        expect(red(await background(empty)), "under the pointer").toBe(true);
+        // The colour eases in over the button's transition, so wait for it to settle.
+        await expect.poll(async () => red(await background(empty)), { message: "under the pointer" }).toBe(true);
         await shoot(page, "focus", "panel-armed", theme, "en");
         await page.mouse.move(2, 2);
-        expect(red(await background(empty)), "away from the pointer").toBe(true);
+        await expect.poll(async () => red(await background(empty)), { message: "away from the pointer" }).toBe(true);
         await expectAccessible(page, `panel armed (${theme})`);
       }
     } finally {

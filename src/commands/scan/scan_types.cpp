@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string_view>
+#include <utility>
 
 #include "lib/path_text.hpp"
 #include "lib/path_uri.hpp"
@@ -29,24 +31,21 @@ const std::vector<CategoryDef>& category_defs() {
   return defs;
 }
 
-// The same ids, kinds and order; the texts say nothing of macOS.
+// The same ids, labels, kinds and order; the descriptions that speak of a Mac speak of Linux.
 const std::vector<CategoryDef>& linux_category_defs() {
-  static const std::vector<CategoryDef> defs = {
-      {"system-caches", "Caches système", "Les applications les recréent au besoin", "cleanable", true},
-      {"browser-caches", "Caches de navigateurs", "Données mises en cache par les navigateurs", "cleanable", true},
-      {"dev-files", "Fichiers de développement", "Caches d'outils et de projets", "cleanable", true},
-      {"xcode-large", "Contenus Xcode volumineux", "Anciens simulateurs et archives — à vous de choisir", "list-only",
-       false},
-      {"ios-backups", "Sauvegardes iPhone / iPad", "Supprimez seulement celles dont vous n'avez plus besoin",
-       "list-only", false},
-      {"app-leftovers", "Résidus d'apps désinstallées",
-       "Données d'apps qui ne sont plus installées — vérifiez avant de retirer", "list-only", false},
-      {"old-logs", "Journaux anciens", "Journaux archivés ou remplacés", "cleanable", true},
-      {"installers", "Installeurs inutilisés", "Fichiers .deb / .rpm / .AppImage / .iso restés dans Téléchargements",
-       "list-only", false},
-      {"old-downloads", "Téléchargements anciens", "Intacts depuis plus de six mois", "list-only", false},
-      {"trash", "Corbeille", "En attente de suppression définitive", "trash", false},
-  };
+  static const std::vector<CategoryDef> defs = [] {
+    const std::vector<std::pair<std::string_view, const char*>> descriptions = {
+        {"system-caches", "Les applications les recréent au besoin"},
+        {"app-leftovers", "Données d'apps qui ne sont plus installées — vérifiez avant de retirer"},
+        {"old-logs", "Journaux archivés ou remplacés"},
+        {"installers", "Fichiers .deb / .rpm / .AppImage / .iso restés dans Téléchargements"},
+    };
+    std::vector<CategoryDef> out = category_defs();
+    for (CategoryDef& d : out)
+      for (const auto& [id, text] : descriptions)
+        if (id == d.id) d.description = text;
+    return out;
+  }();
   return defs;
 }
 

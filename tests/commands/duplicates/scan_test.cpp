@@ -180,8 +180,10 @@ TEST_F(Dups, FoldersDeepBelowEveryRowAreStillJudgedByExcludesAndBackupMarkers) {
   pattern_file(deep / "Volumes" / ".timemachine" / "z" / "copy", 3000, 5);
   pattern_file(deep / "Volumes" / "other" / "copy", 3000, 5);
   const Json out = scan(Json{{"root", root.string()}, {"minBytes", 1}, {"excludes", Json::array({(deep / "excluded").string()})}});
-  EXPECT_EQ(groups_of(out), (std::vector<std::vector<std::string>>{
-                                {(deep / "kept").string(), (deep / "Volumes" / "other" / "copy").string()}}));
+  ASSERT_EQ(out["groups"].size(), 1u) << out.dump();
+  std::set<std::string> got;
+  for (const auto& f : out["groups"][0]["files"]) got.insert(f["path"]);
+  EXPECT_EQ(got, (std::set<std::string>{(deep / "kept").string(), (deep / "Volumes" / "other" / "copy").string()}));
 }
 
 TEST_F(Dups, FilesKeepWalkOrderDepthFirstInListingOrder) {
