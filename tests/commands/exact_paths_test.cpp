@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "commands/command_call.hpp"
+#include "commands/uninstall/bundle_fixture.hpp"
 #include "lib/path_uri.hpp"
 #include "support/fixture_files.hpp"
 #include "support/home_trash.hpp"
@@ -137,6 +138,74 @@ TEST(ExactPaths, MalformedUrisAreRefused) {
     EXPECT_FALSE(r.ok) << bad;
     EXPECT_EQ(r.value, "Refused: not a valid file URI: " + bad);
   }
+}
+
+// The Applications view: an application and a leftover whose names are not UTF-8, each beside
+// its look-alike. The leftovers are asked for, and the removal made, through the listed URIs.
+TEST(ExactPaths, TheApplicationAndLeftoverListedAreTheOnesUninstalled) {
+  const fs::path apps = test_home() / "Applications", prefs = test_home() / "Library/Preferences";
+  const BundleSpec plist = xml_plist({{"CFBundleIdentifier", "com.example.tool"}});
+  const fs::path bad = make_bundle(apps, "Tool\xFF.app", plist);
+  const fs::path look_alike = make_bundle(apps, "Tool\xEF\xBF\xBD.app", plist);
+  const fs::path bad_pref = prefs / "com.example.tool\xFF.plist", look_alike_pref = prefs / "com.example.tool\xEF\xBF\xBD.plist";
+  write_text(bad_pref, "p");
+  write_text(look_alike_pref, "p");
+
+  const Outcome listed = testing::call_command("list_applications");
+  ASSERT_TRUE(listed.ok) << listed.value.dump();
+  const Json app = record_of(listed.value, bad);
+  ASSERT_FALSE(app.is_null()) << listed.value.dump();
+  EXPECT_EQ(app["path"], look_alike.string());
+  EXPECT_FALSE(record_of(listed.value, look_alike).is_null());
+
+  const auto residues_of = [](const Json& app_path) {
+    return testing::call_command("find_residues",
+                                 Json{{"bundleId", "com.example.tool"}, {"appName", "Tool"}, {"appPath", app_path}});
+  };
+  const Outcome unclear = residues_of(app["path"]);
+  EXPECT_FALSE(unclear.ok);
+  EXPECT_EQ(unclear.value.get<std::string>().rfind("Refused: path is ambiguous", 0), 0u) << unclear.value;
+  const Outcome found = residues_of(app["pathUri"]);
+  ASSERT_TRUE(found.ok) << found.value.dump();
+  const Json pref = record_of(found.value, bad_pref);
+  ASSERT_FALSE(pref.is_null()) << found.value.dump();
+  EXPECT_EQ(pref["path"], look_alike_pref.string());
+
+  // The readable texts could be either: refused, and nothing moves.
+  const Outcome lossy =
+      testing::call_command("uninstall_app", Json{{"appPath", app["path"]}, {"residuePaths", Json::array({pref["path"]})}});
+  EXPECT_FALSE(lossy.ok);
+  EXPECT_EQ(lossy.value.get<std::string>().rfind("Refused: path is ambiguous", 0), 0u) << lossy.value;
+  EXPECT_TRUE(fs::exists(bad));
+  EXPECT_TRUE(fs::exists(bad_pref));
+
+  // The listed application is the one judged: a bundle name that is not UTF-8 is refused as a
+  // bundle, and its look-alike stays.
+  const Outcome refused = testing::call_command(
+      "uninstall_app", Json{{"appPath", app["pathUri"]}, {"residuePaths", Json::array({pref["pathUri"]})}});
+  EXPECT_FALSE(refused.ok);
+  EXPECT_EQ(refused.value, "Refused: path is not within any whitelisted location: " + look_alike.string());
+  EXPECT_TRUE(fs::exists(look_alike / "Contents/Info.plist"));
+  EXPECT_TRUE(fs::exists(bad_pref));
+
+  // The look-alike, listed with its own URI, goes with the leftover that is not UTF-8.
+  const Json other_app = record_of(listed.value, look_alike);
+  const Outcome moved = testing::call_command(
+      "uninstall_app", Json{{"appPath", other_app["pathUri"]}, {"residuePaths", Json::array({pref["pathUri"]})}});
+  ASSERT_TRUE(moved.ok) << moved.value.dump();
+  EXPECT_EQ(moved.value, Json::array({other_app["pathUri"], pref["pathUri"]}));
+  EXPECT_FALSE(fs::exists(look_alike));
+  EXPECT_FALSE(fs::exists(bad_pref));
+  EXPECT_TRUE(fs::exists(bad / "Contents/Info.plist"));
+  EXPECT_TRUE(fs::exists(look_alike_pref));
+
+  // Alone, the lossy text names nothing: refused, never an empty answer.
+  const fs::path other = make_bundle(apps, "Other\xFF.app", {});
+  const Outcome alone = testing::call_command(
+      "uninstall_app", Json{{"appPath", (apps / "Other\xEF\xBF\xBD.app").string()}, {"residuePaths", Json::array()}});
+  EXPECT_FALSE(alone.ok);
+  EXPECT_EQ(alone.value.get<std::string>().rfind("Refused: path names no item exactly", 0), 0u) << alone.value;
+  EXPECT_TRUE(fs::exists(other));
 }
 
 }  // namespace

@@ -1,11 +1,12 @@
 // The Applications view against a real `vornix --serve` on a fixture home whose applications
 // folders are fixtures too (`--system-root`), with the macOS tools replaced by recorders.
-import { existsSync, lstatSync } from "node:fs";
+import { existsSync, lstatSync, writeFileSync } from "node:fs";
 import { basename, join } from "node:path";
 import type { Page, Request } from "playwright-core";
 import { afterEach, describe, expect, it } from "vitest";
 import { NOTELY, SKETCHY, appsFixture, manyAppsRoot } from "./support/appsFixture";
 import { openBrowser, type Browser } from "./support/browser";
+import { findInTrash } from "./support/diskHomes";
 import { installScriptedTools } from "./support/scriptedTools";
 import { emptyHome } from "./support/fixtureHome";
 import { call, haveBinary, serve, type Served } from "./support/server";
@@ -141,6 +142,35 @@ describe.skipIf(!haveBinary())("Applications", () => {
     expect(existsSync(join(home, SKETCHY.target, "drawing.sketch"))).toBe(true);
     // The detail stays open for another try.
     expect(await page.getByRole("heading", { name: "Sketchy" }).count()).toBe(1);
+  });
+
+  it("moves the leftover whose name is not UTF-8, never the one its text reads as", async () => {
+    const { page, home } = await start();
+    // Two leftovers that read the same: one named with the byte 0xFF, and one whose real name is
+    // that text. The first is larger, so it is listed first.
+    const prefs = `${home}/Library/Preferences/${NOTELY.id}.old`;
+    const bad = Buffer.concat([Buffer.from(prefs), Buffer.from([0xff]), Buffer.from(".plist")]);
+    const shown = `${prefs}\uFFFD.plist`;
+    writeFileSync(bad, Buffer.alloc(60_000, 0x5a));
+    writeFileSync(shown, Buffer.alloc(20_000, 0x5a));
+    const badIno = lstatSync(bad).ino;
+    const lookAlikeIno = lstatSync(shown).ino;
+
+    await row(page, join(home, NOTELY.bundle)).click();
+    const pair = page.locator(`[data-leftover="${shown}"]`);
+    await expect.poll(() => pair.count()).toBe(2);
+    // Both matched by identifier and ticked; keeping the look-alike unticks it alone.
+    await pair.nth(1).click();
+    expect(await pair.nth(0).locator('[role="checkbox"]').getAttribute("aria-checked")).toBe("true");
+    expect(await pair.nth(1).locator('[role="checkbox"]').getAttribute("aria-checked")).toBe("false");
+
+    await page.getByRole("button", { name: "Uninstall", exact: true }).click();
+    await page.getByRole("alertdialog").getByRole("button", { name: /^Move / }).click();
+    await page.getByText(/^Notely uninstalled — .+ moved to the Trash, restorable\.$/u).waitFor();
+    expect(existsSync(bad)).toBe(false);
+    expect(findInTrash(home, badIno)).toHaveLength(1);
+    expect(lstatSync(shown).ino).toBe(lookAlikeIno);
+    expect(findInTrash(home, lookAlikeIno)).toHaveLength(0);
   });
 
   it("passes axe-core in both themes on the list, the detail and the confirmation", { timeout: 600_000 }, async () => {

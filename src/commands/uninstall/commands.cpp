@@ -8,6 +8,7 @@
 #include "lib/try.hpp"
 #include "platform/workspace.hpp"
 #include "platform/home_dir.hpp"
+#include "safety/caller_path.hpp"
 
 namespace vornix {
 
@@ -19,7 +20,10 @@ Result<Json> list_applications_command(const Args&, const AppHandle& app) {
 }
 
 Result<Json> get_app_icon_command(const Args& args, const AppHandle& app) {
-  return json_or_null(extract_icon(app, args.str("appPath")));
+  // An icon never fails: a path that names no bundle exactly has none.
+  const auto bundle = path_from_caller(args.str("appPath"));
+  if (!bundle) return Json(nullptr);
+  return json_or_null(extract_icon(app, bundle->native()));
 }
 
 Result<Json> get_app_icon_for_client_command(const Args& args, const AppHandle& app) {
@@ -32,8 +36,9 @@ Result<Json> get_app_icon_for_client_command(const Args& args, const AppHandle& 
 
 Result<Json> find_residues_command(const Args& args, const AppHandle&) {
   const auto home = TRY(home_dir());
+  const auto app_path = TRY(path_from_caller(args.str("appPath")));
   Json out = Json::array();
-  for (const auto& r : find_residues_in(home, args.str("bundleId"), args.str("appName"), args.str("appPath")))
+  for (const auto& r : find_residues_in(home, args.str("bundleId"), args.str("appName"), app_path))
     out.push_back(to_json(r));
   return out;
 }

@@ -7,6 +7,7 @@
 #include "fs_walk/fs_walk.hpp"
 #include "fs_walk/list_dir.hpp"
 #include "lib/path_text.hpp"
+#include "lib/path_uri.hpp"
 #include "lib/saturating.hpp"
 #include "lib/text_case.hpp"
 
@@ -14,9 +15,9 @@ namespace vornix {
 namespace fs = std::filesystem;
 
 Json to_json(const AppEntry& app) {
-  return Json{{"name", app.name},
+  Json out{{"name", app.name},
               {"bundleId", app.bundle_id},
-              {"path", app.path},
+              {"path", path_text(app.path)},
               {"sizeBytes", app.size_bytes},
               {"bundleBytes", app.bundle_bytes},
               {"footprintBytes", app.footprint_bytes},
@@ -24,6 +25,8 @@ Json to_json(const AppEntry& app) {
               {"version", json_or_null(app.version)},
               {"isSystem", app.is_system},
               {"location", app.location}};
+  if (auto uri = lossy_path_uri(app.path)) out["pathUri"] = std::move(*uri);
+  return out;
 }
 
 bool has_app_extension(const fs::path& entry) {
@@ -70,7 +73,7 @@ void collect_apps(const fs::path& folder, const std::string& location, const fs:
       app.steam_app_id = game->app_id;
       if (game->size_on_disk) app.footprint_bytes = sat_add(app.bundle_bytes, *game->size_on_disk);
     }
-    app.path = path_text(entry);
+    app.path = entry;
     app.location = location;
     list.push_back(std::move(app));
   }

@@ -15,7 +15,7 @@ namespace vornix {
 struct AppEntry {
   std::string name;
   std::string bundle_id;  // "" when none is known
-  std::string path;       // as found in its folder (not resolved), invalid UTF-8 replaced
+  std::filesystem::path path;  // exact, as found in its folder (not resolved); shown as text, with its URI where that is lossy
   std::uint64_t size_bytes = 0;
   std::uint64_t bundle_bytes = 0;
   std::uint64_t footprint_bytes = 0;  // bundle plus the game's size on disk, saturating

@@ -1,6 +1,7 @@
 #pragma once
 // One leftover of an application offered for removal.
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 #include "lib/json.hpp"
@@ -8,8 +9,8 @@
 namespace vornix {
 
 struct Residue {
-  std::string path;        // full path, invalid UTF-8 replaced
-  std::string name;        // last component, decoded the same way
+  std::filesystem::path path;  // exact; shown as text, with its URI where that is lossy
+  std::string name;        // last component, invalid UTF-8 replaced
   std::uint64_t size_bytes = 0;
   std::string match_type;  // "bundle-id" or "name"
   std::string container;   // the place's label, or "Jeu Steam"

@@ -23,7 +23,7 @@ const std::vector<ResiduePlace>& residue_places() {
 }
 
 std::vector<Residue> find_residues_in(const fs::path& home, const std::string& bundle_id,
-                                      const std::string& app_name, const std::string& app_path) {
+                                      const std::string& app_name, const fs::path& app_path) {
   std::vector<Residue> game;
   if (const auto info = steam_game_info(app_path, home)) game = steam_residues(*info, home);
 
@@ -45,7 +45,7 @@ std::vector<Residue> find_residues_in(const fs::path& home, const std::string& b
       }
       if (!match) continue;
       Residue r;
-      r.path = path_text(entry);
+      r.path = entry;
       r.name = name;
       r.size_bytes = dir_size(entry).bytes;
       r.match_type = match;

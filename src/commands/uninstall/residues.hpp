@@ -21,6 +21,6 @@ struct ResiduePlace {
 const std::vector<ResiduePlace>& residue_places();
 
 std::vector<Residue> find_residues_in(const std::filesystem::path& home, const std::string& bundle_id,
-                                      const std::string& app_name, const std::string& app_path);
+                                      const std::string& app_name, const std::filesystem::path& app_path);
 
 }  // namespace vornix

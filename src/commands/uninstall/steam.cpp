@@ -126,7 +126,7 @@ void push_steam_residue(std::vector<Residue>& list, const fs::path& path, std::o
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0) return;
   Residue r;
-  r.path = path_text(path);
+  r.path = path;
   r.name = path_text(path.filename());
   r.size_bytes = size ? *size : dir_size(path).bytes;
   r.match_type = "bundle-id";

@@ -1,5 +1,6 @@
 import { useVirtualizer } from "@tanstack/react-virtual";
 import { useEffect, useRef } from "react";
+import { pathRef } from "../shell/pathRef";
 import { AppRow } from "./AppRow";
 import { hasGameData } from "./appList";
 import type { IconCache } from "./iconCache";
@@ -11,7 +12,7 @@ type Props = {
   icons: IconCache;
   onOpen: (app: AppEntry) => void;
   label: string;
-  /** The row that takes the keyboard focus when the list shows while nothing has it. */
+  /** The row (by its `pathRef`) that takes the keyboard focus when the list shows while nothing has it. */
   focusPath?: string | null;
 };
 
@@ -29,12 +30,12 @@ export function AppList({ apps, largest, icons, onOpen, label, focusPath }: Prop
     count: apps.length,
     getScrollElement: () => scroller.current,
     estimateSize: (i) => (apps[i] && hasGameData(apps[i]) ? GAME_ROW : ROW),
-    getItemKey: (i) => apps[i]?.path ?? i,
+    getItemKey: (i) => (apps[i] ? pathRef(apps[i]) : i),
     overscan: 6,
   });
 
   // Coming back from the detail: the row is brought into view, then focused once it is drawn.
-  const focusIndex = focusPath ? apps.findIndex((a) => a.path === focusPath) : -1;
+  const focusIndex = focusPath ? apps.findIndex((a) => pathRef(a) === focusPath) : -1;
   useEffect(() => {
     if (focusIndex < 0 || (document.activeElement !== null && document.activeElement !== document.body)) return;
     virtual.scrollToIndex(focusIndex, { align: "auto" });

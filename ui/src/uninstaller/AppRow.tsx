@@ -1,6 +1,7 @@
 import { ChevronRight, Lock } from "lucide-react";
 import { formatBytes } from "../shell/format";
 import { useText } from "../shell/LocaleProvider";
+import { pathRef } from "../shell/pathRef";
 import { AppIcon } from "./AppIcon";
 import { barPercent, gameDataBytes, hasGameData, monoLine } from "./appList";
 import type { IconCache } from "./iconCache";
@@ -18,7 +19,7 @@ export function AppRow({ app, largest, icons, onOpen }: Props) {
   if (app.isSystem) {
     return (
       <div className="flex items-center gap-3 px-4 py-2.5" data-app-row={app.path}>
-        <AppIcon path={app.path} name={app.name} size={32} cache={icons} />
+        <AppIcon path={pathRef(app)} name={app.name} size={32} cache={icons} />
         <div className="min-w-0 flex-1">
           <div className="flex items-center gap-2">
             <span className="truncate text-sm text-muted-foreground" title={app.name}>
@@ -49,7 +50,7 @@ export function AppRow({ app, largest, icons, onOpen }: Props) {
       data-app-row={app.path}
       className="flex w-full items-center gap-3 px-4 py-2.5 text-left outline-none hover:bg-accent/60 focus-visible:bg-accent focus-visible:ring-2 focus-visible:ring-ring focus-visible:ring-inset"
     >
-      <AppIcon path={app.path} name={app.name} size={32} cache={icons} />
+      <AppIcon path={pathRef(app)} name={app.name} size={32} cache={icons} />
       <div className="min-w-0 flex-1">
         <div className="flex items-center gap-2">
           <span className="truncate text-sm font-medium" title={app.name}>

@@ -1,6 +1,7 @@
 import { Checkbox } from "../shell/components/Checkbox";
 import { formatBytes } from "../shell/format";
 import { useText } from "../shell/LocaleProvider";
+import { pathRef } from "../shell/pathRef";
 import { GAME_CONTAINER, groupByContainer } from "./leftovers";
 import type { Residue } from "./types";
 import { uninstallerText } from "./UninstallerView.text";
@@ -20,14 +21,14 @@ export function LeftoverGroups({ residues, ticks, onToggle, disabled }: Props) {
           </header>
           <ul>
             {g.items.map((r) => (
-              <li key={r.path} className="border-b border-border last:border-b-0">
+              <li key={pathRef(r)} className="border-b border-border last:border-b-0">
                 <label
                   className="flex cursor-pointer items-center gap-3 px-4 py-2 hover:bg-accent/50"
                   data-leftover={r.path}
                 >
                   <Checkbox
-                    checked={ticks.has(r.path)}
-                    onChange={() => onToggle(r.path)}
+                    checked={ticks.has(pathRef(r))}
+                    onChange={() => onToggle(pathRef(r))}
                     disabled={disabled}
                     label={r.name}
                   />

@@ -1,5 +1,6 @@
 // The application list: its two orders, the totals over it and what each row shows.
 import type { Locale } from "../shell/dictionary";
+import { pathRef } from "../shell/pathRef";
 import type { AppEntry, SortOrder } from "./types";
 
 /** "size": footprint, largest first. "name": the language's collation, case and accents ignored. */
@@ -48,6 +49,7 @@ export function initials(name: string): string {
   return [...source].slice(0, 2).join("").toUpperCase();
 }
 
-export function withoutApp(apps: readonly AppEntry[], path: string): AppEntry[] {
-  return apps.filter((a) => a.path !== path);
+/** Without the application `ref` names (its `pathRef`). */
+export function withoutApp(apps: readonly AppEntry[], ref: string): AppEntry[] {
+  return apps.filter((a) => pathRef(a) !== ref);
 }

@@ -33,6 +33,15 @@ describe("leftovers", () => {
     expect(tickedPaths(all, new Set([prefs2.path, game.path]))).toEqual([game.path, prefs2.path]);
   });
 
+  it("tells two leftovers that read the same apart, and sends the exact one's URI", () => {
+    const shown = "/h/Library/Preferences/com.x\uFFFD.plist";
+    const bad = { ...residue(shown, 7, "Preferences"), pathUri: "file:///h/Library/Preferences/com.x%FF.plist" };
+    const lookAlike = { ...residue(shown, 9, "Preferences"), pathUri: "file:///h/Library/Preferences/com.x%EF%BF%BD.plist" };
+    const ticks = toggled(initialTicks([bad, lookAlike]), lookAlike.pathUri);
+    expect(tickedPaths([bad, lookAlike], ticks)).toEqual([bad.pathUri]);
+    expect(uninstallPlan(app("X", 1000), [bad, lookAlike], ticks).totalBytes).toBe(1007);
+  });
+
   it("totals the bundle and the ticked leftovers", () => {
     const a = app("X", 1000);
     expect(uninstallPlan(a, all, new Set([prefs.path, support.path]))).toEqual({

@@ -1,12 +1,14 @@
 // The leftovers of the open application: which start ticked, how they group, what a removal
-// amounts to.
+// amounts to. A leftover is ticked, and sent, by its reference (`pathRef`): two names that read
+// the same are two leftovers.
+import { pathRef } from "../shell/pathRef";
 import type { AppEntry, Residue } from "./types";
 
 export const GAME_CONTAINER = "Jeu Steam";
 
 /** Leftovers matched by bundle identifier start ticked; those matched by name do not. */
 export function initialTicks(residues: readonly Residue[]): Set<string> {
-  return new Set(residues.filter((r) => r.matchType === "bundle-id").map((r) => r.path));
+  return new Set(residues.filter((r) => r.matchType === "bundle-id").map(pathRef));
 }
 
 export interface LeftoverGroup {
@@ -37,13 +39,13 @@ export function toggled(ticks: ReadonlySet<string>, path: string): Set<string> {
   return next;
 }
 
-/** Ticked paths in the order the leftovers were listed. */
+/** Ticked leftovers' references in the order the leftovers were listed. */
 export function tickedPaths(residues: readonly Residue[], ticks: ReadonlySet<string>): string[] {
-  return residues.filter((r) => ticks.has(r.path)).map((r) => r.path);
+  return residues.map(pathRef).filter((ref) => ticks.has(ref));
 }
 
 export function tickedBytes(residues: readonly Residue[], ticks: ReadonlySet<string>): number {
-  return residues.reduce((s, r) => s + (ticks.has(r.path) ? r.sizeBytes : 0), 0);
+  return residues.reduce((s, r) => s + (ticks.has(pathRef(r)) ? r.sizeBytes : 0), 0);
 }
 
 export interface UninstallPlan {

@@ -4,6 +4,7 @@ export interface AppEntry {
   name: string;
   bundleId: string;
   path: string;
+  pathUri?: string; // the exact path where `path` is lossy: what goes back (shell/pathRef)
   sizeBytes: number;
   bundleBytes: number;
   footprintBytes: number;
@@ -15,6 +16,7 @@ export interface AppEntry {
 
 export interface Residue {
   path: string;
+  pathUri?: string; // as for AppEntry
   name: string;
   sizeBytes: number;
   matchType: "bundle-id" | "name" | string;

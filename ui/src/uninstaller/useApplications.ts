@@ -6,6 +6,7 @@ import { errorText } from "../shell/describeError";
 import { nearestSurvivor } from "../shell/focusLanding";
 import { formatBytes } from "../shell/format";
 import { useLocale, useText } from "../shell/LocaleProvider";
+import { pathRef } from "../shell/pathRef";
 import { useMounted } from "../shell/useMounted";
 import { useTimedNotice } from "../shell/useTimedNotice";
 import { findResidues, listApplications, uninstallApp } from "./api";
@@ -27,6 +28,7 @@ export function useApplications() {
   const [listError, setListError] = useState("");
   const [order, setOrder] = useState<SortOrder>("size");
 
+  // Applications are told apart by `pathRef`, which is also what goes back to the back end.
   const [openPath, setOpenPath] = useState<string | null>(null);
   // The row the list gives focus to when it shows again after the detail: the application that
   // was open, or the one that took its place once it was uninstalled.
@@ -74,7 +76,7 @@ export function useApplications() {
   const sorted = useMemo(() => sortApps(apps, order, locale), [apps, order, locale]);
   const total = useMemo(() => totalFootprint(apps), [apps]);
   const largest = useMemo(() => largestFootprint(apps), [apps]);
-  const openApp = useMemo(() => apps.find((a) => a.path === openPath) ?? null, [apps, openPath]);
+  const openApp = useMemo(() => apps.find((a) => pathRef(a) === openPath) ?? null, [apps, openPath]);
   const plan = useMemo(() => (openApp ? uninstallPlan(openApp, residues, ticks) : null), [openApp, residues, ticks]);
 
   // The open application as the latest click left it; answers for another one are dropped.
@@ -82,21 +84,22 @@ export function useApplications() {
 
   const open = async (app: AppEntry) => {
     if (app.isSystem) return;
-    openRef.current = app.path;
-    setOpenPath(app.path);
+    const ref = pathRef(app);
+    openRef.current = ref;
+    setOpenPath(ref);
     setResidues([]);
     setTicks(new Set());
     setResidueError("");
     setErrorNotice(null);
     setResidueStatus("loading");
     try {
-      const found = await findResidues(app.bundleId, app.name, app.path);
-      if (!mounted.current || openRef.current !== app.path) return;
+      const found = await findResidues(app.bundleId, app.name, ref);
+      if (!mounted.current || openRef.current !== ref) return;
       setResidues(found);
       setTicks(initialTicks(found));
       setResidueStatus("ready");
     } catch (e) {
-      if (!mounted.current || openRef.current !== app.path) return;
+      if (!mounted.current || openRef.current !== ref) return;
       setResidueError(errorText(e));
       setResidueStatus("error");
     }
@@ -120,13 +123,14 @@ export function useApplications() {
     setBusy(true);
     setErrorNotice(null);
     try {
-      await uninstallApp(openApp.path, tickedPaths(residues, ticks));
+      const ref = pathRef(openApp);
+      await uninstallApp(ref, tickedPaths(residues, ticks));
       if (!mounted.current) return;
       showSuccess(t.uninstalledNotice(openApp.name, formatBytes(plan.totalBytes)));
       void recordCleaned(plan.totalBytes, plan.itemCount);
-      const left = withoutApp(apps, openApp.path);
-      const keys = (list: readonly AppEntry[]) => sortApps(list, order, locale).map((a) => a.path);
-      setReturnTo(nearestSurvivor(keys(apps), openApp.path, keys(left)));
+      const left = withoutApp(apps, ref);
+      const keys = (list: readonly AppEntry[]) => sortApps(list, order, locale).map(pathRef);
+      setReturnTo(nearestSurvivor(keys(apps), ref, keys(left)));
       setApps(left);
       openRef.current = null;
       setOpenPath(null);
