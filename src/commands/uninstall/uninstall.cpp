@@ -1,6 +1,7 @@
 #include "commands/uninstall/uninstall.hpp"
 
 #include "lib/try.hpp"
+#include "safety/caller_path.hpp"
 #include "safety/trash.hpp"
 
 namespace vornix {
@@ -11,7 +12,8 @@ Result<std::vector<std::string>> uninstall_app(const std::string& app_path, cons
   all.reserve(residue_paths.size() + 1);
   all.push_back(app_path);
   all.insert(all.end(), residue_paths.begin(), residue_paths.end());
-  return move_to_trash(to_paths(all), platform);
+  std::vector<std::filesystem::path> paths = TRY(to_paths(all));
+  return move_to_trash(paths, platform);
 }
 
 Result<std::vector<std::string>> uninstall_linux_app(const std::string& app_path,
@@ -21,7 +23,7 @@ Result<std::vector<std::string>> uninstall_linux_app(const std::string& app_path
     return Err{"Refused: no package system owns this application, so Vornix cannot remove it: " + app_path};
   if (!is_package_kind(kind)) return uninstall_app(app_path, residue_paths, Platform::Linux);
   const std::string target = TRY(package_target(kind, app_path, bundle_id));
-  const PathList residues = to_paths(residue_paths);
+  const PathList residues = TRY(to_paths(residue_paths));
   if (auto refused = cleanup_refusal(residues, Platform::Linux)) return Err{*refused};
   if (auto failed = remove_package(kind, target)) return Err{*failed};
   return move_to_trash(residues, Platform::Linux);
