@@ -33,6 +33,9 @@ export const SCRIPTED_TOOL_NAMES = [
   "tracker3",
   "fc-cache",
   "update-desktop-database",
+  // The Linux profile's runtimes and settings links.
+  "flatpak",
+  "gnome-control-center",
 ] as const;
 
 export type ScriptedToolName = (typeof SCRIPTED_TOOL_NAMES)[number];
