@@ -33,7 +33,7 @@ interface Started {
 }
 
 async function start(lang: Lang, view: string, withStore = true): Promise<Started> {
-  const tools = installScriptedTools();
+  const tools = installScriptedTools(["flatpak"]);
   extra.push(tools.bin);
   const home = linuxHome();
   const root = mkdtempSync(join(tmpdir(), "vornix-e2e-root-"));

@@ -6,13 +6,15 @@ import { formatBytes } from "../shell/format";
 import { useText } from "../shell/LocaleProvider";
 import { AppIcon } from "./AppIcon";
 import { LeftoverGroups } from "./LeftoverGroups";
+import { RemovalPreviewCard } from "./RemovalPreviewCard";
+import { isPackageManaged } from "./removal";
 import type { ApplicationsState } from "./useApplications";
 import type { AppEntry } from "./types";
-import { uninstallerText } from "./UninstallerView.text";
+import { uninstallerLinuxText, uninstallerText } from "./UninstallerView.text";
 
 /** The open application: its card, its leftovers with their ticks, and the foot note. */
 export function AppDetail({ s, app }: { s: ApplicationsState; app: AppEntry }) {
-  const t = useText(uninstallerText);
+  const t = useText(uninstallerText, uninstallerLinuxText);
   const back = useRef<HTMLButtonElement>(null);
   // The row that opened the detail is gone with the list: the way back takes the focus it had.
   useEffect(() => {
@@ -45,6 +47,8 @@ export function AppDetail({ s, app }: { s: ApplicationsState; app: AppEntry }) {
         </div>
         <span className="shrink-0 font-mono text-sm tabular-nums">{formatBytes(app.bundleBytes)}</span>
       </div>
+
+      {isPackageManaged(app) ? <RemovalPreviewCard s={s} app={app} /> : null}
 
       <div className="flex items-center justify-between">
         <h2 className="eyebrow">{t.leftovers}</h2>
@@ -79,7 +83,9 @@ export function AppDetail({ s, app }: { s: ApplicationsState; app: AppEntry }) {
         <LeftoverGroups residues={s.residues} ticks={s.ticks} onToggle={s.toggle} disabled={s.busy} />
       )}
 
-      <p className="font-mono text-[11px] text-muted-foreground">{t.detailNote}</p>
+      <p className="font-mono text-[11px] text-muted-foreground">
+        {isPackageManaged(app) ? t.detailNotePackage : t.detailNote}
+      </p>
     </div>
   );
 }

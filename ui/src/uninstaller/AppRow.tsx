@@ -5,13 +5,13 @@ import { AppIcon } from "./AppIcon";
 import { barPercent, gameDataBytes, hasGameData, monoLine } from "./appList";
 import type { IconCache } from "./iconCache";
 import type { AppEntry } from "./types";
-import { uninstallerText } from "./UninstallerView.text";
+import { uninstallerLinuxText, uninstallerText } from "./UninstallerView.text";
 
 type Props = { app: AppEntry; largest: number; icons: IconCache; onOpen: (app: AppEntry) => void };
 
 /** One application; the whole row opens it, except a system application, which stays plain. */
 export function AppRow({ app, largest, icons, onOpen }: Props) {
-  const t = useText(uninstallerText);
+  const t = useText(uninstallerText, uninstallerLinuxText);
   const line = monoLine(app);
   const size = <span className="shrink-0 font-mono text-[13px] tabular-nums">{formatBytes(app.footprintBytes)}</span>;
 

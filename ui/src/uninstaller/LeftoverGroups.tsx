@@ -3,19 +3,21 @@ import { formatBytes } from "../shell/format";
 import { useText } from "../shell/LocaleProvider";
 import { GAME_CONTAINER, groupByContainer } from "./leftovers";
 import type { Residue } from "./types";
-import { uninstallerText } from "./UninstallerView.text";
+import { uninstallerLinuxText, uninstallerText } from "./UninstallerView.text";
 
 type Props = { residues: Residue[]; ticks: ReadonlySet<string>; onToggle: (path: string) => void; disabled: boolean };
 
 /** One card per place the leftovers were found in; clicking a row toggles its tick. */
 export function LeftoverGroups({ residues, ticks, onToggle, disabled }: Props) {
-  const t = useText(uninstallerText);
+  const t = useText(uninstallerText, uninstallerLinuxText);
   return (
     <div className="space-y-3">
       {groupByContainer(residues).map((g) => (
         <section key={g.container} className="overflow-hidden rounded-xl border border-border bg-card">
           <header className="flex items-center justify-between border-b border-border px-4 py-2">
-            <h3 className="eyebrow">{g.container === GAME_CONTAINER ? t.steamGame : g.container}</h3>
+            <h3 className="eyebrow">
+              {g.container === GAME_CONTAINER ? t.steamGame : (t.containers[g.container] ?? g.container)}
+            </h3>
             <span className="font-mono text-xs tabular-nums text-muted-foreground">{formatBytes(g.totalBytes)}</span>
           </header>
           <ul>

@@ -1,4 +1,5 @@
 import { defineDict, plural } from "../shell/dictionary";
+import { defineLinuxText } from "../shell/platform";
 
 export const uninstallerText = defineDict({
   en: {
@@ -47,6 +48,35 @@ export const uninstallerText = defineDict({
       `${count} ${plural(count, "app", "apps")} · sorted by real footprint, leftovers included · pick one to inspect`,
     steamBreakdown: (bundle: string, data: string) => `app ${bundle} · data ${data}`,
     openApp: (name: string) => `Open ${name}`,
+    removalTitle: "Removal",
+    removalBy: (tool: string) => `Handed to ${tool}`,
+    removalAsks:
+      "The system asks for an administrator's password first. The application itself is removed by its package system, not moved to the Trash.",
+    removalUser: "The application is removed by Flatpak for your account; no password is needed.",
+    removalPackages: (count: number) => `${count} ${plural(count, "package goes", "packages go")}:`,
+    removalErrorTitle: "Unable to prepare the removal",
+    detailNotePackage:
+      "The package system removes the application itself; the checked leftovers go to the Trash — restorable at any time.",
+    confirmHandedOver: (tool: string) => `will be removed by ${tool}, which asks for your password,`,
+    confirmHandedOverUser: (tool: string) => `will be removed by ${tool},`,
+    confirmLeftoversToTrash: (count: number) =>
+      count > 0 ? ` and ${count} ${plural(count, "leftover goes", "leftovers go")} to the Trash` : " — no leftover goes to the Trash",
+    confirmPackageNote: "Only the leftovers stay restorable from the Trash.",
+    removeLabel: "Remove",
+    removedNotice: (name: string, tool: string, size: string) =>
+      `${name} removed by ${tool} — ${size} of leftovers moved to the Trash, restorable.`,
+    cancelledNotice: "Uninstall cancelled — the password prompt was dismissed, so nothing was removed.",
+    containers: {
+      Config: "Settings",
+      Data: "Data",
+      Cache: "Cache",
+      State: "State",
+      Flatpak: "Flatpak data",
+      Snap: "Snap data",
+      Autostart: "Autostart",
+      "Menu entry": "Menu entry",
+      Icons: "Icons",
+    } as Record<string, string>,
   },
   fr: {
     eyebrowDetail: "Désinstaller",
@@ -96,5 +126,60 @@ export const uninstallerText = defineDict({
       `${count} ${plural(count, "app", "apps")} · triées par empreinte réelle, résidus inclus · cliquez pour inspecter`,
     steamBreakdown: (bundle: string, data: string) => `app ${bundle} · données ${data}`,
     openApp: (name: string) => `Ouvrir ${name}`,
+    removalTitle: "Suppression",
+    removalBy: (tool: string) => `Confiée à ${tool}`,
+    removalAsks:
+      "Le système demande d'abord le mot de passe d'un administrateur. L'application elle-même est supprimée par son gestionnaire de paquets, pas déplacée vers la Corbeille.",
+    removalUser: "L'application est supprimée par Flatpak pour votre compte ; aucun mot de passe n'est demandé.",
+    removalPackages: (count: number) => `${count} ${plural(count, "paquet part", "paquets partent")} :`,
+    removalErrorTitle: "Préparation de la suppression impossible",
+    detailNotePackage:
+      "Le gestionnaire de paquets supprime l'application elle-même ; les résidus cochés partent à la Corbeille — restaurables à tout moment.",
+    confirmHandedOver: (tool: string) => `sera supprimée par ${tool}, qui demande votre mot de passe,`,
+    confirmHandedOverUser: (tool: string) => `sera supprimée par ${tool},`,
+    confirmLeftoversToTrash: (count: number) =>
+      count > 0
+        ? ` et ${count} ${plural(count, "résidu part", "résidus partent")} à la Corbeille`
+        : " — aucun résidu ne part à la Corbeille",
+    confirmPackageNote: "Seuls les résidus restent restaurables depuis la Corbeille.",
+    removeLabel: "Supprimer",
+    removedNotice: (name: string, tool: string, size: string) =>
+      `${name} supprimée par ${tool} — ${size} de résidus déplacés vers la Corbeille, restaurables.`,
+    cancelledNotice: "Désinstallation annulée — la demande de mot de passe a été fermée, rien n'a été supprimé.",
+    containers: {
+      Config: "Réglages",
+      Data: "Données",
+      Cache: "Cache",
+      State: "État",
+      Flatpak: "Données Flatpak",
+      Snap: "Données Snap",
+      Autostart: "Démarrage automatique",
+      "Menu entry": "Entrée de menu",
+      Icons: "Icônes",
+    } as Record<string, string>,
+  },
+});
+
+/** The Linux profile's wording: XDG folders, the desktop's Trash, no Full Disk Access. */
+export const uninstallerLinuxText = defineLinuxText(uninstallerText, {
+  en: {
+    leftoverErrorBody:
+      "Vornix couldn't read your settings and data folders (~/.config, ~/.local/share, ~/.cache). The application can still be uninstalled alone.",
+    detailNote:
+      "The application and the checked leftovers go to the Trash — restorable at any time. Nothing is permanently deleted.",
+    noAppsBody: "No application found among the desktop's menu entries, Flatpaks, snaps and ~/Applications.",
+    listErrorBody: (message: string) =>
+      "Vornix couldn't read the installed applications. Check that you may read your home folder, then try again." +
+      (message ? `\n\nDetail: ${message}` : ""),
+  },
+  fr: {
+    leftoverErrorBody:
+      "Vornix n'a pas pu lire vos dossiers de réglages et de données (~/.config, ~/.local/share, ~/.cache). L'application peut tout de même être désinstallée seule.",
+    detailNote:
+      "L'application et les résidus cochés partent à la Corbeille — restaurables à tout moment. Rien n'est supprimé définitivement.",
+    noAppsBody: "Aucune application parmi les entrées de menu du bureau, les Flatpak, les snaps et ~/Applications.",
+    listErrorBody: (message: string) =>
+      "Vornix n'a pas pu lire les applications installées. Vérifiez que vous pouvez lire votre dossier personnel, puis réessayez." +
+      (message ? `\n\nDétail : ${message}` : ""),
   },
 });

@@ -11,6 +11,8 @@ export interface AppEntry {
   version: string | null;
   isSystem: boolean;
   location: "system" | "user" | string;
+  /** Linux only: how the application was installed ("deb", "flatpak-user", "appimage", ...). */
+  kind?: string;
 }
 
 export interface Residue {
@@ -22,3 +24,11 @@ export interface Residue {
 }
 
 export type SortOrder = "size" | "name";
+
+/** What removing a package-managed Linux application takes along, before the system asks. */
+export interface RemovalPreview {
+  kind: string;
+  target: string;
+  packages: string[];
+  needsAuthorisation: boolean;
+}
