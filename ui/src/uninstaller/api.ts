@@ -13,9 +13,16 @@ export const uninstallApp = (app: AppEntry, residuePaths: string[]) =>
     invoke<string[]>(
       "uninstall_app",
       app.kind
-        ? { appPath: pathRef(app), residuePaths, kind: app.kind, bundleId: app.bundleId }
+        ? { appPath: pathRef(app), residuePaths, kind: app.kind, bundleId: app.bundleId, package: app.package ?? null }
         : { appPath: pathRef(app), residuePaths },
     ),
   );
 export const previewUninstall = (app: AppEntry) =>
-  worded(invoke<RemovalPreview>("preview_uninstall", { appPath: pathRef(app), kind: app.kind ?? "", bundleId: app.bundleId }));
+  worded(
+    invoke<RemovalPreview>("preview_uninstall", {
+      appPath: pathRef(app),
+      kind: app.kind ?? "",
+      bundleId: app.bundleId,
+      package: app.package ?? null,
+    }),
+  );

@@ -14,6 +14,8 @@ export interface AppEntry {
   location: "system" | "user" | string;
   /** Linux only: how the application was installed ("deb", "flatpak-user", "appimage", ...). */
   kind?: string;
+  /** Linux only: the name its package system knows it by, when one does. */
+  package?: string | null;
 }
 
 export interface Residue {
