@@ -11,6 +11,23 @@ export interface AppEntry {
   version: string | null;
   isSystem: boolean;
   location: "system" | "user" | string;
+  // The Linux profile's own keys; absent in the macOS profile.
+  kind?: AppKind;
+  package?: string | null;
+  desktopFile?: string | null;
+  matchKeys?: LinuxMatchKeys;
+}
+
+// How an application came onto a Linux desktop.
+export type AppKind = "deb" | "flatpak-user" | "flatpak-system" | "snap" | "appimage" | "user" | "local";
+
+// What a Linux application's own files are named after (each null when its entry lacks it).
+export interface LinuxMatchKeys {
+  desktopStem: string | null;
+  flatpakId: string | null;
+  execName: string | null;
+  wmClass: string | null;
+  snapName: string | null;
 }
 
 export interface Residue {
