@@ -5,14 +5,15 @@ import { Skeleton } from "../shell/components/Skeleton";
 import { formatBytes } from "../shell/format";
 import { useText } from "../shell/LocaleProvider";
 import { AppIcon } from "./AppIcon";
+import { iconPath } from "./appList";
 import { LeftoverGroups } from "./LeftoverGroups";
 import type { ApplicationsState } from "./useApplications";
 import type { AppEntry } from "./types";
-import { uninstallerText } from "./UninstallerView.text";
+import { uninstallerLinuxText, uninstallerText } from "./UninstallerView.text";
 
 /** The open application: its card, its leftovers with their ticks, and the foot note. */
 export function AppDetail({ s, app }: { s: ApplicationsState; app: AppEntry }) {
-  const t = useText(uninstallerText);
+  const t = useText(uninstallerText, uninstallerLinuxText);
   const back = useRef<HTMLButtonElement>(null);
   // The row that opened the detail is gone with the list: the way back takes the focus it had.
   useEffect(() => {
@@ -33,7 +34,7 @@ export function AppDetail({ s, app }: { s: ApplicationsState; app: AppEntry }) {
       {s.errorNotice ? <Notice kind="error" message={s.errorNotice} /> : null}
 
       <div className="flex items-center gap-4 rounded-xl border border-border bg-card px-5 py-4">
-        <AppIcon path={app.path} name={app.name} size={44} cache={s.icons} />
+        <AppIcon path={iconPath(app)} name={app.name} size={44} cache={s.icons} />
         <div className="min-w-0 flex-1">
           <div className="truncate text-[15px] font-semibold" title={app.name}>
             {app.name}

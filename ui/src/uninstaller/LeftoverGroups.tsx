@@ -3,13 +3,13 @@ import { formatBytes } from "../shell/format";
 import { useText } from "../shell/LocaleProvider";
 import { GAME_CONTAINER, groupByContainer } from "./leftovers";
 import type { Residue } from "./types";
-import { uninstallerText } from "./UninstallerView.text";
+import { uninstallerLinuxText, uninstallerText } from "./UninstallerView.text";
 
 type Props = { residues: Residue[]; ticks: ReadonlySet<string>; onToggle: (path: string) => void; disabled: boolean };
 
 /** One card per place the leftovers were found in; clicking a row toggles its tick. */
 export function LeftoverGroups({ residues, ticks, onToggle, disabled }: Props) {
-  const t = useText(uninstallerText);
+  const t = useText(uninstallerText, uninstallerLinuxText);
   return (
     <div className="space-y-3">
       {groupByContainer(residues).map((g) => (

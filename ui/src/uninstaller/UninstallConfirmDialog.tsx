@@ -3,12 +3,12 @@ import { ConfirmDialog } from "../shell/components/ConfirmDialog";
 import { formatBytes } from "../shell/format";
 import { useText } from "../shell/LocaleProvider";
 import type { UninstallPlan } from "./leftovers";
-import { uninstallerText } from "./UninstallerView.text";
+import { uninstallerLinuxText, uninstallerText } from "./UninstallerView.text";
 
 type Props = { open: boolean; onOpenChange: (open: boolean) => void; name: string; plan: UninstallPlan; onConfirm: () => void };
 
 export function UninstallConfirmDialog({ open, onOpenChange, name, plan, onConfirm }: Props) {
-  const t = useText(uninstallerText);
+  const t = useText(uninstallerText, uninstallerLinuxText);
   const size = formatBytes(plan.totalBytes);
   return (
     <ConfirmDialog

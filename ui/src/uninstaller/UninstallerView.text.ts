@@ -1,4 +1,5 @@
 import { defineDict, plural } from "../shell/dictionary";
+import { defineLinuxText } from "../shell/platform";
 
 export const uninstallerText = defineDict({
   en: {
@@ -47,6 +48,13 @@ export const uninstallerText = defineDict({
       `${count} ${plural(count, "app", "apps")} · sorted by real footprint, leftovers included · pick one to inspect`,
     steamBreakdown: (bundle: string, data: string) => `app ${bundle} · data ${data}`,
     openApp: (name: string) => `Open ${name}`,
+    kindDeb: "Debian package",
+    kindFlatpakUser: "Flatpak · user",
+    kindFlatpakSystem: "Flatpak · system",
+    kindSnap: "Snap",
+    kindAppImage: "AppImage",
+    kindUser: "Your entry",
+    kindLocal: "Local install",
   },
   fr: {
     eyebrowDetail: "Désinstaller",
@@ -96,5 +104,42 @@ export const uninstallerText = defineDict({
       `${count} ${plural(count, "app", "apps")} · triées par empreinte réelle, résidus inclus · cliquez pour inspecter`,
     steamBreakdown: (bundle: string, data: string) => `app ${bundle} · données ${data}`,
     openApp: (name: string) => `Ouvrir ${name}`,
+    kindDeb: "Paquet Debian",
+    kindFlatpakUser: "Flatpak · utilisateur",
+    kindFlatpakSystem: "Flatpak · système",
+    kindSnap: "Snap",
+    kindAppImage: "AppImage",
+    kindUser: "Votre entrée",
+    kindLocal: "Installation locale",
+  },
+});
+
+/** The Linux profile's wording: desktop entries, packages and the freedesktop Trash. */
+export const uninstallerLinuxText = defineLinuxText(uninstallerText, {
+  en: {
+    leftoverErrorBody:
+      "Vornix couldn't read the folders where an application keeps its files (~/.config, ~/.local/share, ~/.cache). The application itself can still be removed.",
+    detailNote:
+      "The application and the checked leftovers go to the Trash — restorable at any time. Nothing is permanently deleted.",
+    noAppsBody:
+      "No application found in /usr/share/applications, ~/.local/share/applications, the Flatpak and Snap folders or ~/Applications.",
+    listErrorBody: (message: string) =>
+      "Vornix couldn't read the application folders (/usr/share/applications, ~/.local/share/applications). Check that you may read them, then try again." +
+      (message ? `\n\nDetail: ${message}` : ""),
+    listNote:
+      "Select an application to view its leftovers and uninstall it. Sizes of packages are the packages' own figures. Applications of Debian packages and of the system Flatpak installation are marked System.",
+  },
+  fr: {
+    leftoverErrorBody:
+      "Vornix n'a pas pu lire les dossiers où une application garde ses fichiers (~/.config, ~/.local/share, ~/.cache). L'application elle-même peut tout de même être retirée.",
+    detailNote:
+      "L'application et les résidus cochés partent à la Corbeille — restaurables à tout moment. Rien n'est supprimé définitivement.",
+    noAppsBody:
+      "Aucune application détectée dans /usr/share/applications, ~/.local/share/applications, les dossiers Flatpak et Snap ou ~/Applications.",
+    listErrorBody: (message: string) =>
+      "Vornix n'a pas pu lire les dossiers d'applications (/usr/share/applications, ~/.local/share/applications). Vérifiez que vous pouvez les lire, puis réessayez." +
+      (message ? `\n\nDétail : ${message}` : ""),
+    listNote:
+      "Sélectionnez une application pour voir ses résidus et la désinstaller. La taille d'un paquet est celle qu'il annonce. Les applications des paquets Debian et de l'installation Flatpak du système sont marquées Système.",
   },
 });

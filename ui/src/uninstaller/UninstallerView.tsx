@@ -1,5 +1,6 @@
 import { Check, HardDrive, PackageX, Trash2 } from "lucide-react";
 import { openFdaSettings } from "../shell/commands";
+import { currentPlatform } from "../shell/platform";
 import { Button } from "../shell/components/Button";
 import { EmptyState } from "../shell/components/EmptyState";
 import { Notice } from "../shell/components/Notice";
@@ -12,11 +13,11 @@ import { AppDetail } from "./AppDetail";
 import { AppList } from "./AppList";
 import type { SortOrder } from "./types";
 import { UninstallConfirmDialog } from "./UninstallConfirmDialog";
-import { uninstallerText } from "./UninstallerView.text";
+import { uninstallerLinuxText, uninstallerText } from "./UninstallerView.text";
 import { useApplications } from "./useApplications";
 
 export function UninstallerView() {
-  const t = useText(uninstallerText);
+  const t = useText(uninstallerText, uninstallerLinuxText);
   const s = useApplications();
 
   if (s.openApp && s.plan) {
@@ -97,7 +98,10 @@ export function UninstallerView() {
         description={t.listErrorBody(s.listError)}
         actions={
           <>
-            <Button onClick={() => void openFdaSettings().catch(() => undefined)}>{t.openFda}</Button>
+            {/* Linux has no Full Disk Access to grant. */}
+            {currentPlatform() === "linux" ? null : (
+              <Button onClick={() => void openFdaSettings().catch(() => undefined)}>{t.openFda}</Button>
+            )}
             <Button variant="outline" onClick={() => void s.reload()}>
               {t.retry}
             </Button>
