@@ -22,6 +22,7 @@
 #include "lib/hex.hpp"
 #include "lib/json_parse.hpp"
 #include "platform/listen_backlog.hpp"
+#include "platform/peer_hangup.hpp"
 #include "platform/random_bytes.hpp"
 #include "platform/wake_signal.hpp"
 #include "shell/assets.hpp"
@@ -214,10 +215,10 @@ struct Bridge::Impl {
     if (streams.empty()) return;
     std::vector<pollfd> fds;
     fds.reserve(streams.size());
-    for (auto& s : streams) fds.push_back({s->fd, POLLRDHUP, 0});
+    for (auto& s : streams) fds.push_back({s->fd, peer_hangup_events(), 0});
     if (::poll(fds.data(), fds.size(), 0) <= 0) return;
     for (std::size_t i = 0; i < fds.size(); ++i)
-      if (fds[i].revents & (POLLRDHUP | POLLHUP | POLLERR | POLLNVAL)) {
+      if (peer_hung_up(fds[i].revents)) {
         streams[i]->departed = true;
         streams[i]->close();
       }
@@ -515,7 +516,7 @@ void Bridge::serve() {
     fds.assign({{server_fd, POLLIN, 0}, {d.wake->fd(), POLLIN, 0}});
     // The server does not watch a parked listener's socket; here its hang-up wakes the loop.
     for (auto& s : d.streams)
-      if (!s->departed) fds.push_back({s->fd, POLLRDHUP, 0});
+      if (!s->departed) fds.push_back({s->fd, peer_hangup_events(), 0});
     const int ready = ::poll(fds.data(), fds.size(), static_cast<int>(std::clamp<long long>(wait, 0, INT_MAX)));
     if (ready > 0 && (fds[1].revents & POLLIN)) d.wake->drain();
     if (ready > 0 && std::any_of(fds.begin() + 2, fds.end(), [](const pollfd& f) { return f.revents != 0; }))

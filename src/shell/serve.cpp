@@ -1,6 +1,5 @@
 #include "shell/serve.hpp"
 
-#include <fcntl.h>
 #include <unistd.h>
 #include <signal.h>
 
@@ -9,6 +8,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "platform/cloexec_pipe.hpp"
 #include "shell/startup.hpp"
 #include "shell/bridge.hpp"
 #include "command/events.hpp"
@@ -45,7 +45,7 @@ int run_serve(int port, std::function<void(const std::string& url)> on_ready, co
   // do: libraries start threads of their own before main (WebKit's allocator does), and any
   // thread with the signal unblocked would take the default action and end the process.
   int stop_pipe[2];
-  if (::pipe2(stop_pipe, O_CLOEXEC) != 0) {
+  if (!cloexec_pipe(stop_pipe)) {
     std::fprintf(stderr, "vornix: cannot create a pipe\n");
     return 1;
   }

@@ -1,8 +1,6 @@
 #include "commands/duplicates/build_groups.hpp"
 
 #include <fcntl.h>
-#include <oneapi/tbb/enumerable_thread_specific.h>
-#include <oneapi/tbb/parallel_for.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -88,19 +86,18 @@ DuplicateScan build_groups(std::vector<Candidate> candidates, const DupProgress&
   if (step < 2) step = 1;
   std::vector<std::optional<std::string>> digests(list.size());
   std::atomic<std::uint64_t> done{0};
-  oneapi::tbb::enumerable_thread_specific<OpenFolder> folders;
-  run_on_walk_pool([&] {
-    oneapi::tbb::parallel_for(
-        oneapi::tbb::blocked_range<std::size_t>(0, list.size(), 1),
-        [&](const oneapi::tbb::blocked_range<std::size_t>& r) {
-          for (std::size_t k = r.begin(); k != r.end(); ++k) {
-            const std::size_t i = order[k];
-            digests[i] = hash_in_folder(folders.local(), list[i]);
-            const std::uint64_t d = done.fetch_add(1, std::memory_order_relaxed) + 1;
-            if ((d % step == 0 || d == total) && progress) progress("hashing", path_text(list[i].path), d, total);
-          }
-        },
-        oneapi::tbb::simple_partitioner());
+  std::vector<OpenFolder> folders(static_cast<std::size_t>(walk_pool_threads()));
+  parallel_for_on_walk_pool(list.size(), [&](std::size_t k, int worker) {
+    const std::size_t i = order[k];
+    if (worker >= 0 && static_cast<std::size_t>(worker) < folders.size()) {
+      digests[i] = hash_in_folder(folders[static_cast<std::size_t>(worker)], list[i]);
+    } else {
+      OpenFolder alone;  // a slot the pool did not announce: no folder kept between files
+      digests[i] = hash_in_folder(alone, list[i]);
+      if (alone.fd >= 0) close(alone.fd);
+    }
+    const std::uint64_t d = done.fetch_add(1, std::memory_order_relaxed) + 1;
+    if ((d % step == 0 || d == total) && progress) progress("hashing", path_text(list[i].path), d, total);
   });
   for (const OpenFolder& f : folders)
     if (f.fd >= 0) close(f.fd);

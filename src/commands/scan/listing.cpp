@@ -2,6 +2,7 @@
 
 #include "lib/path_text.hpp"
 #include "platform/list_names.hpp"
+#include "platform/stat_times.hpp"
 
 namespace vornix {
 
@@ -38,7 +39,8 @@ std::string first_chars(const std::string& text, std::size_t n) {
 }
 
 SysTime mtime_of(const struct stat& st) {
-  const auto since = std::chrono::seconds(st.st_mtim.tv_sec) + std::chrono::nanoseconds(st.st_mtim.tv_nsec);
+  const timespec t = modified_time(st);
+  const auto since = std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
   return SysTime(std::chrono::duration_cast<SysTime::duration>(since));
 }
 

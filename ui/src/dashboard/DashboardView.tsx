@@ -5,7 +5,7 @@ import { EmptyTrashDialog } from "../shell/components/EmptyTrashDialog";
 import { ViewHeader } from "../shell/components/ViewHeader";
 import { formatBytes, formatUptime } from "../shell/format";
 import { useText } from "../shell/LocaleProvider";
-import type { ViewProps } from "../shell/views";
+import type { ViewProps } from "../shell/viewTypes";
 import { Card } from "./Card";
 import { dashboardText, dashboardLinuxText } from "./DashboardView.text";
 import { BatteryCard, MemoryCard, ProcessorCard, ReclaimedCard, TemperatureCard } from "./FigureCards";

@@ -9,7 +9,7 @@ import { openFdaSettings } from "../shell/commands";
 import { formatBytes, formatCount } from "../shell/format";
 import { useText } from "../shell/LocaleProvider";
 import { duplicatesText, duplicatesLinuxText } from "./DuplicatesView.text";
-import { ExclusionList } from "./ExclusionList";
+import { ExclusionList } from "../shell/exclusions/ExclusionList";
 import { GroupList } from "./GroupList";
 import { ScanProgressCard } from "./ScanProgressCard";
 import { reclaimableBytes, totalFiles } from "./selection";

@@ -7,5 +7,3 @@ import type { DuplicateScan } from "./types";
 export const scanDuplicates = (excludes: readonly string[]) =>
   invoke<DuplicateScan>("scan_duplicates", { root: null, minBytes: null, excludes: [...excludes] });
 export const trashSelected = (paths: string[]) => worded(invoke<string[]>("trash_selected", { paths }));
-export const pickFolder = (title: string) =>
-  invoke<string | null>("plugin:dialog|open", { directory: true, multiple: false, title });

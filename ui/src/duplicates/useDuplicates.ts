@@ -12,7 +12,7 @@ import { useMounted } from "../shell/useMounted";
 import { useTimedNotice } from "../shell/useTimedNotice";
 import { scanDuplicates, trashSelected } from "./api";
 import { duplicatesText, duplicatesLinuxText } from "./DuplicatesView.text";
-import { exclusionStore } from "./exclusions";
+import { exclusionStore } from "../shell/exclusions/exclusions";
 import { sizeByPath, sumBytes, toggled } from "./selection";
 import type { DupProgress, DuplicateScan } from "./types";
 import { viewCache } from "./viewCache";

@@ -7,7 +7,7 @@ import { Button } from "../shell/components/Button";
 import { cn } from "../shell/cn";
 import { formatBytes } from "../shell/format";
 import { useText } from "../shell/LocaleProvider";
-import type { ViewId } from "../shell/views";
+import type { ViewId } from "../shell/viewTypes";
 import { hidePanel, openMain } from "./api";
 import { DiskSummary } from "./DiskSummary";
 import { temperatureTone } from "./donut";

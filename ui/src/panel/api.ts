@@ -1,6 +1,6 @@
 // The commands only the menu-bar panel calls.
 import { invoke } from "../shell/bridge";
-import type { ViewId } from "../shell/views";
+import type { ViewId } from "../shell/viewTypes";
 import type { DiskBreakdown } from "./types";
 
 export const getDiskBreakdown = () => invoke<DiskBreakdown>("get_disk_breakdown");

@@ -9,7 +9,7 @@ import { useLocale, useText } from "../shell/LocaleProvider";
 import { themeStore, type ThemeMode } from "../shell/theme";
 import { useMounted } from "../shell/useMounted";
 import { useTheme } from "../shell/useTheme";
-import { ExclusionList } from "../duplicates/ExclusionList";
+import { ExclusionList } from "../shell/exclusions/ExclusionList";
 import { settingsText, settingsLinuxText } from "./SettingsView.text";
 import { SystemShortcuts } from "./SystemShortcuts";
 import { currentPlatform } from "../shell/platform";

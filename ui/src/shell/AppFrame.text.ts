@@ -9,8 +9,6 @@ export const frameText = defineDict({
     dark: "Dark",
     system: "System",
     close: "Close",
-    comingTitle: "Not available yet",
-    comingDesc: "This part of Vornix arrives in a coming version.",
   },
   fr: {
     search: "Rechercher",
@@ -20,7 +18,5 @@ export const frameText = defineDict({
     dark: "Sombre",
     system: "Système",
     close: "Fermer",
-    comingTitle: "Pas encore disponible",
-    comingDesc: "Cette partie de Vornix arrive dans une prochaine version.",
   },
 });

@@ -1,5 +1,5 @@
 import { defineDict } from "./dictionary";
-import type { ViewId } from "./views";
+import type { ViewId } from "./viewTypes";
 
 type Labels = Record<ViewId, string> & { tools: string; system: string };
 

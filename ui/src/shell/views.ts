@@ -1,6 +1,7 @@
-// The eleven views: ids, sidebar groups, icons, and the module of each view that exists.
+// The eleven views: sidebar groups, icons, and the module of each view.
 // Labels live in views.text.ts.
 import type { ComponentType } from "react";
+import type { ViewId, ViewProps } from "./viewTypes";
 import {
   Copy,
   HardDrive,
@@ -16,25 +17,12 @@ import {
   type LucideIcon,
 } from "lucide-react";
 
-export const VIEW_IDS = [
-  "dashboard",
-  "smart-scan",
-  "duplicates",
-  "uninstaller",
-  "space-lens",
-  "startup",
-  "maintenance",
-  "tweaks",
-  "privacy",
-  "permissions",
-  "settings",
-] as const;
+export type { ViewId, ViewProps } from "./viewTypes";
 
-export type ViewId = (typeof VIEW_IDS)[number];
 export type ViewGroup = "tools" | "system";
 
 export function isViewId(v: unknown): v is ViewId {
-  return typeof v === "string" && (VIEW_IDS as readonly string[]).includes(v);
+  return typeof v === "string" && Object.hasOwn(VIEW_LOADERS, v);
 }
 
 export interface ViewDef {
@@ -59,18 +47,13 @@ export const SIDEBAR_VIEWS: readonly ViewDef[] = [
 
 export const SETTINGS_VIEW: ViewDef = { id: "settings", group: "system", icon: Settings };
 
-/** What the frame gives every view: a way to ask for another view. */
-export interface ViewProps {
-  onNavigate: (id: ViewId) => void;
-}
-
 type ViewLoader = () => Promise<ComponentType<ViewProps>>;
 
 /**
- * Each built view, loaded on first visit into a chunk of its own; a view without an entry shows
- * "Not available yet". Adding a view is one line here.
+ * Each view, loaded on first visit into a chunk of its own; the record makes the compiler refuse a
+ * missing or unknown id. Adding a view is its id in viewTypes.ts and one line here.
  */
-export const VIEW_LOADERS: Partial<Record<ViewId, ViewLoader>> = {
+export const VIEW_LOADERS: Record<ViewId, ViewLoader> = {
   dashboard: () => import("../dashboard/DashboardView").then((m) => m.DashboardView),
   "smart-scan": () => import("../smart-scan/SmartScanView").then((m) => m.SmartScanView),
   settings: () => import("../settings/SettingsView").then((m) => m.SettingsView),
@@ -83,3 +66,6 @@ export const VIEW_LOADERS: Partial<Record<ViewId, ViewLoader>> = {
   privacy: () => import("../privacy/PrivacyView").then((m) => m.PrivacyView),
   permissions: () => import("../permissions/PermissionsView").then((m) => m.PermissionsView),
 };
+
+/** Every view id, in the order of the loaders. */
+export const VIEW_IDS = Object.keys(VIEW_LOADERS) as ViewId[];

@@ -1,7 +1,7 @@
 // The duplicate scan's excluded folders, kept under "vornix.dup.excludes" as a JSON array of
 // absolute paths, read once at page load. Both editors (this view's and Settings') and the scan
 // share the one store, so they always see the same list.
-import { STORAGE_KEYS, readStored, writeStored } from "../shell/storage";
+import { STORAGE_KEYS, readStored, writeStored } from "../storage";
 
 /** A JSON array of strings; non-string members are dropped, anything else reads as empty. */
 export function parseExcludes(raw: string | null): string[] {

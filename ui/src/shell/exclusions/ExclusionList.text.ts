@@ -1,4 +1,4 @@
-import { defineDict } from "../shell/dictionary";
+import { defineDict } from "../dictionary";
 
 export const exclusionListText = defineDict({
   en: {

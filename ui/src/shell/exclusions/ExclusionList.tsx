@@ -1,10 +1,13 @@
 import { Folder, FolderPlus, X } from "lucide-react";
-import { Button } from "../shell/components/Button";
-import { useText } from "../shell/LocaleProvider";
-import { pickFolder } from "./api";
+import { Button } from "../components/Button";
+import { useText } from "../LocaleProvider";
+import { invoke } from "../bridge";
 import { chipLabel, exclusionStore } from "./exclusions";
 import { exclusionListText } from "./ExclusionList.text";
 import { useExclusions } from "./useExclusions";
+
+const pickFolder = (title: string) =>
+  invoke<string | null>("plugin:dialog|open", { directory: true, multiple: false, title });
 
 /** The folders the duplicate scan skips, as chips, with "Add folder…" through the folder picker. */
 export function ExclusionList() {

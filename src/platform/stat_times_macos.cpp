@@ -1,0 +1,8 @@
+#include "platform/stat_times.hpp"
+
+namespace vornix {
+
+timespec modified_time(const struct stat& st) { return st.st_mtimespec; }
+timespec changed_time(const struct stat& st) { return st.st_ctimespec; }
+
+}  // namespace vornix
