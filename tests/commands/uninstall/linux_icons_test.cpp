@@ -8,6 +8,7 @@
 #include "commands/uninstall/icon_theme.hpp"
 #include "commands/uninstall/icons.hpp"
 #include "platform/temp_dir.hpp"
+#include "shell/command_table.hpp"
 #include "support/test_env.hpp"
 
 namespace vornix {
@@ -172,6 +173,35 @@ TEST_F(ThemedDesktop, IconsByApplicationId) {
                  icon_file_name((home / ".local/share/flatpak/exports/share/applications/org.example.Maps.desktop").string()));
   EXPECT_TRUE(linux_app_icon_for_id(dirs, "org.example.Maps"));
   EXPECT_FALSE(linux_app_icon_for_id(dirs, "org.example.Absent"));
+}
+
+TEST_F(ThemedDesktop, TheLinuxProfilesCommandsAnswerForDesktopIdsAndEntries) {
+  const fs::path editor = app("svg-only", "Icon=vector\n");
+  AppHandle linux_app;
+  linux_app.platform = Platform::Linux;
+  linux_app.system_root = root;
+  const struct {
+    std::string command;
+    Json args;
+    bool image;
+  } cases[] = {
+      {"get_app_icon", Json{{"appPath", editor.string()}}, true},
+      {"get_app_icon_for_client", Json{{"client", "svg-only"}, {"isPath", false}}, true},
+      {"get_app_icon_for_client", Json{{"client", "svg-only.desktop"}, {"isPath", false}}, true},
+      {"get_app_icon_for_client", Json{{"client", editor.string()}, {"isPath", true}}, true},
+      {"get_app_icon_for_client", Json{{"client", "com.example.unknown"}, {"isPath", false}}, false},
+  };
+  for (const auto& c : cases) {
+    const auto out = invoke_and_wait(linux_app, c.command, c.args);
+    ASSERT_TRUE(out && out->ok) << c.args.dump();
+    EXPECT_EQ(out->value.is_string(), c.image) << c.args.dump();
+  }
+  const auto listed = invoke_and_wait(linux_app, "list_applications", Json{{"locale", "fr"}});
+  ASSERT_TRUE(listed && listed->ok);
+  ASSERT_EQ(listed->value.size(), 1u);
+  EXPECT_EQ(listed->value[0]["bundleId"], "svg-only");
+  EXPECT_EQ(listed->value[0]["kind"], "local");
+  EXPECT_EQ(listed->value[0]["desktopFile"], editor.string());
 }
 
 TEST(IconThemeIndex, DirectoriesListedAndMeasured) {

@@ -92,8 +92,9 @@ describe("Linux records", () => {
   it("the Linux wording names no macOS place, in either language", () => {
     for (const lang of ["en", "fr"] as const) {
       const t = platformText(uninstallerText, lang, uninstallerLinuxText, "linux");
-      const { openFda: _hiddenOnLinux, ...shown } = t;
-      const texts = Object.values(shown).map((v) => (typeof v === "function" ? (v as (...a: unknown[]) => string)(1, 2) : v));
+      // "Open Full Disk Access" is not shown on Linux.
+      const shown = Object.entries(t).filter(([key]) => key !== "openFda").map(([, v]) => v as unknown);
+      const texts = shown.map((v) => (typeof v === "function" ? (v as (...a: unknown[]) => string)(1, 2) : v));
       expect(texts.join("\n")).not.toMatch(/Mac|macOS|Finder|Dock|Spotlight|System Settings|Réglages Système|~\/Library|\/Applications or/);
     }
   });
