@@ -4,29 +4,9 @@
 
 #include <filesystem>
 
-#include "lib/hex.hpp"
+#include "lib/path_uri.hpp"
 
 namespace vornix {
-namespace {
-
-// A file:// URI of an absolute path: every byte outside the unreserved set and "/" is
-// percent-encoded, so the URI never starts with "-" and holds no quote or backslash.
-std::string file_uri(const std::string& abs) {
-  std::string out = "file://";
-  for (unsigned char c : abs) {
-    const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
-                       c == '.' || c == '_' || c == '~' || c == '/';
-    if (plain) {
-      out.push_back(static_cast<char>(c));
-    } else {
-      out.push_back('%');
-      append_hex(out, c, HexCase::upper);
-    }
-  }
-  return out;
-}
-
-}  // namespace
 
 ProcessOutcome reveal_in_file_manager(const std::string& path) {
   // `open -R` fails on an item that does not exist; the file manager would not say so.

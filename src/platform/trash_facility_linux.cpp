@@ -9,8 +9,8 @@
 #include <cstdio>
 #include <string>
 
-#include "lib/hex.hpp"
 #include "lib/path_text.hpp"
+#include "lib/path_uri.hpp"
 #include "lib/process.hpp"
 #include "lib/try.hpp"
 #include "platform/bounded_read.hpp"
@@ -172,20 +172,7 @@ bool write_all(int fd, const std::string& text) {
 
 }  // namespace
 
-std::string trash_info_path_value(std::string_view path) {
-  std::string out;
-  for (unsigned char c : path) {
-    const bool keep = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
-                      c == '.' || c == '_' || c == '~' || c == '/';
-    if (keep) {
-      out += static_cast<char>(c);
-    } else {
-      out += '%';
-      append_hex(out, c, HexCase::upper);
-    }
-  }
-  return out;
-}
+std::string trash_info_path_value(std::string_view path) { return percent_encode_path(path); }
 
 std::string trash_info_text(std::string_view path_value, std::time_t deleted_at) {
   struct tm local {};

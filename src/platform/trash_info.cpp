@@ -1,14 +1,9 @@
 #include "platform/trash_info.hpp"
 
+#include "lib/path_uri.hpp"
+
 namespace vornix {
 namespace {
-
-int hex_digit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
-}
 
 // Key files allow blanks around the key and the "=".
 std::string_view trim_blanks(std::string_view s) {
@@ -18,24 +13,6 @@ std::string_view trim_blanks(std::string_view s) {
 }
 
 }  // namespace
-
-std::optional<std::string> decode_trash_info_path(std::string_view value) {
-  std::string out;
-  out.reserve(value.size());
-  for (std::size_t i = 0; i < value.size(); ++i) {
-    if (value[i] != '%') {
-      if (value[i] == '\0') return std::nullopt;
-      out += value[i];
-      continue;
-    }
-    if (i + 2 >= value.size()) return std::nullopt;
-    const int hi = hex_digit(value[i + 1]), lo = hex_digit(value[i + 2]);
-    if (hi < 0 || lo < 0 || (hi == 0 && lo == 0)) return std::nullopt;
-    out += static_cast<char>(hi * 16 + lo);
-    i += 2;
-  }
-  return out;
-}
 
 std::optional<TrashInfo> parse_trash_info(std::string_view text) {
   if (text.size() > kTrashInfoMaxBytes) return std::nullopt;
@@ -71,7 +48,7 @@ std::optional<TrashInfo> parse_trash_info(std::string_view text) {
     *slot = std::string(value);
   }
   if (!path_value) return std::nullopt;
-  std::optional<std::string> path = decode_trash_info_path(*path_value);
+  std::optional<std::string> path = percent_decode_path(*path_value);
   if (!path || path->empty()) return std::nullopt;
   return TrashInfo{std::move(*path), date.value_or("")};
 }

@@ -23,8 +23,4 @@ struct TrashInfo {
 
 std::optional<TrashInfo> parse_trash_info(std::string_view text);
 
-// The inverse of trash_info_path_value: "%XX" escapes undone; a malformed escape or a NUL byte
-// gives none.
-std::optional<std::string> decode_trash_info_path(std::string_view value);
-
 }  // namespace vornix

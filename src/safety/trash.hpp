@@ -11,8 +11,8 @@
 
 namespace vornix {
 
-// Each returns the moved paths as text (in order), or one error string. The paths are judged
-// with the tables of `platform`.
+// Each returns the moved paths (in order) as text, or as a file URI where the text would not be
+// exact, or one error string. The paths are judged with the tables of `platform`.
 using PathList = std::vector<std::filesystem::path>;
 Result<std::vector<std::string>> move_to_trash(const PathList& paths, Platform platform);           // cleanup rule
 Result<std::vector<std::string>> move_lens_to_trash(const PathList& paths, Platform platform);      // tree selection
@@ -20,8 +20,5 @@ Result<std::vector<std::string>> move_selected_to_trash(const PathList& paths, P
 
 // The shared frame: the three operations above are this with their rule.
 Result<std::vector<std::string>> trash_batch(Rule rule, const PathList& paths, Platform platform);
-
-// Strings from the command interface to paths, unchanged.
-std::vector<std::filesystem::path> to_paths(const std::vector<std::string>& texts);
 
 }  // namespace vornix

@@ -6,6 +6,7 @@
 
 #include "fs_walk/fs_walk.hpp"
 #include "lib/path_text.hpp"
+#include "lib/path_uri.hpp"
 #include "lib/try.hpp"
 #include "platform/mount_table.hpp"
 #include "platform/open_beneath.hpp"
@@ -111,7 +112,7 @@ Result<std::vector<std::string>> trash_batch(Rule rule, const PathList& paths, P
       failure = "Failed to move to Trash: " + e.error();
       break;
     }
-    moved.push_back(path_text(p.given));
+    moved.push_back(exact_path_text(p.given));
     record.push_back({*e, dir_size(e->in_trash).bytes, {}});
   }
   // What went to the Trash can be put back, even when the batch stopped part way; a record
@@ -131,10 +132,6 @@ Result<std::vector<std::string>> move_lens_to_trash(const PathList& paths, Platf
 
 Result<std::vector<std::string>> move_selected_to_trash(const PathList& paths, Platform platform) {
   return trash_batch(Rule::FileSelection, paths, platform);
-}
-
-std::vector<fs::path> to_paths(const std::vector<std::string>& texts) {
-  return std::vector<fs::path>(texts.begin(), texts.end());
 }
 
 }  // namespace vornix

@@ -6,6 +6,7 @@
 #include "lib/file_lock.hpp"
 #include "lib/json_parse.hpp"
 #include "lib/path_text.hpp"
+#include "lib/path_uri.hpp"
 #include "lib/saturating.hpp"
 #include "lib/try.hpp"
 #include "platform/app_data.hpp"
@@ -26,13 +27,13 @@ namespace fs = std::filesystem;
 constexpr std::size_t kRecordDepth = 16;
 
 // Paths are kept byte for byte: percent-encoded, since a name need not be valid UTF-8.
-std::string encode(const fs::path& p) { return trash_info_path_value(p.native()); }
+std::string encode(const fs::path& p) { return percent_encode_path(p.native()); }
 
 // A path as recorded, or none where it does not name exactly one file (a NUL byte, written
 // out or escaped, would end it early).
 std::optional<fs::path> decode(const Json& j) {
   if (!j.is_string()) return std::nullopt;
-  std::optional<std::string> bytes = decode_trash_info_path(j.get_ref<const std::string&>());
+  std::optional<std::string> bytes = percent_decode_path(j.get_ref<const std::string&>());
   if (!bytes || bytes->empty()) return std::nullopt;
   return fs::path(std::move(*bytes));
 }

@@ -56,19 +56,13 @@ int run_call(int argc, char** argv) {
     return 2;
   }
   const std::string& name = pos[0];
-  const bool plugin = name.rfind("plugin:", 0) == 0;
   const CommandSpec* spec = find_command(name);
-  if (!plugin && spec == nullptr) {
+  if (spec == nullptr) {
     std::fprintf(stderr, "vornix: %s\n", unknown_command_help(name).c_str());
     return 2;
   }
   if (help) {
-    if (spec != nullptr) {
-      std::fputs(command_help_text(*spec).c_str(), stdout);
-    } else {
-      std::printf("usage: vornix call %s [<json-object>] [--events]\n\nA call to one of the window shell's plug-ins.\n",
-                  name.c_str());
-    }
+    std::fputs(command_help_text(*spec).c_str(), stdout);
     return 0;
   }
   Json args = Json::object();

@@ -92,7 +92,7 @@ const std::vector<CommandSpec>& command_registry() {
   return all;
 }
 
-const CommandSpec* find_command(std::string_view name) { return find_command_in(command_table(), name); }
+const CommandSpec* find_command(std::string_view name) { return find_command_in(command_registry(), name); }
 
 bool dispatch(const AppHandle& app, std::string_view name, const Json& args, Responder respond) {
   return dispatch_in(command_registry(), app, name, args, std::move(respond));

@@ -11,6 +11,7 @@ namespace vornix {
 
 // The program's commands (what the command line and its help list).
 const std::vector<CommandSpec>& command_table();
+// A command or a plug-in call by name; nullptr when neither is known.
 const CommandSpec* find_command(std::string_view name);
 
 // The program's commands, then the plug-in calls.

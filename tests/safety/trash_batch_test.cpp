@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <tuple>
 
+#include "safety/caller_path.hpp"
 #include "safety/trash.hpp"
 #include "support/home_trash.hpp"
 #include "support/private_mounts.hpp"
@@ -199,11 +200,15 @@ TEST(TrashBatch, AnItemThatIsOrHoldsAMountPointRefusesTheBatch) {
   EXPECT_FALSE(fs::exists(home_trash_files()));
 }
 
-TEST(ToPaths, KeepsTheTextsUnchanged) {
+TEST(ToPaths, KeepsTheTextsUnchangedAndDecodesFileUris) {
   const Strings texts = {"/a/b", "~/x", "relative", "/with/trailing/", std::string("/bad/\xff")};
   const auto paths = to_paths(texts);
-  ASSERT_EQ(paths.size(), texts.size());
-  for (size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(paths[i].native(), texts[i]);
+  ASSERT_TRUE(paths) << paths.error();
+  ASSERT_EQ(paths->size(), texts.size());
+  for (size_t i = 0; i < texts.size(); ++i) EXPECT_EQ((*paths)[i].native(), texts[i]);
+  const auto uri = to_paths({"file:///a/b%20c/%FF"});
+  ASSERT_TRUE(uri) << uri.error();
+  EXPECT_EQ(uri->at(0).native(), "/a/b c/\xFF");
 }
 
 }  // namespace

@@ -1,11 +1,15 @@
 // Property test of the Trash batches over generated trees: files, folders, links pointing
-// inside, outside, in loops and nowhere, unreadable folders, names that are not UTF-8, and
-// paths spelled with trailing and doubled slashes and "." components.
+// inside, outside, in loops and nowhere, unreadable folders, names that are not UTF-8 beside
+// their look-alikes (the same text with U+FFFD), and paths spelled with trailing and doubled
+// slashes and "." components.
 // For random batches under each rule:
 //  - a refused batch moves nothing at all;
 //  - an admitted batch moves exactly what the rule designates, each item found afterwards in
 //    the Trash with its content and inode intact;
-//  - nothing outside the rule's admitted region ever leaves its place.
+//  - nothing outside the rule's admitted region ever leaves its place;
+//  - sent as a caller sends them (the exact form results give), the paths arrive byte for
+//    byte; the readable text of an existing name that is not UTF-8 is refused, never taken for
+//    its look-alike.
 // And with a mutator that swaps folders for links while the batch runs: whatever moved lay in
 // the admitted region and is in the Trash, whole; nothing else left its place.
 // And with a folder of the outside tree bound inside the home: a batch with an item that is or
@@ -31,8 +35,9 @@
 
 #include "lib/json.hpp"
 #include "lib/path_text.hpp"
+#include "lib/path_uri.hpp"
 #include "platform/trash_facility.hpp"
-#include "platform/trash_info.hpp"
+#include "safety/caller_path.hpp"
 #include "safety/path_spelling.hpp"
 #include "safety/resolve.hpp"
 #include "safety/trash.hpp"
@@ -198,6 +203,19 @@ World make_world(Generator& g, const fs::path& base) {
   return w;
 }
 
+// Beside each name that is not UTF-8, a file named as that name's text reads.
+void add_look_alikes(World& w) {
+  std::vector<fs::path> named = w.files;
+  named.insert(named.end(), w.dirs.begin(), w.dirs.end());
+  std::error_code ec;
+  for (const fs::path& p : named) {
+    const fs::path twin = p.parent_path() / path_text(p.filename());
+    if (twin == p || fs::exists(fs::symlink_status(twin, ec))) continue;
+    write_text(twin, "look-alike");
+    w.files.push_back(twin);
+  }
+}
+
 // Folders made unreadable (no listing) or unsearchable; only matters when not running as root.
 void lock_some(Generator& g, World& w) {
   for (const fs::path& d : w.dirs) {
@@ -263,12 +281,33 @@ std::optional<fs::path> in_trash(const fs::path& trash, ino_t ino) {
 }
 
 struct Tally {
-  int refused = 0, admitted = 0, facility_failed = 0, moved = 0, mount_refused = 0;
+  int refused = 0, admitted = 0, facility_failed = 0, moved = 0, lossy_refused = 0, mount_refused = 0;
   std::array<int, 3> moved_by_rule{};
 };
 
-void check_batch(Tally& tally, Rule rule, const World& w, const std::vector<fs::path>& batch, const std::string& label) {
+void check_batch(Generator& g, Tally& tally, Rule rule, const World& w, const std::vector<fs::path>& batch,
+                 const std::string& label) {
   const fs::path canon = canonical_home(w.home);
+
+  // Sent as results name them; now and then the readable text of an existing name that is not
+  // UTF-8 instead, which must be refused whatever lies beside it.
+  std::vector<std::string> sent;
+  bool lossy = false;
+  for (const fs::path& p : batch) {
+    struct stat st;
+    const bool text = !is_valid_utf8(p.native()) && ::lstat(p.c_str(), &st) == 0 && g.chance(25);
+    lossy = lossy || text;
+    sent.push_back(text ? path_text(p) : exact_path_text(p));
+  }
+  Result<std::vector<fs::path>> received = to_paths(sent);
+  if (lossy) {
+    ++tally.lossy_refused;
+    ASSERT_FALSE(received) << label;
+    EXPECT_EQ(received.error().rfind("Refused: path ", 0), 0u) << label << " " << received.error();
+    return;
+  }
+  ASSERT_TRUE(received) << label << " " << received.error();
+  EXPECT_EQ(*received, batch) << label;
   Snapshot before;
   snap(w.home, before);
   snap(w.outside, before);
@@ -300,7 +339,7 @@ void check_batch(Tally& tally, Rule rule, const World& w, const std::vector<fs::
   // walk above; look at each admitted item directly.
   for (const auto& loc : locations) snap(loc, before);
 
-  auto result = trash_batch(rule, batch, Platform::Macos);
+  auto result = trash_batch(rule, *received, Platform::Macos);
   // Looked at one by one, so that what sits in unlistable folders is seen too.
   const auto gone = [&](const std::string& p) {
     struct stat st;
@@ -329,7 +368,7 @@ void check_batch(Tally& tally, Rule rule, const World& w, const std::vector<fs::
       ++moved_count;
   } else {
     std::vector<std::string> texts;
-    for (const auto& d : designated) texts.push_back(path_text(d));
+    for (const auto& d : designated) texts.push_back(exact_path_text(d));
     EXPECT_EQ(*result, texts) << label;
   }
 
@@ -392,6 +431,7 @@ void run_property(unsigned seed, int worlds, bool with_mounts = false) {
   for (int i = 0; i < worlds; ++i) {
     const fs::path base = scratch_dir("world" + std::to_string(i));
     World w = make_world(g, base);
+    add_look_alikes(w);
     if (with_mounts) mounts.push_back(bind_outside(g, w));
     lock_some(g, w);
     ::setenv("HOME", w.home.c_str(), 1);
@@ -400,17 +440,20 @@ void run_property(unsigned seed, int worlds, bool with_mounts = false) {
       auto batch = candidates(g, w);
       // The mount point, or the folder holding it, among the batch.
       if (!w.mount.empty() && g.chance(40)) batch.push_back(g.chance(50) ? fs::path(w.mount) : fs::path(w.mount).parent_path());
-      check_batch(tally, rule, w, batch, "world " + std::to_string(i) + " batch " + std::to_string(b) + " rule " +
+      check_batch(g, tally, rule, w, batch, "world " + std::to_string(i) + " batch " + std::to_string(b) + " rule " +
                                       std::to_string(static_cast<int>(rule)));
       if (::testing::Test::HasFatalFailure()) return;
     }
   }
-  std::printf("batches: %d refused, %d admitted, %d stopped by the Trash; %d items moved (%d/%d/%d by rule)\n",
-              tally.refused, tally.admitted, tally.facility_failed, tally.moved, tally.moved_by_rule[0],
-              tally.moved_by_rule[1], tally.moved_by_rule[2]);
+  std::printf(
+      "batches: %d refused, %d with a lossy text refused, %d admitted, %d stopped by the Trash; %d items moved "
+      "(%d/%d/%d by rule)\n",
+      tally.refused, tally.lossy_refused, tally.admitted, tally.facility_failed, tally.moved, tally.moved_by_rule[0],
+      tally.moved_by_rule[1], tally.moved_by_rule[2]);
   // The generator must reach every outcome, or the property says little.
   EXPECT_GT(tally.refused, 0);
   EXPECT_GT(tally.admitted, 0);
+  EXPECT_GT(tally.lossy_refused, 0);
   for (int m : tally.moved_by_rule) EXPECT_GT(m, 0);
   if (with_mounts) {
     EXPECT_GT(tally.mount_refused, 0);
@@ -539,7 +582,7 @@ void tamper(Generator& g, const World& w, Json& item) {
   if (place.empty()) return;
   item["original"] = encoded(place);
   if (!g.chance(70) || !item.contains("inTrash") || !item["inTrash"].is_string()) return;
-  const std::optional<std::string> in_trash = decode_trash_info_path(item["inTrash"].get<std::string>());
+  const std::optional<std::string> in_trash = percent_decode_path(item["inTrash"].get<std::string>());
   if (!in_trash) return;
   const fs::path info = w.home / ".local/share/Trash/info" / (fs::path(*in_trash).filename().native() + ".trashinfo");
   if (fs::exists(info)) write_text(info, "[Trash Info]\nPath=" + encoded(place) + "\n");

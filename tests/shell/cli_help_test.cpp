@@ -89,6 +89,21 @@ TEST(CliHelp, UnknownNamesSuggestTheNearestCommands) {
   EXPECT_TRUE(r.out.empty());
 }
 
+TEST(CliHelp, PlugInCallsAreFoundLikeCommandsAndAnUnknownOneIsRefused) {
+  const ProcessOutcome version = run_process({vornix::testing::vornix_bin(), "call", "plugin:app|version"});
+  ASSERT_TRUE(version.success()) << version.err;
+  EXPECT_FALSE(version.out.empty());
+
+  const ProcessOutcome help = run_process({vornix::testing::vornix_bin(), "call", "plugin:dialog|open", "--help"});
+  ASSERT_TRUE(help.success()) << help.err;
+  EXPECT_EQ(help_keys(help.out), std::vector<std::string>{"title"}) << help.out;
+
+  const ProcessOutcome unknown = run_process({vornix::testing::vornix_bin(), "call", "plugin:app|nothing"});
+  EXPECT_EQ(unknown.exit_code, 2);
+  EXPECT_TRUE(unknown.out.empty());
+  EXPECT_NE(unknown.err.find("vornix call --list"), std::string::npos) << unknown.err;
+}
+
 TEST(CliHelp, BareCallAndVersionAndHelp) {
   const ProcessOutcome bare = run_process({vornix::testing::vornix_bin(), "call"});
   EXPECT_EQ(bare.exit_code, 2);

@@ -6,7 +6,7 @@ import type { Page } from "playwright-core";
 import { afterEach, describe, expect, it } from "vitest";
 import { expectAccessible, expectAccessibleInThemes } from "./support/axe";
 import { openBrowser, type Browser } from "./support/browser";
-import { DUP, duplicatesHome, findInTrash } from "./support/diskHomes";
+import { DUP, LOOK_ALIKE, duplicatesHome, exactPath, findInTrash, lookAlikeHome } from "./support/diskHomes";
 import { delayAnswers } from "./support/ipcRoute";
 import { openView } from "./support/prefs";
 import { SHOTS } from "./support/screenshots";
@@ -96,6 +96,30 @@ describe.skipIf(skip)("Duplicates", () => {
     expect(readFileSync(downloads).length).toBe(DUP.size);
     expect(findInTrash(s.home, downloadsIno)).toHaveLength(0);
     expect((await rows(page)).paths).toEqual([docs, downloads]);
+  });
+
+  it("moves the copy whose name is not UTF-8, never the file its text reads as", { timeout: 300_000 }, async () => {
+    const { s, page } = await start(lookAlikeHome());
+    const copy = exactPath(s.home, LOOK_ALIKE.copy);
+    const lookAlike = join(s.home, LOOK_ALIKE.lookAlike);
+    const copyIno = lstatSync(copy).ino;
+    const lookAlikeIno = lstatSync(lookAlike).ino;
+    await scan(page);
+
+    // The row shows the readable text, which is also the look-alike's own name.
+    expect(await rows(page)).toEqual({ paths: [join(s.home, LOOK_ALIKE.kept), lookAlike], keep: join(s.home, LOOK_ALIKE.kept) });
+    await page.getByRole("checkbox", { name: /Downloads/ }).click();
+    await page.getByTestId("dup-move").click();
+    await page.getByRole("alertdialog").getByRole("button", { name: "Move 2.0 MB" }).click();
+    await expect
+      .poll(() => page.locator('[data-notice="success"] [data-notice-message]').innerText(), { timeout: 20_000 })
+      .toBe("2.0 MB moved to the Trash — recoverable at any time.");
+    await page.getByText("No duplicates found").waitFor({ timeout: 60_000 });
+
+    expect(existsSync(copy)).toBe(false);
+    expect(findInTrash(s.home, copyIno)).toHaveLength(1);
+    expect(lstatSync(lookAlike).ino).toBe(lookAlikeIno);
+    expect(findInTrash(s.home, lookAlikeIno)).toHaveLength(0);
   });
 
   it("skips an excluded folder, and Settings edits the same list", { timeout: 300_000 }, async () => {

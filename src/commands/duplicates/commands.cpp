@@ -3,6 +3,7 @@
 #include "commands/duplicates/scan_core.hpp"
 #include "lib/blank.hpp"
 #include "lib/try.hpp"
+#include "safety/caller_path.hpp"
 #include "safety/trash.hpp"
 
 namespace vornix {
@@ -34,7 +35,8 @@ Result<Json> scan_duplicates_command(const Args& args, const AppHandle& app) {
 }
 
 Result<Json> trash_selected_command(const Args& args, const AppHandle& app) {
-  auto moved = TRY(move_selected_to_trash(to_paths(args.strings("paths")), app.platform));
+  std::vector<std::filesystem::path> paths = TRY(to_paths(args.strings("paths")));
+  auto moved = TRY(move_selected_to_trash(paths, app.platform));
   return Json(moved);
 }
 

@@ -4,12 +4,13 @@
 
 #include "lib/last_component.hpp"
 #include "lib/path_text.hpp"
+#include "lib/path_uri.hpp"
 
 namespace vornix {
 
 DupFile to_dup_file(const std::filesystem::path& path) {
   DupFile f;
-  f.path = path_text(path);
+  f.path = path;
   auto last = last_component(path.native());
   if (last) f.name = utf8_lossy(*last);
   struct stat st;
@@ -20,9 +21,10 @@ DupFile to_dup_file(const std::filesystem::path& path) {
 
 Json to_json(const DupFile& f) {
   Json j;
-  j["path"] = f.path;
+  j["path"] = path_text(f.path);
   j["name"] = f.name;
   j["modifiedSecs"] = json_or_null(f.modified_secs);
+  if (auto uri = lossy_path_uri(f.path)) j["pathUri"] = std::move(*uri);
   return j;
 }
 

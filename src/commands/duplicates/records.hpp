@@ -11,7 +11,7 @@
 namespace vornix {
 
 struct DupFile {
-  std::string path;
+  std::filesystem::path path;  // exact; the result shows its text, and its URI where that is lossy
   std::string name;  // empty when the path has no last component
   std::optional<std::uint64_t> modified_secs;
 };

@@ -5,6 +5,7 @@
 #include "lib/try.hpp"
 #include "platform/reveal.hpp"
 #include "platform/home_dir.hpp"
+#include "safety/caller_path.hpp"
 #include "safety/trash.hpp"
 
 namespace vornix {
@@ -12,7 +13,7 @@ namespace vornix {
 Result<Json> scan_disk_usage_command(const Args& args, const AppHandle&) {
   std::filesystem::path root;
   if (auto given = args.opt_str("root")) {
-    root = *given;  // as sent: scanning only reads
+    root = TRY(path_from_caller(*given));  // as sent, or the exact path it names: scanning only reads
   } else {
     auto home = TRY(home_dir());
     root = home;
@@ -30,7 +31,8 @@ Result<Json> cancel_disk_scan_command(const Args&, const AppHandle&) {
 
 Result<Json> reveal_in_finder_command(const Args& args, const AppHandle& app) {
   const std::string& path = args.str("path");
-  const ProcessOutcome out = reveal_in_file_manager(path);
+  const std::filesystem::path exact = TRY(path_from_caller(path));
+  const ProcessOutcome out = reveal_in_file_manager(exact.native());
   if (!out.started) return Err{"Couldn't launch 'open': " + out.start_error};
   // Linux users have a file manager, not the Finder.
   if (!out.success())
@@ -40,7 +42,8 @@ Result<Json> reveal_in_finder_command(const Args& args, const AppHandle& app) {
 }
 
 Result<Json> trash_lens_paths_command(const Args& args, const AppHandle& app) {
-  auto moved = TRY(move_lens_to_trash(to_paths(args.strings("paths")), app.platform));
+  std::vector<std::filesystem::path> paths = TRY(to_paths(args.strings("paths")));
+  auto moved = TRY(move_lens_to_trash(paths, app.platform));
   return Json(moved);
 }
 

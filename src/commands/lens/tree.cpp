@@ -6,10 +6,18 @@
 #include "fs_walk/walk_tree.hpp"
 #include "lib/last_component.hpp"
 #include "lib/path_text.hpp"
+#include "lib/path_uri.hpp"
 #include "lib/saturating.hpp"
 
 namespace vornix {
 namespace {
+
+// A node named by its exact path: the text, and the URI where the text is lossy.
+LensNode lens_node(const std::string& path, std::string name, std::uint64_t size, bool is_dir, std::uint64_t count,
+                   std::vector<LensNode>&& children) {
+  return LensNode{std::move(name), utf8_lossy(path), size, is_dir, count, std::move(children),
+                  lossy_path_uri(path).value_or(std::string())};
+}
 
 // A folder of the disk map while it is listed: its total, its entries, and the entries kept as
 // nodes, each with its place in the listing so that equal sizes keep listing order.
@@ -44,8 +52,8 @@ struct LensWalk {
     if (st.kind == EntryKind::file) {
       f.sum.total = sat_add(f.sum.total, st.allocated);
       if (st.allocated >= floor && dir.depth < kLensKeptDepth)
-        f.kept.emplace_back(place, LensNode{utf8_lossy(e.name), utf8_lossy(join_name(dir.path(), e.name)),
-                                            st.allocated, false, 0, {}});
+        f.kept.emplace_back(place,
+                            lens_node(join_name(dir.path(), e.name), utf8_lossy(e.name), st.allocated, false, 0, {}));
     }
     // Symbolic links and special files are counted and add nothing.
     return Step::next;
@@ -59,7 +67,7 @@ struct LensWalk {
       f.sum.total = sat_add(f.sum.total, subs[i].size_bytes);
       if (keeps && subs[i].size_bytes >= floor) f.kept.emplace_back(f.sub_places[i], std::move(subs[i]));
     }
-    if (dir.depth > kLensKeptDepth) return LensNode{{}, {}, f.sum.total, true, f.sum.count, {}};
+    if (dir.depth > kLensKeptDepth) return LensNode{{}, {}, f.sum.total, true, f.sum.count, {}, {}};
     std::sort(f.kept.begin(), f.kept.end(), [](const auto& a, const auto& b) {
       return a.second.size_bytes != b.second.size_bytes ? a.second.size_bytes > b.second.size_bytes
                                                         : a.first < b.first;
@@ -67,8 +75,8 @@ struct LensWalk {
     f.sum.children.reserve(f.kept.size());
     for (auto& k : f.kept) f.sum.children.push_back(std::move(k.second));
     // A subfolder's name is its last component; only a root may have none.
-    return LensNode{dir.depth == 0 ? node_name(dir.name()) : utf8_lossy(dir.name()), utf8_lossy(dir.path()),
-                    f.sum.total, true, f.sum.count, std::move(f.sum.children)};
+    return lens_node(dir.path(), dir.depth == 0 ? node_name(dir.name()) : utf8_lossy(dir.name()), f.sum.total, true,
+                     f.sum.count, std::move(f.sum.children));
   }
 
   bool stopped() const { return cancelled.load(std::memory_order_relaxed); }
@@ -84,7 +92,7 @@ std::string node_name(const std::filesystem::path& path) {
 Result<LensNode> build_tree(const std::filesystem::path& root, std::uint64_t floor, const std::atomic<bool>& cancel) {
   auto st = stat_path(root, Follow::no);
   if (!st) return Err{"Couldn't read " + path_text(root) + ": " + st.error()};
-  if (st->kind == EntryKind::file) return LensNode{node_name(root), path_text(root), st->allocated, false, 0, {}};
+  if (st->kind == EntryKind::file) return lens_node(root.native(), node_name(root), st->allocated, false, 0, {});
   if (st->kind == EntryKind::link) return Err{"Root " + path_text(root) + " is a symlink"};
   if (st->kind != EntryKind::dir) return Err{path_text(root) + " is not a directory"};
 
@@ -106,6 +114,7 @@ Json to_json(const LensNode& node) {
   j["isDir"] = node.is_dir;
   j["childrenCount"] = node.children_count;
   j["children"] = std::move(children);
+  if (!node.path_uri.empty()) j["pathUri"] = node.path_uri;
   return j;
 }
 

@@ -20,6 +20,7 @@ struct LensNode {
   bool is_dir = false;
   std::uint64_t children_count = 0;
   std::vector<LensNode> children;  // kept entries, largest first
+  std::string path_uri;  // the exact path's file URI, only where `path` is lossy
 };
 
 struct DirSummary {

@@ -4,7 +4,6 @@
 #include "commands/scan/category_rules.hpp"
 #include "commands/scan/installer_file.hpp"
 #include "fs_walk/fs_walk.hpp"
-#include "lib/path_text.hpp"
 
 namespace vornix {
 namespace fs = std::filesystem;
@@ -46,7 +45,7 @@ void scan_installers(const fs::path&, const ScanPlaces& places, SysTime now, Cat
     }
     const auto bytes = dir_size(c.path).bytes;
     if (bytes == 0) continue;
-    run.add({path_text(c.path), c.name, bytes, age_days(mtime_of(*st), now)});
+    run.add({c.path, c.name, bytes, age_days(mtime_of(*st), now)});
   }
 }
 
@@ -58,7 +57,7 @@ void scan_old_downloads(const fs::path&, const ScanPlaces& places, SysTime now, 
     // A folder's own modification time decides, not that of what it holds.
     const auto age = old_download_age(mtime_of(*st), now);
     if (!age) continue;
-    run.add({path_text(c.path), c.name, dir_size(c.path).bytes, age});
+    run.add({c.path, c.name, dir_size(c.path).bytes, age});
   }
 }
 

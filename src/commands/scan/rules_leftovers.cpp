@@ -118,7 +118,7 @@ void scan_app_leftovers(const fs::path& home, const ScanSources& sources, const 
       if (installed.count(c.name) || !is_real_dir(c.path)) continue;
       const auto bytes = dir_size(c.path).bytes;
       if (bytes == 0) continue;
-      run.add({path_text(c.path), c.name, bytes, std::nullopt});
+      run.add({c.path, c.name, bytes, std::nullopt});
     }
   }
   for (const std::string& folder : places.leftovers.stem_folders) {
@@ -129,7 +129,7 @@ void scan_app_leftovers(const fs::path& home, const ScanSources& sources, const 
       if (!st || S_ISLNK(st->st_mode)) continue;
       const auto bytes = dir_size(c.path).bytes;
       if (bytes == 0) continue;
-      run.add({path_text(c.path), *stem, bytes, std::nullopt});
+      run.add({c.path, *stem, bytes, std::nullopt});
     }
   }
 }

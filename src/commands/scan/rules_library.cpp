@@ -49,7 +49,7 @@ void add_rotated_logs(const fs::path& folder, int depth, CategoryRun& run) {
       continue;
     }
     if (!S_ISREG(st->st_mode) || !is_rotated_log_name(c.name)) continue;
-    run.add({path_text(c.path), c.name, dir_size(c.path).bytes, std::nullopt});
+    run.add({c.path, c.name, dir_size(c.path).bytes, std::nullopt});
   }
 }
 
@@ -63,7 +63,7 @@ void scan_system_caches(const fs::path& home, const ScanPlaces& places, Category
         const auto st = lstat_of(c.path);
         if (!st || S_ISLNK(st->st_mode)) continue;
       }
-      run.add({path_text(c.path), c.name, dir_size(c.path).bytes, std::nullopt});
+      run.add({c.path, c.name, dir_size(c.path).bytes, std::nullopt});
     }
   }
   // An application's own cache folder (a Flatpak's, a snap's) is one item named by the
@@ -74,7 +74,7 @@ void scan_system_caches(const fs::path& home, const ScanPlaces& places, Category
       const bool browser = std::any_of(places.browser_caches.begin(), places.browser_caches.end(),
                                        [&](const NamedPlace& b) { return path_equal(home / b.path, folder); });
       if (browser) continue;
-      run.add({path_text(folder), match.second, dir_size(folder).bytes, std::nullopt});
+      run.add({folder, match.second, dir_size(folder).bytes, std::nullopt});
     }
   }
 }
@@ -83,7 +83,7 @@ void scan_browser_caches(const fs::path& home, const ScanPlaces& places, Categor
   for (const NamedPlace& b : places.browser_caches) {
     const fs::path p = home / b.path;
     if (!exists_following(p)) continue;
-    run.add({path_text(p), b.name, dir_size(p).bytes, std::nullopt});
+    run.add({p, b.name, dir_size(p).bytes, std::nullopt});
   }
 }
 
@@ -91,7 +91,7 @@ void scan_dev_files(const fs::path& home, const ScanPlaces& places, CategoryRun&
   for (const std::string& root : places.dev_roots) {
     const fs::path p = home / root;
     if (!exists_following(p)) continue;
-    for (auto& e : scan_root(p).entries) run.add_quiet({path_text(e.path), e.name, e.size, std::nullopt});
+    for (auto& e : scan_root(p).entries) run.add_quiet({e.path, e.name, e.size, std::nullopt});
   }
   // This category announces its items only once every root is measured.
   run.announce_all();
@@ -100,7 +100,7 @@ void scan_dev_files(const fs::path& home, const ScanPlaces& places, CategoryRun&
 void scan_old_logs(const fs::path& home, const ScanPlaces& places, CategoryRun& run) {
   for (const std::string& folder : places.log_folders) {
     for (auto& c : list_children(home / folder).children)
-      run.add({path_text(c.path), c.name, dir_size(c.path).bytes, std::nullopt});
+      run.add({c.path, c.name, dir_size(c.path).bytes, std::nullopt});
   }
   // Files only: a folder of logs may be what a running service writes into.
   for (const std::string& folder : places.rotated_log_folders) {
@@ -110,7 +110,7 @@ void scan_old_logs(const fs::path& home, const ScanPlaces& places, CategoryRun& 
     const fs::path p = home / file;
     const auto st = lstat_of(p);
     if (!st || !S_ISREG(st->st_mode)) continue;
-    run.add({path_text(p), p.filename().string(), dir_size(p).bytes, std::nullopt});
+    run.add({p, p.filename().string(), dir_size(p).bytes, std::nullopt});
   }
 }
 

@@ -3,7 +3,6 @@
 
 #include "commands/scan/category_rules.hpp"
 #include "fs_walk/fs_walk.hpp"
-#include "lib/path_text.hpp"
 
 namespace vornix {
 namespace fs = std::filesystem;
@@ -19,14 +18,13 @@ bool scan_trash(const fs::path&, const ScanSources& sources, CategoryRun& run) {
   const UniqueFd items = open_trash_items(home, err);
   const bool denied = err == EACCES || err == EPERM;
   if (items.ok())
-    for (auto& e : scan_root_in_mount(items.get(), home.files).entries)
-      run.add({path_text(e.path), e.name, e.size, std::nullopt});
+    for (auto& e : scan_root_in_mount(items.get(), home.files).entries) run.add({e.path, e.name, e.size, std::nullopt});
   for (std::size_t i = 1; i < folders->size(); ++i) {
     const TrashFolder& t = (*folders)[i];
     const UniqueFd fd = open_trash_items(t, err);
     const auto bytes = fd.ok() ? dir_size_in_mount(fd.get(), t.files).bytes : 0;
     if (bytes == 0) continue;
-    run.add({path_text(t.files), t.volume + " (volume externe)", bytes, std::nullopt});
+    run.add({t.files, t.volume + " (volume externe)", bytes, std::nullopt});
   }
   return denied;
 }

@@ -2,7 +2,6 @@
 #include "commands/scan/category_rules.hpp"
 #include "commands/scan/plist_string.hpp"
 #include "fs_walk/fs_walk.hpp"
-#include "lib/path_text.hpp"
 
 namespace vornix {
 namespace fs = std::filesystem;
@@ -31,7 +30,7 @@ void add_sized_dirs(const fs::path& folder, CategoryRun& run, NameOf name_of) {
     if (!is_real_dir(c.path)) continue;
     const auto bytes = dir_size(c.path).bytes;
     if (bytes == 0) continue;
-    run.add({path_text(c.path), name_of(c), bytes, std::nullopt});
+    run.add({c.path, name_of(c), bytes, std::nullopt});
   }
 }
 

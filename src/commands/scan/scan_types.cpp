@@ -5,6 +5,8 @@
 #include <string_view>
 #include <utility>
 
+#include "lib/path_text.hpp"
+#include "lib/path_uri.hpp"
 #include "lib/saturating.hpp"
 
 namespace vornix {
@@ -70,10 +72,11 @@ ScanCategoryResult finalize(const CategoryDef& def, std::vector<ScanItem> items)
 
 Json to_json(const ScanItem& item) {
   Json j = Json::object();
-  j["path"] = item.path;
+  j["path"] = path_text(item.path);
   j["name"] = item.name;
   j["bytes"] = item.bytes;
   j["ageDays"] = json_or_null(item.age_days);
+  if (auto uri = lossy_path_uri(item.path)) j["pathUri"] = std::move(*uri);
   return j;
 }
 

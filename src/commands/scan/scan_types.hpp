@@ -1,6 +1,7 @@
 #pragma once
 // The records of the smart scan: the ten category definitions, the items found and the result.
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,7 +25,7 @@ const std::vector<CategoryDef>& category_defs();
 const CategoryDef& category_def(const std::string& id, Platform platform);
 
 struct ScanItem {
-  std::string path;  // text, invalid bytes replaced
+  std::filesystem::path path;  // exact; the result shows its text, and its URI where that is lossy
   std::string name;
   std::uint64_t bytes = 0;
   std::optional<std::uint32_t> age_days;  // only installers and old downloads

@@ -11,6 +11,7 @@
 #include "lib/try.hpp"
 #include "platform/home_dir.hpp"
 #include "platform/trash_folders.hpp"
+#include "safety/caller_path.hpp"
 #include "safety/trash.hpp"
 #include "safety/trash_record.hpp"
 
@@ -51,7 +52,8 @@ Status empty_trash() {
 #endif
 
 Result<Json> trash_paths_command(const Args& args, const AppHandle& app) {
-  std::vector<std::string> moved = TRY(move_to_trash(to_paths(args.strings("paths")), app.platform));
+  std::vector<std::filesystem::path> paths = TRY(to_paths(args.strings("paths")));
+  std::vector<std::string> moved = TRY(move_to_trash(paths, app.platform));
   return Json(moved);
 }
 

@@ -1,5 +1,7 @@
 #include "commands/uninstall/uninstall.hpp"
 
+#include "lib/try.hpp"
+#include "safety/caller_path.hpp"
 #include "safety/trash.hpp"
 
 namespace vornix {
@@ -10,7 +12,8 @@ Result<std::vector<std::string>> uninstall_app(const std::string& app_path, cons
   all.reserve(residue_paths.size() + 1);
   all.push_back(app_path);
   all.insert(all.end(), residue_paths.begin(), residue_paths.end());
-  return move_to_trash(to_paths(all), platform);
+  std::vector<std::filesystem::path> paths = TRY(to_paths(all));
+  return move_to_trash(paths, platform);
 }
 
 }  // namespace vornix

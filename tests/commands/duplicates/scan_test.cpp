@@ -288,7 +288,7 @@ std::string swapped_pairs_mismatches(const fs::path& root) {
   std::string mismatches;
   for (const DuplicateGroup& g : out.groups) {
     std::set<std::string> paths;
-    for (const DupFile& f : g.files) paths.insert(f.path.substr(root.string().size()));
+    for (const DupFile& f : g.files) paths.insert(f.path.native().substr(root.string().size()));
     if (paths != std::set<std::string>{"/untouched/a", "/untouched/b"})
       for (const std::string& p : paths) mismatches += "grouped: " + p + "\n";
   }

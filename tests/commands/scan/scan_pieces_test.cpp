@@ -96,6 +96,9 @@ TEST(ScanPieces, FinalizeEdges) {
             R"({"id":"installers","label":"Installeurs inutilisés","description":"Fichiers .dmg / .pkg / .iso restés dans Téléchargements","totalBytes":0,"itemCount":0,"kind":"list-only","preselectable":false,"items":[],"accessDenied":false})");
   EXPECT_EQ(to_json(ScanItem{"/a", "a", 5, 3}).dump(), R"({"path":"/a","name":"a","bytes":5,"ageDays":3})");
   EXPECT_EQ(to_json(ScanItem{"/a", "a", 5, std::nullopt}).dump(), R"({"path":"/a","name":"a","bytes":5,"ageDays":null})");
+  // A lossy text keeps its key and place; the exact path follows, last.
+  EXPECT_EQ(to_json(ScanItem{"/a\xFF", "a\xEF\xBF\xBD", 5, std::nullopt}).dump(),
+            "{\"path\":\"/a\xEF\xBF\xBD\",\"name\":\"a\xEF\xBF\xBD\",\"bytes\":5,\"ageDays\":null,\"pathUri\":\"file:///a%FF\"}");
 }
 
 TEST(ScanPieces, LeftoverStems) {

@@ -19,7 +19,7 @@ function newHome(): string {
   return mkdtempSync(join(tmpdir(), "vornix-e2e-home-"));
 }
 
-function age(path: string, days: number): void {
+function age(path: string | Buffer, days: number): void {
   const t = new Date(Date.now() - days * 86_400_000);
   utimesSync(path, t, t);
 }
@@ -46,6 +46,35 @@ export function duplicatesHome(opts: { withArchiveCopy?: boolean } = {}): string
   write(home, "Documents/other.bin", randomBytes(DUP.size));
   for (const d of ["Desktop", "Movies", "Music"]) mkdirSync(join(home, d), { recursive: true });
   return home;
+}
+
+export const LOOK_ALIKE = {
+  kept: "Documents/photo.jpg",
+  /** The copy to remove: its name is not UTF-8 (byte 0xFF), so its text reads "photo\uFFFD.jpg". */
+  copy: Buffer.from("Downloads/photo\xFF.jpg", "latin1"),
+  /** An unrelated file whose real name is that text. */
+  lookAlike: "Downloads/photo\uFFFD.jpg",
+};
+
+/**
+ * Two identical 2,000,000-byte files, the older in Documents, the other in Downloads under a
+ * name that is not UTF-8, and beside it an unrelated file named as that name reads.
+ */
+export function lookAlikeHome(): string {
+  const home = newHome();
+  const content = randomBytes(DUP.size);
+  age(write(home, LOOK_ALIKE.kept, content), 30);
+  write(home, LOOK_ALIKE.lookAlike, randomBytes(DUP.size / 2));
+  const copy = exactPath(home, LOOK_ALIKE.copy);
+  writeFileSync(copy, content);
+  age(copy, 2);
+  for (const d of ["Desktop", "Movies", "Music", "Pictures"]) mkdirSync(join(home, d), { recursive: true });
+  return home;
+}
+
+/** A path under `home` with the exact bytes of `rel`, for names that are not UTF-8. */
+export function exactPath(home: string, rel: Buffer): Buffer {
+  return Buffer.concat([Buffer.from(`${home}/`), rel]);
 }
 
 export const MAP = {
@@ -93,23 +122,24 @@ function trashFolders(home: string): string[] {
   return [join(home, ".Trash"), join(home, ".local/share/Trash/files")];
 }
 
-function walk(dir: string, out: string[]): void {
-  let names: string[];
+// By exact bytes, so that names that are not UTF-8 are found too.
+function walk(dir: Buffer, out: Buffer[]): void {
+  let names: Buffer[];
   try {
-    names = readdirSync(dir);
+    names = readdirSync(dir, { encoding: "buffer" });
   } catch {
     return;
   }
   for (const n of names) {
-    const p = join(dir, n);
+    const p = Buffer.concat([dir, Buffer.from("/"), n]);
     out.push(p);
     if (lstatSync(p).isDirectory()) walk(p, out);
   }
 }
 
-/** Every path in the Trash of `home` whose inode is `ino`. */
+/** Every path in the Trash of `home` whose inode is `ino` (as text, names that are not UTF-8 replaced). */
 export function findInTrash(home: string, ino: number): string[] {
-  const all: string[] = [];
-  for (const t of trashFolders(home)) walk(t, all);
-  return all.filter((p) => lstatSync(p).ino === ino);
+  const all: Buffer[] = [];
+  for (const t of trashFolders(home)) walk(Buffer.from(t), all);
+  return all.filter((p) => lstatSync(p).ino === ino).map((p) => p.toString());
 }

@@ -3,6 +3,7 @@ import { memo } from "react";
 import { Checkbox } from "../shell/components/Checkbox";
 import { formatBytes, formatDate } from "../shell/format";
 import { useText } from "../shell/LocaleProvider";
+import { pathRef } from "../shell/pathRef";
 import { duplicatesText, duplicatesLinuxText } from "./DuplicatesView.text";
 import { rowFolder } from "./progress";
 import type { DupFile } from "./types";
@@ -30,7 +31,7 @@ export const CopyRow = memo(function CopyRow({ file, sizeBytes, keep, checked, d
             checked={checked}
             disabled={disabled}
             label={t.selectCopy(file.name, folder)}
-            onChange={() => onToggle(file.path)}
+            onChange={() => onToggle(pathRef(file))}
           />
         )}
       </span>
@@ -53,7 +54,7 @@ export const CopyRow = memo(function CopyRow({ file, sizeBytes, keep, checked, d
         title={t.revealInFinder}
         onClick={(e) => {
           e.preventDefault();
-          onReveal(file.path);
+          onReveal(pathRef(file));
         }}
         className="no-drag shrink-0 rounded-md p-1.5 text-muted-foreground opacity-0 outline-none group-hover/row:opacity-100 hover:bg-accent hover:text-foreground focus-visible:opacity-100 focus-visible:ring-2 focus-visible:ring-ring"
       >

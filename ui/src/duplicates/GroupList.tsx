@@ -2,6 +2,7 @@ import { useVirtualizer } from "@tanstack/react-virtual";
 import { useMemo, useRef, type ReactNode } from "react";
 import { cn } from "../shell/cn";
 import { useText } from "../shell/LocaleProvider";
+import { pathRef } from "../shell/pathRef";
 import { CopyRow } from "./CopyRow";
 import { duplicatesText, duplicatesLinuxText } from "./DuplicatesView.text";
 import { keepPath } from "./selection";
@@ -85,11 +86,11 @@ export function GroupList({ groups, selection, disabled, onToggle, onReveal, foo
                   const f = g.files[i];
                   return f ? (
                     <CopyRow
-                      key={f.path}
+                      key={pathRef(f)}
                       file={f}
                       sizeBytes={g.sizeBytes}
-                      keep={f.path === keep}
-                      checked={selection.has(f.path)}
+                      keep={pathRef(f) === keep}
+                      checked={selection.has(pathRef(f))}
                       disabled={disabled}
                       onToggle={onToggle}
                       onReveal={onReveal}

@@ -37,3 +37,15 @@ describe("sums", () => {
     expect([...sel]).toEqual(["/a"]);
   });
 });
+
+describe("a name that is not UTF-8 beside its look-alike", () => {
+  const exact = { ...dup("/h/photo\uFFFD.jpg", 100), pathUri: "file:///h/photo%FF.jpg" };
+  const lookAlike = { ...dup("/h/photo\uFFFD.jpg", 300), pathUri: "file:///h/photo%EF%BF%BD.jpg" };
+  const result = scan([group(3 * MB, [lookAlike, exact])]);
+
+  it("keeps, ticks and sums each copy by its own reference", () => {
+    expect(keepPath(result.groups[0]!)).toBe("file:///h/photo%FF.jpg");
+    expect(sumBytes(["file:///h/photo%FF.jpg"], sizeByPath(result))).toBe(3 * MB);
+    expect([...sizeByPath(result).keys()]).toEqual(["file:///h/photo%EF%BF%BD.jpg", "file:///h/photo%FF.jpg"]);
+  });
+});

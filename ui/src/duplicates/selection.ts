@@ -1,5 +1,6 @@
-// Which copy to keep, and the selection: a set of file paths the user ticked. Nothing is ever
+// Which copy to keep, and the selection: a set of file references (shell/pathRef) the user ticked. Nothing is ever
 // ticked for the user, and the copy suggested to keep has no box to tick.
+import { pathRef } from "../shell/pathRef";
 import type { DuplicateGroup, DuplicateScan } from "./types";
 
 /** The oldest copy (first of equals); files without a date are passed over; none dated: the first. */
@@ -7,15 +8,16 @@ export function keepPath(group: DuplicateGroup): string | null {
   let best: { path: string; secs: number } | null = null;
   for (const f of group.files) {
     if (f.modifiedSecs === null || !Number.isFinite(f.modifiedSecs)) continue;
-    if (best === null || f.modifiedSecs < best.secs) best = { path: f.path, secs: f.modifiedSecs };
+    if (best === null || f.modifiedSecs < best.secs) best = { path: pathRef(f), secs: f.modifiedSecs };
   }
-  return best?.path ?? group.files[0]?.path ?? null;
+  const first = group.files[0];
+  return best?.path ?? (first ? pathRef(first) : null);
 }
 
-/** path → the size of one copy of its group. */
+/** reference → the size of one copy of its group. */
 export function sizeByPath(result: DuplicateScan): Map<string, number> {
   const m = new Map<string, number>();
-  for (const g of result.groups) for (const f of g.files) m.set(f.path, g.sizeBytes);
+  for (const g of result.groups) for (const f of g.files) m.set(pathRef(f), g.sizeBytes);
   return m;
 }
 

@@ -4,6 +4,8 @@ export interface DupFile {
   path: string;
   name: string;
   modifiedSecs: number | null;
+  /** The exact path, where `path` is lossy; see shell/pathRef. */
+  pathUri?: string;
 }
 
 export interface DuplicateGroup {

@@ -53,6 +53,15 @@ describe("describeError: refusals", () => {
       `Refusé : impossible de vider tout ~/Documents — ouvrez-le et choisissez des éléments à l'intérieur: ${H}/Documents`,
     ],
     [
+      `Refused: path names no item exactly (a name that is not valid UTF-8 was replaced) — scan again: ${H}/a\uFFFD`,
+      `Refusé : le chemin ne désigne exactement aucun élément (un nom qui n'est pas en UTF-8 valide a été remplacé) — relancez l'analyse: ${H}/a\uFFFD`,
+    ],
+    [
+      `Refused: path is ambiguous (another item reads the same once names that are not valid UTF-8 are replaced) — scan again: ${H}/a\uFFFD`,
+      `Refusé : chemin ambigu (un autre élément se lit de même une fois remplacés les noms qui ne sont pas en UTF-8 valide) — relancez l'analyse: ${H}/a\uFFFD`,
+    ],
+    ["Refused: not a valid file URI: file://a", "Refusé : URI de fichier non valide: file://a"],
+    [
       `Refused: folder holds a mount point (${H}/Projects/m) — unmount it first: ${H}/Projects`,
       `Refusé : le dossier contient un point de montage (${H}/Projects/m) — démontez-le d'abord: ${H}/Projects`,
     ],

@@ -36,6 +36,16 @@ export const REFUSAL_FR: readonly (readonly [string, string])[] = [
   ["selected path is not a regular file", "ce n'est pas un fichier ordinaire"],
   ["refusing to trash the whole", "impossible de vider tout"],
   ["folder — open it and pick items inside", "— ouvrez-le et choisissez des éléments à l'intérieur"],
+  [
+    "path names no item exactly (a name that is not valid UTF-8 was replaced)",
+    "le chemin ne désigne exactement aucun élément (un nom qui n'est pas en UTF-8 valide a été remplacé)",
+  ],
+  [
+    "path is ambiguous (another item reads the same once names that are not valid UTF-8 are replaced)",
+    "chemin ambigu (un autre élément se lit de même une fois remplacés les noms qui ne sont pas en UTF-8 valide)",
+  ],
+  ["— scan again", "— relancez l'analyse"],
+  ["not a valid file URI", "URI de fichier non valide"],
   ["path is a mount point", "c'est un point de montage"],
   ["folder holds a mount point", "le dossier contient un point de montage"],
   ["— unmount it first", "— démontez-le d'abord"],

@@ -78,3 +78,17 @@ describe("detail rows", () => {
     expect(barPercent(50, 100)).toBe(50);
   });
 });
+
+describe("a name that is not UTF-8 beside its look-alike", () => {
+  const exact = { ...item("/c/photo\uFFFD.jpg", 300), pathUri: "file:///c/photo%FF.jpg" };
+  const lookAlike = { ...item("/c/photo\uFFFD.jpg", 200), pathUri: "file:///c/photo%EF%BF%BD.jpg" };
+  const cat = category("system-caches", "cleanable", [exact, lookAlike]);
+  const both = result(cat);
+
+  it("selects and counts each by its own reference", () => {
+    const sel = preselect(both);
+    expect([...sel].sort()).toEqual(["file:///c/photo%EF%BF%BD.jpg", "file:///c/photo%FF.jpg"]);
+    expect(sumBytes(["file:///c/photo%FF.jpg"], bytesByPath(both))).toBe(300);
+    expect(checkState(cat, new Set(["file:///c/photo%FF.jpg"]))).toBe("some");
+  });
+});

@@ -1,6 +1,8 @@
-// The selection is a set of item paths; categories are chosen whole, never item by item.
+// The selection is a set of item references (shell/pathRef); categories are chosen whole, never
+// item by item.
 import type { ScanCategoryResult, ScanItem, ScanResult } from "./types";
 import { isTrash } from "./layout";
+import { pathRef } from "../shell/pathRef";
 
 export type CheckState = "none" | "some" | "all";
 
@@ -9,17 +11,17 @@ export function preselect(result: ScanResult): Set<string> {
   const sel = new Set<string>();
   for (const c of result.categories) {
     if (!c.preselectable || isTrash(c)) continue;
-    for (const it of c.items) sel.add(it.path);
+    for (const it of c.items) sel.add(pathRef(it));
   }
   return sel;
 }
 
-/** path → bytes over every category except the Trash. */
+/** reference → bytes over every category except the Trash. */
 export function bytesByPath(result: ScanResult): Map<string, number> {
   const m = new Map<string, number>();
   for (const c of result.categories) {
     if (isTrash(c)) continue;
-    for (const it of c.items) m.set(it.path, it.bytes);
+    for (const it of c.items) m.set(pathRef(it), it.bytes);
   }
   return m;
 }
@@ -33,7 +35,7 @@ export function sumBytes(paths: Iterable<string>, map: ReadonlyMap<string, numbe
 export function checkState(c: ScanCategoryResult, sel: ReadonlySet<string>): CheckState {
   if (c.items.length === 0) return "none";
   let n = 0;
-  for (const it of c.items) if (sel.has(it.path)) n += 1;
+  for (const it of c.items) if (sel.has(pathRef(it))) n += 1;
   if (n === 0) return "none";
   return n === c.items.length ? "all" : "some";
 }
@@ -42,10 +44,10 @@ export function checkState(c: ScanCategoryResult, sel: ReadonlySet<string>): Che
 export function toggleCategory(c: ScanCategoryResult, sel: ReadonlySet<string>): Set<string> {
   const next = new Set(sel);
   if (isTrash(c) || c.items.length === 0) return next;
-  const all = c.items.every((it) => sel.has(it.path));
+  const all = c.items.every((it) => sel.has(pathRef(it)));
   for (const it of c.items) {
-    if (all) next.delete(it.path);
-    else next.add(it.path);
+    if (all) next.delete(pathRef(it));
+    else next.add(pathRef(it));
   }
   return next;
 }
@@ -53,7 +55,7 @@ export function toggleCategory(c: ScanCategoryResult, sel: ReadonlySet<string>):
 /** Ids of the non-Trash categories holding at least one selected path. */
 export function selectedCategoryIds(result: ScanResult, sel: ReadonlySet<string>): string[] {
   return result.categories
-    .filter((c) => !isTrash(c) && c.items.some((it) => sel.has(it.path)))
+    .filter((c) => !isTrash(c) && c.items.some((it) => sel.has(pathRef(it))))
     .map((c) => c.id);
 }
 

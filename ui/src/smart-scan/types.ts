@@ -7,6 +7,8 @@ export interface ScanItem {
   name: string;
   bytes: number;
   ageDays: number | null;
+  /** The exact path, where `path` is lossy; see shell/pathRef. */
+  pathUri?: string;
 }
 
 export interface ScanCategoryResult {

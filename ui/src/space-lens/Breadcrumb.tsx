@@ -1,6 +1,7 @@
 import { ChevronRight, House } from "lucide-react";
 import { Fragment } from "react";
 import { useText } from "../shell/LocaleProvider";
+import { pathRef } from "../shell/pathRef";
 import { spaceLensText, spaceLensLinuxText } from "./SpaceLensView.text";
 import type { LensNode } from "./types";
 
@@ -12,7 +13,7 @@ export function Breadcrumb({ stack, onGo }: { stack: readonly LensNode[]; onGo: 
       {stack.map((node, i) => {
         const last = i === stack.length - 1;
         return (
-          <Fragment key={node.path}>
+          <Fragment key={pathRef(node)}>
             {i > 0 ? <ChevronRight size={14} aria-hidden className="shrink-0 text-muted-foreground" /> : null}
             <button
               type="button"

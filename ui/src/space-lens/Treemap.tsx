@@ -2,6 +2,7 @@ import { FolderOpen } from "lucide-react";
 import { useLayoutEffect, useMemo, useRef, useState, type KeyboardEvent, type MouseEvent, type PointerEvent } from "react";
 import { formatBytes, formatCount } from "../shell/format";
 import { useText } from "../shell/LocaleProvider";
+import { pathRef } from "../shell/pathRef";
 import { useTheme } from "../shell/useTheme";
 import { HoverCard } from "./HoverCard";
 import { layoutTiles, tileAtPoint } from "./layout";
@@ -177,7 +178,7 @@ export function Treemap({ folder, version, selected, hovered, onSelect, onOpen, 
         const sizeText = formatBytes(n.sizeBytes);
         return (
           <TileView
-            key={n.path}
+            key={pathRef(n)}
             tile={tile}
             index={i}
             setSize={tiles.length}

@@ -7,4 +7,6 @@ export interface LensNode {
   isDir: boolean;
   childrenCount: number;
   children: LensNode[];
+  /** The exact path, where `path` is lossy; see shell/pathRef. */
+  pathUri?: string;
 }

@@ -9,6 +9,7 @@ import { useText } from "../shell/LocaleProvider";
 import type { PutBackOutcome } from "../shell/putBack";
 import type { ScanProgress } from "../shell/types";
 import { useMounted } from "../shell/useMounted";
+import { pathRef } from "../shell/pathRef";
 import { useTimedNotice } from "../shell/useTimedNotice";
 import { cancelDiskScan, scanDiskUsage, trashLensPaths } from "./api";
 import { adoptChildren, currentFolder, cutStack, needsLoad, removeChild } from "./folders";
@@ -111,7 +112,7 @@ export function useSpaceLens() {
       if (needsLoad(node)) {
         setBusy(true);
         try {
-          const loaded = await scanDiskUsage(node.path);
+          const loaded = await scanDiskUsage(pathRef(node));
           if (!mounted.current) return;
           adoptChildren(node, loaded);
         } catch (e) {
@@ -139,7 +140,7 @@ export function useSpaceLens() {
   const reveal = useCallback(
     async (node: LensNode) => {
       try {
-        await revealInFinder(node.path);
+        await revealInFinder(pathRef(node));
       } catch (e) {
         if (mounted.current) setErrorNotice(t.revealFailed(errorText(e)));
       }
@@ -156,7 +157,7 @@ export function useSpaceLens() {
     setErrorNotice(null);
     setUndoFolder(null);
     try {
-      const moved = await trashLensPaths([node.path]);
+      const moved = await trashLensPaths([pathRef(node)]);
       if (!mounted.current) return;
       removeChild(folder, node);
       setSelected((s) => (s === node ? null : s));
@@ -188,7 +189,7 @@ export function useSpaceLens() {
       const id = scanId.current;
       setBusy(true);
       try {
-        const fresh = await scanDiskUsage(folder.path);
+        const fresh = await scanDiskUsage(pathRef(folder));
         if (!mounted.current || scanId.current !== id) return;
         adoptChildren(folder, fresh);
         setSelected(null);

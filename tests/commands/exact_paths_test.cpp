@@ -1,0 +1,143 @@
+// A name that is not UTF-8 beside its look-alike (the same name with U+FFFD, which is what the
+// lossy text of the first reads as): each result that lists the first gives its exact file URI,
+// and sending that back moves that file and never the look-alike. The lossy text is refused.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "commands/command_call.hpp"
+#include "lib/path_uri.hpp"
+#include "support/fixture_files.hpp"
+#include "support/home_trash.hpp"
+#include "support/test_env.hpp"
+
+namespace vornix {
+namespace {
+
+using namespace vornix::testing;
+
+const std::string kBad = "photo\xFF.jpg";                  // not UTF-8
+const std::string kLookAlike = "photo\xEF\xBF\xBD.jpg";    // the text the first one reads as
+
+struct Flow {
+  const char* name;
+  fs::path folder;                            // where the pair lies, under HOME
+  std::function<void(const fs::path&)> make;  // one item of the pair
+  std::function<void()> extra;                // anything else the scan needs
+  std::string scan;
+  Json scan_args;
+  std::function<Json(const Json&)> records;  // the listed records that name items
+  std::string trash;
+};
+
+std::vector<Flow> flows() {
+  const fs::path h = test_home();
+  return {
+      {"smart scan items", h / "Library/Caches", [](const fs::path& p) { write_text(p, "cache"); }, [] {},
+       "run_smart_scan", Json::object(), [](const Json& r) { return r["categories"][0]["items"]; }, "trash_paths"},
+      {"duplicate files", h / "Documents", [](const fs::path& p) { pattern_file(p, 4096, 7); },
+       [h] { pattern_file(h / "Downloads/copy.jpg", 4096, 7); }, "scan_duplicates",
+       Json{{"root", nullptr}, {"minBytes", 1}, {"excludes", nullptr}},
+       [](const Json& r) { return r["groups"][0]["files"]; }, "trash_selected"},
+      {"disk map nodes", h / "Maps", [](const fs::path& p) { allocate_file(p / "blob", 50 << 20); }, [] {},
+       "scan_disk_usage", Json{{"root", (h / "Maps").string()}}, [](const Json& r) { return r["children"]; },
+       "trash_lens_paths"},
+  };
+}
+
+// The record whose exact path is `path`, by its URI; null when none carries it.
+Json record_of(const Json& records, const fs::path& path) {
+  for (const Json& r : records)
+    if (r.value("pathUri", "") == file_uri(path.native())) return r;
+  return nullptr;
+}
+
+Json one(const std::string& text) { return Json{{"paths", Json::array({text})}}; }
+
+TEST(ExactPaths, TheListedFileIsTheFileMovedNeverItsLookAlike) {
+  for (const Flow& f : flows()) {
+    SCOPED_TRACE(f.name);
+    fs::remove_all(home_trash_files().parent_path());  // the Trash with its records, so names repeat
+    const fs::path bad = f.folder / kBad, look_alike = f.folder / kLookAlike;
+    fs::create_directories(f.folder);
+    f.make(bad);
+    f.make(look_alike);
+    f.extra();
+
+    const Outcome scanned = testing::call_command(f.scan, f.scan_args);
+    ASSERT_TRUE(scanned.ok) << scanned.value.dump();
+    const Json rec = record_of(f.records(scanned.value), bad);
+    ASSERT_FALSE(rec.is_null()) << f.records(scanned.value).dump();
+    EXPECT_EQ(rec["path"], (f.folder / kLookAlike).string());  // the readable text stays
+    // The look-alike's text is exact but could be mistaken for a lossy one: it has its URI too.
+    EXPECT_FALSE(record_of(f.records(scanned.value), look_alike).is_null());
+
+    // The readable text could be either: refused, and nothing moves.
+    const Outcome lossy = testing::call_command(f.trash, one(rec["path"]));
+    EXPECT_FALSE(lossy.ok);
+    EXPECT_EQ(lossy.value.get<std::string>().rfind("Refused: path is ambiguous", 0), 0u) << lossy.value;
+    EXPECT_TRUE(fs::exists(bad));
+    EXPECT_TRUE(fs::exists(look_alike));
+
+    const Outcome moved = testing::call_command(f.trash, one(rec["pathUri"]));
+    ASSERT_TRUE(moved.ok) << moved.value.dump();
+    EXPECT_EQ(moved.value, Json::array({rec["pathUri"]}));
+    EXPECT_FALSE(fs::exists(bad));
+    EXPECT_TRUE(fs::exists(home_trash_files() / kBad));
+    EXPECT_TRUE(fs::exists(look_alike));
+    fs::remove_all(f.folder);
+    fs::remove_all(test_home() / "Downloads");
+  }
+}
+
+TEST(ExactPaths, ALossyTextAloneIsRefusedNeverSkipped) {
+  for (const Flow& f : flows()) {
+    SCOPED_TRACE(f.name);
+    const fs::path bad = f.folder / kBad;
+    fs::create_directories(f.folder);
+    f.make(bad);
+    f.make(f.folder / "photo.jpg");
+    f.extra();
+    const Outcome scanned = testing::call_command(f.scan, f.scan_args);
+    ASSERT_TRUE(scanned.ok) << scanned.value.dump();
+    const Json rec = record_of(f.records(scanned.value), bad);
+    ASSERT_FALSE(rec.is_null()) << f.records(scanned.value).dump();
+
+    const Outcome lossy = testing::call_command(f.trash, one(rec["path"]));
+    EXPECT_FALSE(lossy.ok);
+    EXPECT_EQ(lossy.value, "Refused: path names no item exactly (a name that is not valid UTF-8 was replaced) — "
+                           "scan again: " + (f.folder / kLookAlike).string());
+    EXPECT_TRUE(fs::exists(bad));
+    fs::remove_all(f.folder);
+    fs::remove_all(test_home() / "Downloads");
+  }
+}
+
+TEST(ExactPaths, TheMapOpensAndRevealsAFolderByItsUri) {
+  const fs::path folder = test_home() / "Maps" / kBad;
+  allocate_file(folder / "inner" / "blob", 50 << 20);
+  write_text(test_home() / "Maps" / kLookAlike, "look-alike");
+  const std::string uri = file_uri(folder.native());
+
+  const Outcome opened = testing::call_command("scan_disk_usage", Json{{"root", uri}});
+  ASSERT_TRUE(opened.ok) << opened.value.dump();
+  EXPECT_EQ(opened.value["pathUri"], uri);
+  EXPECT_EQ(opened.value["children"][0]["pathUri"], file_uri((folder / "inner").native()));
+
+  install_fake_tool("gdbus");
+  EXPECT_TRUE(testing::call_command("reveal_in_finder", Json{{"path", uri}}).ok);
+  const auto calls = fake_tool_calls("gdbus");
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0][8], "['" + uri + "']");
+}
+
+TEST(ExactPaths, MalformedUrisAreRefused) {
+  for (const std::string bad : {"file://relative", "file:///a%2", "file:///a%zz", "file:///a%00b", "file://"}) {
+    const Outcome r = testing::call_command("trash_paths", one(bad));
+    EXPECT_FALSE(r.ok) << bad;
+    EXPECT_EQ(r.value, "Refused: not a valid file URI: " + bad);
+  }
+}
+
+}  // namespace
+}  // namespace vornix
