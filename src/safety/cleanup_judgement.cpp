@@ -47,6 +47,12 @@ std::optional<fs::path> whole_item_of(const fs::path& path, const fs::path& home
   return std::nullopt;
 }
 
+bool is_exact_item(const fs::path& path, const fs::path& home, const SafetyTables& t) {
+  for (const std::string& row : t.exact_items)
+    if (match_row(path, home, row, false)) return true;
+  return false;
+}
+
 }  // namespace
 
 std::optional<std::string> is_path_allowed(const fs::path& path, const fs::path& home, const SafetyTables& tables) {
@@ -57,10 +63,12 @@ std::optional<std::string> is_path_allowed(const fs::path& path, const fs::path&
   if (has_parent_step(path)) return "Refused: path is not within any whitelisted location: " + text;
   for (const std::string& root : tables.whitelist_roots) {
     if (match_row(path, home, root, false))
-      return "Refused: path is a whitelist root folder itself, not its contents (~/" + root + "): " + text;
+      return "Refused: path is a whitelist root folder itself, not its contents (" +
+             std::string(!root.empty() && root.front() == '/' ? "" : "~/") + root + "): " + text;
   }
   if (is_app_bundle_in_app_folder(path, home, tables)) return std::nullopt;
   if (whole_item_of(path, home, tables)) return std::nullopt;
+  if (is_exact_item(path, home, tables)) return std::nullopt;
   for (const std::string& root : tables.whitelist_roots) {
     if (match_row(path, home, root, true)) return std::nullopt;
   }
@@ -71,6 +79,7 @@ std::optional<fs::path> cleanup_region(const fs::path& path, const fs::path& hom
   if (is_path_allowed(path, home, tables)) return std::nullopt;
   if (is_app_bundle_in_app_folder(path, home, tables)) return path.parent_path();
   if (auto item = whole_item_of(path, home, tables)) return path_equal(*item, path) ? item->parent_path() : *item;
+  if (is_exact_item(path, home, tables)) return path.parent_path();
   for (const std::string& root : tables.whitelist_roots) {
     if (auto r = match_row(path, home, root, true)) return *r;
   }

@@ -1,5 +1,6 @@
 #include "safety/safety_tables.hpp"
 
+#include "platform/steam_places.hpp"
 #include "platform/user_dirs.hpp"
 
 namespace vornix {
@@ -77,12 +78,17 @@ SafetyTables linux_tables(const fs::path& home) {
       "snap/firefox/common/.mozilla/firefox",
       "snap/chromium/common/chromium",
   };
+  // Steam's game libraries, wherever they lie (a second disk included): the games' folders and
+  // manifests inside each one's "steamapps", never the folder itself.
+  for (const fs::path& apps : linux_steam_libraries(home)) t.whitelist_roots.push_back(apps.native());
   t.whole_items = {
       // A Snap's cache folder, one item per snap.
       "snap/*/common/.cache",
       // The previous session's log of the X session.
       ".xsession-errors.old",
   };
+  // A snap's own home, left over once the snap is removed.
+  t.exact_items = {"snap/*"};
   t.bundle_suffix = ".AppImage";
   t.bundle_folders = {"~/Applications"};
   t.bundle_is_file = true;

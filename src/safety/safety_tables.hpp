@@ -16,6 +16,8 @@ struct SafetyTables {
   std::vector<std::string> whitelist_roots;
   // Cleanable as a whole: the item itself and its contents (a Snap's cache folder, a rotated log).
   std::vector<std::string> whole_items;
+  // Cleanable only as one item, what lies inside it staying out of reach (a removed snap's home).
+  std::vector<std::string> exact_items;
   // Application bundles: a name with this ending directly in one of these folders ("~/" for
   // the home folder) is admitted; with `bundle_is_file` only a regular file.
   std::string bundle_suffix;

@@ -122,6 +122,24 @@ Result<std::vector<std::string>> trash_batch(Rule rule, const PathList& paths, P
   return moved;
 }
 
+std::optional<std::string> cleanup_refusal(const PathList& paths, Platform platform) {
+  Result<fs::path> home = home_dir();
+  if (!home) return home.error();
+  const fs::path canon = canonical_home(*home);
+  const SafetyTables tables = safety_tables(platform, canon);
+  std::optional<std::vector<MountEntry>> mounts;
+  for (const fs::path& p : paths) {
+    Result<fs::path> spelled = canonical_spelling(p);
+    if (!spelled) return spelled.error();
+    Admission a = admit(Rule::Cleanup, *spelled, canon, tables);
+    if (a.kind == Admission::Kind::Refuse) return a.refusal;
+    if (a.kind == Admission::Kind::Skip) continue;
+    if (!mounts) mounts = current_mounts();
+    if (auto refusal = mount_refusal(a.location, *mounts)) return refusal;
+  }
+  return std::nullopt;
+}
+
 Result<std::vector<std::string>> move_to_trash(const PathList& paths, Platform platform) {
   return trash_batch(Rule::Cleanup, paths, platform);
 }

@@ -173,3 +173,31 @@ TEST(LinuxTables, LinksNeverCarryTheNeverAdmittedPlacesIn) {
 
 }  // namespace
 }  // namespace vornix
+
+namespace vornix {
+namespace {
+
+TEST(LinuxTables, SteamLibrariesOnOtherDisksAndRemovedSnapsHomesAreAdmittedNoWider) {
+  const fs::path h = canonical_home(test_home());
+  const fs::path disk = fs::canonical(scratch_dir("disk"));
+  fs::create_directories(disk / "SteamLibrary/steamapps/common/Game");
+  write_text(h / ".local/share/Steam/steamapps/libraryfolders.vdf",
+             "\"libraryfolders\" { \"1\" { \"path\" \"" + (disk / "SteamLibrary").string() + "\" } }");
+  const SafetyTables t = safety_tables(Platform::Linux, h);
+  const fs::path apps = disk / "SteamLibrary/steamapps";
+  const std::string outside = "Refused: path is not within any whitelisted location: ";
+  const std::vector<TextCase> cases = {
+      {(apps / "common/Game").string(), std::nullopt},
+      {(apps / "compatdata/570").string(), std::nullopt},
+      {(apps / "appmanifest_570.acf").string(), std::nullopt},
+      {apps.string(), "Refused: path is a whitelist root folder itself, not its contents (" + apps.string() + "): " + apps.string()},
+      {(disk / "SteamLibrary/other").string(), outside + (disk / "SteamLibrary/other").string()},
+      {(h / "snap/spotify").string(), std::nullopt},
+      {(h / "snap").string(), outside + (h / "snap").string()},
+      {(h / "snap/spotify/common").string(), outside + (h / "snap/spotify/common").string()},
+  };
+  for (const TextCase& c : cases) EXPECT_EQ(is_path_allowed(c.path, h, t), c.refusal) << c.path;
+}
+
+}  // namespace
+}  // namespace vornix

@@ -4,6 +4,8 @@
 #include "commands/uninstall/inventory.hpp"
 #include "commands/uninstall/linux_icons.hpp"
 #include "commands/uninstall/linux_inventory.hpp"
+#include "commands/uninstall/linux_residues.hpp"
+#include "commands/uninstall/package_removal.hpp"
 #include "commands/uninstall/residues.hpp"
 #include "commands/uninstall/uninstall.hpp"
 #include "lib/path_text.hpp"
@@ -48,15 +50,38 @@ Result<Json> get_app_icon_for_client_command(const Args& args, const AppHandle& 
   return json_or_null(extract_icon(app, path_text(*bundle)));
 }
 
-Result<Json> find_residues_command(const Args& args, const AppHandle&) {
+Result<Json> find_residues_command(const Args& args, const AppHandle& app) {
   const auto home = TRY(home_dir());
+  const auto found =
+      app.platform == Platform::Linux
+          ? find_linux_residues(home, app.system_root, args.str("bundleId"), args.str("appPath"))
+          : find_residues_in(home, args.str("bundleId"), args.str("appName"), args.str("appPath"));
   Json out = Json::array();
-  for (const auto& r : find_residues_in(home, args.str("bundleId"), args.str("appName"), args.str("appPath")))
-    out.push_back(to_json(r));
+  for (const auto& r : found) out.push_back(to_json(r));
   return out;
 }
 
+namespace {
+
+Result<AppKind> kind_arg(const std::string& kind) {
+  if (auto k = parse_app_kind(kind)) return *k;
+  return Err{"Refused: unknown kind of application: " + kind};
+}
+
+}  // namespace
+
+Result<Json> preview_uninstall_command(const Args& args, const AppHandle&) {
+  const AppKind kind = TRY(kind_arg(args.str("kind")));
+  return to_json(TRY(preview_removal(kind, args.str("appPath"), args.str("bundleId"))));
+}
+
 Result<Json> uninstall_app_command(const Args& args, const AppHandle& app) {
+  const auto kind = args.opt_str("kind");
+  if (app.platform == Platform::Linux && kind) {
+    const AppKind k = TRY(kind_arg(*kind));
+    const std::string bundle_id = args.opt_str("bundleId").value_or("");
+    return Json(TRY(uninstall_linux_app(args.str("appPath"), args.strings("residuePaths"), k, bundle_id)));
+  }
   auto moved = TRY(uninstall_app(args.str("appPath"), args.strings("residuePaths"), app.platform));
   return Json(moved);
 }

@@ -8,6 +8,7 @@ Result<Json> list_applications_command(const Args& args, const AppHandle& app);
 Result<Json> get_app_icon_command(const Args& args, const AppHandle& app);
 Result<Json> get_app_icon_for_client_command(const Args& args, const AppHandle& app);
 Result<Json> find_residues_command(const Args& args, const AppHandle& app);
+Result<Json> preview_uninstall_command(const Args& args, const AppHandle& app);
 Result<Json> uninstall_app_command(const Args& args, const AppHandle& app);
 
 }  // namespace vornix

@@ -8,6 +8,8 @@
 #include "lib/path_text.hpp"
 #include "lib/text_case.hpp"
 #include "platform/bounded_read.hpp"
+#include "platform/desktop_entry.hpp"
+#include "platform/steam_places.hpp"
 
 namespace vornix {
 namespace fs = std::filesystem;
@@ -111,6 +113,42 @@ std::optional<SteamGame> steam_game_info(const fs::path& bundle, const fs::path&
   return steam_game_from_manifest(std::move(*id), *manifest);
 }
 
+std::optional<std::string> steam_appid_of_entry(const fs::path& entry) {
+  const auto parsed = read_desktop_entry(entry);
+  if (!parsed) return std::nullopt;
+  const std::string* exec = parsed->get("Exec");
+  if (!exec) return std::nullopt;
+  return extract_appid_from_text(*exec);
+}
+
+std::optional<SteamGame> steam_game_info(const fs::path& launcher, const fs::path& home, Platform platform) {
+  if (platform == Platform::Macos) return steam_game_info(launcher, home);
+  auto id = steam_appid_of_entry(launcher);
+  if (!id) return std::nullopt;
+  for (const fs::path& apps : linux_steam_libraries(home)) {
+    const auto manifest = read_text_capped(apps / ("appmanifest_" + *id + ".acf"));
+    if (!manifest) continue;
+    SteamGame game = steam_game_from_manifest(std::move(*id), *manifest);
+    game.steamapps = apps;
+    return game;
+  }
+  return std::nullopt;
+}
+
+std::vector<Residue> steam_icon_residues(const std::string& app_id, const fs::path& home) {
+  std::vector<Residue> out;
+  const fs::path theme = home / ".local/share/icons/hicolor";
+  const auto sizes = list_dir(theme);
+  if (!sizes) return out;
+  for (const DirItem& size : *sizes) {
+    const fs::path icon = theme / size.name / "apps" / ("steam_icon_" + app_id + ".png");
+    struct stat st {};
+    if (::lstat(icon.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    push_steam_residue(out, icon, std::nullopt);
+  }
+  return out;
+}
+
 SteamGame steam_game_from_manifest(std::string app_id, std::string_view manifest) {
   SteamGame game;
   game.app_id = std::move(app_id);
@@ -135,7 +173,7 @@ void push_steam_residue(std::vector<Residue>& list, const fs::path& path, std::o
 }
 
 std::vector<Residue> steam_residues(const SteamGame& game, const fs::path& home) {
-  const fs::path apps = steamapps_dir(home);
+  const fs::path apps = game.steamapps.empty() ? steamapps_dir(home) : game.steamapps;
   std::vector<Residue> out;
   if (game.install_dir) push_steam_residue(out, apps / "common" / *game.install_dir, game.size_on_disk);
   push_steam_residue(out, apps / ("appmanifest_" + game.app_id + ".acf"), std::nullopt);

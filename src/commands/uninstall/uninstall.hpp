@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "commands/uninstall/package_removal.hpp"
 #include "lib/platform_profile.hpp"
 #include "lib/result.hpp"
 
@@ -11,5 +12,13 @@ namespace vornix {
 // cleanup rule: one refusal moves nothing at all. Returns the moved paths.
 Result<std::vector<std::string>> uninstall_app(const std::string& app_path, const std::vector<std::string>& residue_paths,
                                                Platform platform);
+
+// A Linux application by its kind. An AppImage or a user's own entry goes to the Trash with its
+// leftovers, as above. Otherwise its package system removes it (asking for authorisation where
+// it must), and only then do the leftovers go to the Trash; leftovers the Trash would refuse
+// stop everything before the removal starts. Returns the paths moved to the Trash.
+Result<std::vector<std::string>> uninstall_linux_app(const std::string& app_path,
+                                                     const std::vector<std::string>& residue_paths, AppKind kind,
+                                                     const std::string& bundle_id);
 
 }  // namespace vornix

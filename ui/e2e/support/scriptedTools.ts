@@ -35,7 +35,13 @@ export const SCRIPTED_TOOL_NAMES = [
   "update-desktop-database",
 ] as const;
 
-export type ScriptedToolName = (typeof SCRIPTED_TOOL_NAMES)[number];
+/**
+ * The Linux package tools an uninstall hands over to; a flow asks for them (not every flow: the
+ * inventory reads dpkg-query, whose real answers the other flows keep).
+ */
+export const PACKAGE_TOOL_NAMES = ["flatpak", "pkcon", "snap", "apt-get", "dpkg-query"] as const;
+
+export type ScriptedToolName = (typeof SCRIPTED_TOOL_NAMES)[number] | (typeof PACKAGE_TOOL_NAMES)[number];
 
 const RECORDER = `#!/usr/bin/python3
 import json, os, sys
@@ -67,10 +73,10 @@ export interface ScriptedTools {
   calls: (tool: ScriptedToolName) => string[][];
 }
 
-export function installScriptedTools(): ScriptedTools {
+export function installScriptedTools(more: readonly ScriptedToolName[] = []): ScriptedTools {
   const bin = mkdtempSync(join(tmpdir(), "vornix-e2e-bin-"));
   mkdirSync(bin, { recursive: true });
-  for (const name of SCRIPTED_TOOL_NAMES) {
+  for (const name of [...SCRIPTED_TOOL_NAMES, ...more]) {
     const p = join(bin, name);
     writeFileSync(p, RECORDER);
     chmodSync(p, 0o755);

@@ -7,6 +7,8 @@ import { useText } from "../shell/LocaleProvider";
 import { AppIcon } from "./AppIcon";
 import { iconPath } from "./appList";
 import { LeftoverGroups } from "./LeftoverGroups";
+import { RemovalPreviewCard } from "./RemovalPreviewCard";
+import { isPackageManaged } from "./removal";
 import type { ApplicationsState } from "./useApplications";
 import type { AppEntry } from "./types";
 import { uninstallerLinuxText, uninstallerText } from "./UninstallerView.text";
@@ -47,6 +49,8 @@ export function AppDetail({ s, app }: { s: ApplicationsState; app: AppEntry }) {
         <span className="shrink-0 font-mono text-sm tabular-nums">{formatBytes(app.bundleBytes)}</span>
       </div>
 
+      {isPackageManaged(app) ? <RemovalPreviewCard s={s} app={app} /> : null}
+
       <div className="flex items-center justify-between">
         <h2 className="eyebrow">{t.leftovers}</h2>
         {s.residueStatus === "ready" && s.residues.length > 0 ? (
@@ -80,7 +84,9 @@ export function AppDetail({ s, app }: { s: ApplicationsState; app: AppEntry }) {
         <LeftoverGroups residues={s.residues} ticks={s.ticks} onToggle={s.toggle} disabled={s.busy} />
       )}
 
-      <p className="font-mono text-[11px] text-muted-foreground">{t.detailNote}</p>
+      <p className="font-mono text-[11px] text-muted-foreground">
+        {isPackageManaged(app) ? t.detailNotePackage : t.detailNote}
+      </p>
     </div>
   );
 }

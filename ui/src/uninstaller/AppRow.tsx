@@ -4,6 +4,7 @@ import { useText } from "../shell/LocaleProvider";
 import { AppIcon } from "./AppIcon";
 import { barPercent, gameDataBytes, hasGameData, iconPath, knownKind, monoLine } from "./appList";
 import type { IconCache } from "./iconCache";
+import { isPackageManaged } from "./removal";
 import type { AppEntry, AppKind } from "./types";
 import { uninstallerLinuxText, uninstallerText } from "./UninstallerView.text";
 
@@ -34,13 +35,17 @@ function KindBadge({ app, t }: { app: AppEntry; t: Texts }) {
   );
 }
 
-/** One application; the whole row opens it, except a system application, which stays plain. */
+/**
+ * One application; the whole row opens it, except a system application, which stays plain. On
+ * Linux a system application its package system removes (a Debian package, a system Flatpak)
+ * keeps its System badge and opens: the removal asks for authorisation itself.
+ */
 export function AppRow({ app, largest, icons, onOpen }: Props) {
   const t = useText(uninstallerText, uninstallerLinuxText);
   const line = monoLine(app);
   const size = <span className="shrink-0 font-mono text-[13px] tabular-nums">{formatBytes(app.footprintBytes)}</span>;
 
-  if (app.isSystem) {
+  if (app.isSystem && !isPackageManaged(app)) {
     return (
       <div className="flex items-center gap-3 px-4 py-2.5" data-app-row={app.path}>
         <AppIcon path={iconPath(app)} name={app.name} size={32} cache={icons} />
@@ -82,6 +87,12 @@ export function AppRow({ app, largest, icons, onOpen }: Props) {
             {app.name}
           </span>
           <KindBadge app={app} t={t} />
+          {app.isSystem ? (
+            <span className="inline-flex shrink-0 items-center gap-1 rounded-full border border-border px-2 py-px text-[11px] text-muted-foreground">
+              <Lock size={10} aria-hidden />
+              {t.system}
+            </span>
+          ) : null}
           {game ? (
             <span className="shrink-0 rounded-full bg-accent2/15 px-2 py-px text-[11px] font-medium text-foreground">
               {t.steamGame}

@@ -15,7 +15,9 @@ export function LeftoverGroups({ residues, ticks, onToggle, disabled }: Props) {
       {groupByContainer(residues).map((g) => (
         <section key={g.container} className="overflow-hidden rounded-xl border border-border bg-card">
           <header className="flex items-center justify-between border-b border-border px-4 py-2">
-            <h3 className="eyebrow">{g.container === GAME_CONTAINER ? t.steamGame : g.container}</h3>
+            <h3 className="eyebrow">
+              {g.container === GAME_CONTAINER ? t.steamGame : (t.containers[g.container] ?? g.container)}
+            </h3>
             <span className="font-mono text-xs tabular-nums text-muted-foreground">{formatBytes(g.totalBytes)}</span>
           </header>
           <ul>

@@ -55,6 +55,35 @@ export const uninstallerText = defineDict({
     kindAppImage: "AppImage",
     kindUser: "Your entry",
     kindLocal: "Local install",
+    removalTitle: "Removal",
+    removalBy: (tool: string) => `Handed to ${tool}`,
+    removalAsks:
+      "The system asks for an administrator's password first. The application itself is removed by its package system, not moved to the Trash.",
+    removalUser: "The application is removed by Flatpak for your account; no password is needed.",
+    removalPackages: (count: number) => `${count} ${plural(count, "package goes", "packages go")}:`,
+    removalErrorTitle: "Unable to prepare the removal",
+    detailNotePackage:
+      "The package system removes the application itself; the checked leftovers go to the Trash — restorable at any time.",
+    confirmHandedOver: (tool: string) => `will be removed by ${tool}, which asks for your password,`,
+    confirmHandedOverUser: (tool: string) => `will be removed by ${tool},`,
+    confirmLeftoversToTrash: (count: number) =>
+      count > 0 ? ` and ${count} ${plural(count, "leftover goes", "leftovers go")} to the Trash` : " — no leftover goes to the Trash",
+    confirmPackageNote: "Only the leftovers stay restorable from the Trash.",
+    removeLabel: "Remove",
+    removedNotice: (name: string, tool: string, size: string) =>
+      `${name} removed by ${tool} — ${size} of leftovers moved to the Trash, restorable.`,
+    cancelledNotice: "Uninstall cancelled — the password prompt was dismissed, so nothing was removed.",
+    containers: {
+      Config: "Settings",
+      Data: "Data",
+      Cache: "Cache",
+      State: "State",
+      Flatpak: "Flatpak data",
+      Snap: "Snap data",
+      Autostart: "Autostart",
+      "Menu entry": "Menu entry",
+      Icons: "Icons",
+    } as Record<string, string>,
   },
   fr: {
     eyebrowDetail: "Désinstaller",
@@ -111,35 +140,66 @@ export const uninstallerText = defineDict({
     kindAppImage: "AppImage",
     kindUser: "Votre entrée",
     kindLocal: "Installation locale",
+    removalTitle: "Suppression",
+    removalBy: (tool: string) => `Confiée à ${tool}`,
+    removalAsks:
+      "Le système demande d'abord le mot de passe d'un administrateur. L'application elle-même est supprimée par son gestionnaire de paquets, pas déplacée vers la Corbeille.",
+    removalUser: "L'application est supprimée par Flatpak pour votre compte ; aucun mot de passe n'est demandé.",
+    removalPackages: (count: number) => `${count} ${plural(count, "paquet part", "paquets partent")} :`,
+    removalErrorTitle: "Préparation de la suppression impossible",
+    detailNotePackage:
+      "Le gestionnaire de paquets supprime l'application elle-même ; les résidus cochés partent à la Corbeille — restaurables à tout moment.",
+    confirmHandedOver: (tool: string) => `sera supprimée par ${tool}, qui demande votre mot de passe,`,
+    confirmHandedOverUser: (tool: string) => `sera supprimée par ${tool},`,
+    confirmLeftoversToTrash: (count: number) =>
+      count > 0
+        ? ` et ${count} ${plural(count, "résidu part", "résidus partent")} à la Corbeille`
+        : " — aucun résidu ne part à la Corbeille",
+    confirmPackageNote: "Seuls les résidus restent restaurables depuis la Corbeille.",
+    removeLabel: "Supprimer",
+    removedNotice: (name: string, tool: string, size: string) =>
+      `${name} supprimée par ${tool} — ${size} de résidus déplacés vers la Corbeille, restaurables.`,
+    cancelledNotice: "Désinstallation annulée — la demande de mot de passe a été fermée, rien n'a été supprimé.",
+    containers: {
+      Config: "Réglages",
+      Data: "Données",
+      Cache: "Cache",
+      State: "État",
+      Flatpak: "Données Flatpak",
+      Snap: "Données Snap",
+      Autostart: "Démarrage automatique",
+      "Menu entry": "Entrée de menu",
+      Icons: "Icônes",
+    } as Record<string, string>,
   },
 });
 
-/** The Linux profile's wording: desktop entries, packages and the freedesktop Trash. */
+/** The Linux profile's wording: XDG folders, the desktop's Trash, no Full Disk Access. */
 export const uninstallerLinuxText = defineLinuxText(uninstallerText, {
   en: {
     leftoverErrorBody:
-      "Vornix couldn't read the folders where an application keeps its files (~/.config, ~/.local/share, ~/.cache). The application itself can still be removed.",
+      "Vornix couldn't read your settings and data folders (~/.config, ~/.local/share, ~/.cache). The application can still be uninstalled alone.",
     detailNote:
       "The application and the checked leftovers go to the Trash — restorable at any time. Nothing is permanently deleted.",
     noAppsBody:
       "No application found in /usr/share/applications, ~/.local/share/applications, the Flatpak and Snap folders or ~/Applications.",
-    listErrorBody: (message: string) =>
-      "Vornix couldn't read the application folders (/usr/share/applications, ~/.local/share/applications). Check that you may read them, then try again." +
-      (message ? `\n\nDetail: ${message}` : ""),
     listNote:
       "Select an application to view its leftovers and uninstall it. Sizes of packages are the packages' own figures. Applications of Debian packages and of the system Flatpak installation are marked System.",
+    listErrorBody: (message: string) =>
+      "Vornix couldn't read the installed applications. Check that you may read your home folder, then try again." +
+      (message ? `\n\nDetail: ${message}` : ""),
   },
   fr: {
     leftoverErrorBody:
-      "Vornix n'a pas pu lire les dossiers où une application garde ses fichiers (~/.config, ~/.local/share, ~/.cache). L'application elle-même peut tout de même être retirée.",
+      "Vornix n'a pas pu lire vos dossiers de réglages et de données (~/.config, ~/.local/share, ~/.cache). L'application peut tout de même être désinstallée seule.",
     detailNote:
       "L'application et les résidus cochés partent à la Corbeille — restaurables à tout moment. Rien n'est supprimé définitivement.",
     noAppsBody:
       "Aucune application détectée dans /usr/share/applications, ~/.local/share/applications, les dossiers Flatpak et Snap ou ~/Applications.",
-    listErrorBody: (message: string) =>
-      "Vornix n'a pas pu lire les dossiers d'applications (/usr/share/applications, ~/.local/share/applications). Vérifiez que vous pouvez les lire, puis réessayez." +
-      (message ? `\n\nDétail : ${message}` : ""),
     listNote:
       "Sélectionnez une application pour voir ses résidus et la désinstaller. La taille d'un paquet est celle qu'il annonce. Les applications des paquets Debian et de l'installation Flatpak du système sont marquées Système.",
+    listErrorBody: (message: string) =>
+      "Vornix n'a pas pu lire les applications installées. Vérifiez que vous pouvez lire votre dossier personnel, puis réessayez." +
+      (message ? `\n\nDétail : ${message}` : ""),
   },
 });

@@ -1,14 +1,15 @@
 import { Check, HardDrive, PackageX, Trash2 } from "lucide-react";
 import { openFdaSettings } from "../shell/commands";
-import { currentPlatform } from "../shell/platform";
 import { Button } from "../shell/components/Button";
 import { EmptyState } from "../shell/components/EmptyState";
 import { Notice } from "../shell/components/Notice";
 import { Skeleton } from "../shell/components/Skeleton";
 import { Tabs } from "../shell/components/Tabs";
+import { UndoTrash } from "../shell/components/UndoTrash";
 import { ViewHeader } from "../shell/components/ViewHeader";
 import { formatBytes } from "../shell/format";
 import { useText } from "../shell/LocaleProvider";
+import { currentPlatform } from "../shell/platform";
 import { AppDetail } from "./AppDetail";
 import { AppList } from "./AppList";
 import type { SortOrder } from "./types";
@@ -55,7 +56,7 @@ export function UninstallerView() {
         <UninstallConfirmDialog
           open={s.confirming}
           onOpenChange={s.setConfirming}
-          name={app.name}
+          app={app}
           plan={s.plan}
           onConfirm={() => void s.uninstall()}
         />
@@ -79,7 +80,20 @@ export function UninstallerView() {
       }
     />
   );
-  const notice = s.successNotice ? <Notice kind="success" message={s.successNotice} /> : null;
+  const notice =
+    s.successNotice || s.undoError ? (
+      <>
+        {s.successNotice ? (
+          <Notice
+            kind="success"
+            message={s.successNotice}
+            onHold={s.holdSuccess}
+            action={s.undoable ? <UndoTrash onDone={(outcome) => s.undone(outcome)} /> : null}
+          />
+        ) : null}
+        {s.undoError ? <Notice kind="error" message={s.undoError} /> : null}
+      </>
+    ) : null;
 
   let body;
   if (s.listStatus === "loading") {
@@ -98,10 +112,9 @@ export function UninstallerView() {
         description={t.listErrorBody(s.listError)}
         actions={
           <>
-            {/* Linux has no Full Disk Access to grant. */}
-            {currentPlatform() === "linux" ? null : (
+            {currentPlatform() === "macos" ? (
               <Button onClick={() => void openFdaSettings().catch(() => undefined)}>{t.openFda}</Button>
-            )}
+            ) : null}
             <Button variant="outline" onClick={() => void s.reload()}>
               {t.retry}
             </Button>

@@ -61,5 +61,6 @@ export function iconPath(app: Pick<AppEntry, "path" | "desktopFile">): string {
 const KINDS: readonly AppKind[] = ["deb", "flatpak-user", "flatpak-system", "snap", "appimage", "user", "local"];
 
 export function knownKind(app: Pick<AppEntry, "kind">): AppKind | null {
-  return app.kind !== undefined && KINDS.includes(app.kind) ? app.kind : null;
+  const kind = app.kind;
+  return KINDS.find((k) => k === kind) ?? null;
 }

@@ -12,7 +12,7 @@ export interface AppEntry {
   isSystem: boolean;
   location: "system" | "user" | string;
   // The Linux profile's own keys; absent in the macOS profile.
-  kind?: AppKind;
+  kind?: AppKind | (string & {});
   package?: string | null;
   desktopFile?: string | null;
   matchKeys?: LinuxMatchKeys;
@@ -39,3 +39,11 @@ export interface Residue {
 }
 
 export type SortOrder = "size" | "name";
+
+/** What removing a package-managed Linux application takes along, before the system asks. */
+export interface RemovalPreview {
+  kind: string;
+  target: string;
+  packages: string[];
+  needsAuthorisation: boolean;
+}

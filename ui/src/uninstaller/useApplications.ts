@@ -9,11 +9,13 @@ import { useLocale, useText } from "../shell/LocaleProvider";
 import { currentPlatform } from "../shell/platform";
 import { useMounted } from "../shell/useMounted";
 import { useTimedNotice } from "../shell/useTimedNotice";
-import { findResidues, listApplications, uninstallApp } from "./api";
+import type { PutBackOutcome } from "../shell/putBack";
+import { findResidues, listApplications, previewUninstall, uninstallApp } from "./api";
 import { largestFootprint, sortApps, totalFootprint, withoutApp } from "./appList";
 import { createIconCache } from "./iconCache";
 import { initialTicks, tickedPaths, toggled, uninstallPlan } from "./leftovers";
-import type { AppEntry, Residue, SortOrder } from "./types";
+import { isCancelled, isPackageManaged, removalTool } from "./removal";
+import type { AppEntry, RemovalPreview, Residue, SortOrder } from "./types";
 import { uninstallerLinuxText, uninstallerText } from "./UninstallerView.text";
 
 export type Status = "loading" | "ready" | "error";
@@ -39,8 +41,16 @@ export function useApplications() {
 
   const [confirming, setConfirming] = useState(false);
   const [busy, setBusy] = useState(false);
-  const [successNotice, showSuccess] = useTimedNotice();
+  const [successNotice, showSuccess, holdSuccess] = useTimedNotice();
   const [errorNotice, setErrorNotice] = useState<string | null>(null);
+  // The uninstall just announced can be undone (its Trash part) until something else is announced.
+  const [undoable, setUndoable] = useState(false);
+  const [undoError, setUndoError] = useState<string | null>(null);
+
+  // For an application its package system removes: what would go, asked when it is opened.
+  const [preview, setPreview] = useState<RemovalPreview | null>(null);
+  const [previewStatus, setPreviewStatus] = useState<Status>("ready");
+  const [previewError, setPreviewError] = useState("");
 
   // One cache for the life of the view: every path is asked for once.
   const [icons] = useState(() => createIconCache(getAppIcon));
@@ -92,6 +102,23 @@ export function useApplications() {
     setResidueError("");
     setErrorNotice(null);
     setResidueStatus("loading");
+    setPreview(null);
+    setPreviewError("");
+    setPreviewStatus(isPackageManaged(app) ? "loading" : "ready");
+    if (isPackageManaged(app)) {
+      previewUninstall(app).then(
+        (p) => {
+          if (!mounted.current || openRef.current !== app.path) return;
+          setPreview(p);
+          setPreviewStatus("ready");
+        },
+        (e: unknown) => {
+          if (!mounted.current || openRef.current !== app.path) return;
+          setPreviewError(errorText(e));
+          setPreviewStatus("error");
+        },
+      );
+    }
     try {
       const found = await findResidues(app.bundleId, app.name, app.path);
       if (!mounted.current || openRef.current !== app.path) return;
@@ -122,10 +149,17 @@ export function useApplications() {
     setConfirming(false);
     setBusy(true);
     setErrorNotice(null);
+    setUndoable(false);
+    setUndoError(null);
     try {
-      await uninstallApp(openApp.path, tickedPaths(residues, ticks));
+      const moved = await uninstallApp(openApp, tickedPaths(residues, ticks));
       if (!mounted.current) return;
-      showSuccess(t.uninstalledNotice(openApp.name, formatBytes(plan.totalBytes)));
+      showSuccess(
+        isPackageManaged(openApp) && openApp.kind
+          ? t.removedNotice(openApp.name, removalTool(openApp.kind), formatBytes(plan.totalBytes - openApp.bundleBytes))
+          : t.uninstalledNotice(openApp.name, formatBytes(plan.totalBytes)),
+      );
+      setUndoable(moved.length > 0);
       void recordCleaned(plan.totalBytes, plan.itemCount);
       const left = withoutApp(apps, openApp.path);
       const keys = (list: readonly AppEntry[]) => sortApps(list, order, locale).map((a) => a.path);
@@ -135,10 +169,27 @@ export function useApplications() {
       setOpenPath(null);
     } catch (e) {
       if (!mounted.current) return;
-      setErrorNotice(t.uninstallFailed(errorText(e)));
+      setErrorNotice(isCancelled(errorText(e)) ? t.cancelledNotice : t.uninstallFailed(errorText(e)));
     } finally {
       if (mounted.current) setBusy(false);
     }
+  };
+
+  // The Undo action's outcome replaces the notice it was offered in; the list is read again, so
+  // an application put back shows again.
+  const undone = (outcome: PutBackOutcome) => {
+    setUndoable(false);
+    if (outcome.kind === "success") showSuccess(outcome.message);
+    else {
+      showSuccess(null);
+      setUndoError(outcome.message);
+    }
+    listApplications().then(
+      (list) => {
+        if (mounted.current) setApps(list);
+      },
+      () => undefined,
+    );
   };
 
   return {
@@ -167,7 +218,14 @@ export function useApplications() {
     uninstall,
     busy,
     successNotice,
+    holdSuccess,
+    undoable,
+    undone,
+    undoError,
     errorNotice,
+    preview,
+    previewStatus,
+    previewError,
   };
 }
 
