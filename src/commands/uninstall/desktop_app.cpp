@@ -67,7 +67,7 @@ const char* folder_kind(EntrySource source) {
 
 }  // namespace
 
-std::string exec_program(std::string_view exec) {
+std::string launched_program(std::string_view exec) {
   // A handful of words is enough to get past "env A=1 B=2".
   const auto words = exec_words(exec, 16);
   std::size_t i = 0;
@@ -83,7 +83,7 @@ std::string exec_program(std::string_view exec) {
 }
 
 std::string exec_match_name(std::string_view exec) {
-  const std::string name = base_name(exec_program(exec));
+  const std::string name = base_name(launched_program(exec));
   for (std::string_view l : kLaunchers)
     if (name == l) return {};
   // A field code is not a program ("%U" alone).
@@ -109,7 +109,7 @@ std::optional<DesktopApp> desktop_app(const DesktopEntry& entry, const EntryFold
   k.desktop_stem = utf8_lossy(stem);
   if (const std::string* f = entry.get("X-Flatpak")) k.flatpak_id = utf8_lossy(*f);
   if (const std::string* exec = entry.get("Exec")) {
-    app.program = exec_program(*exec);
+    app.program = launched_program(*exec);
     k.exec_name = utf8_lossy(exec_match_name(*exec));
   }
   if (const std::string* w = entry.get("StartupWMClass")) k.wm_class = utf8_lossy(*w);

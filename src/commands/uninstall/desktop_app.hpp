@@ -19,9 +19,9 @@ struct DesktopApp {
   EntrySource source = EntrySource::user_data;
 };
 
-// The program of an Exec line: its first word, quotes removed, after any leading "env" and
+// The program an Exec line launches: its first word, quotes removed, after any leading "env" and
 // VAR=value words.
-std::string exec_program(std::string_view exec);
+std::string launched_program(std::string_view exec);
 // The base name of that program, unless it only launches someone else's program (flatpak,
 // snap, env, a shell), where it names nothing of the application's own.
 std::string exec_match_name(std::string_view exec);

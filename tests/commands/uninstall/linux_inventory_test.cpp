@@ -210,7 +210,7 @@ TEST(DesktopEntryApp, ExecProgramsAndTheirMatchNames) {
       {"   ", "", ""},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(exec_program(c.exec), c.program) << c.exec;
+    EXPECT_EQ(launched_program(c.exec), c.program) << c.exec;
     EXPECT_EQ(exec_match_name(c.exec), c.match) << c.exec;
   }
 }
