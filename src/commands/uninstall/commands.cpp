@@ -72,7 +72,8 @@ Result<AppKind> kind_arg(const std::string& kind) {
 
 Result<Json> preview_uninstall_command(const Args& args, const AppHandle&) {
   const AppKind kind = TRY(kind_arg(args.str("kind")));
-  return to_json(TRY(preview_removal(kind, args.str("appPath"), args.str("bundleId"))));
+  return to_json(
+      TRY(preview_removal(kind, args.str("appPath"), args.str("bundleId"), args.opt_str("package").value_or(""))));
 }
 
 Result<Json> uninstall_app_command(const Args& args, const AppHandle& app) {
@@ -80,7 +81,8 @@ Result<Json> uninstall_app_command(const Args& args, const AppHandle& app) {
   if (app.platform == Platform::Linux && kind) {
     const AppKind k = TRY(kind_arg(*kind));
     const std::string bundle_id = args.opt_str("bundleId").value_or("");
-    return Json(TRY(uninstall_linux_app(args.str("appPath"), args.strings("residuePaths"), k, bundle_id)));
+    const std::string package = args.opt_str("package").value_or("");
+    return Json(TRY(uninstall_linux_app(args.str("appPath"), args.strings("residuePaths"), k, bundle_id, package)));
   }
   auto moved = TRY(uninstall_app(args.str("appPath"), args.strings("residuePaths"), app.platform));
   return Json(moved);

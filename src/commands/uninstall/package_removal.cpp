@@ -156,8 +156,16 @@ bool is_debian_package(std::string_view name) {
   return !arch.empty() && std::all_of(arch.begin(), arch.end(), [](char c) { return is_lower_alnum(c) || c == '-'; });
 }
 
-Result<std::string> package_target(AppKind kind, const fs::path& app_path, const std::string& bundle_id) {
+Result<std::string> package_target(AppKind kind, const fs::path& app_path, const std::string& bundle_id,
+                                   const std::string& package) {
   const std::string shown = path_text(app_path);
+  if (!package.empty()) {
+    const bool fits = kind == AppKind::Deb    ? is_debian_package(package)
+                      : kind == AppKind::Snap ? is_snap_name(package)
+                                              : is_flatpak_id(package);
+    if (is_package_kind(kind) && fits) return package;
+    return Err{"Refused: not the name of a package of this kind: " + utf8_lossy(package)};
+  }
   switch (kind) {
     case AppKind::FlatpakUser:
     case AppKind::FlatpakSystem: {
@@ -213,12 +221,13 @@ Json to_json(const RemovalPreview& p) {
   return j;
 }
 
-Result<RemovalPreview> preview_removal(AppKind kind, const fs::path& app_path, const std::string& bundle_id) {
+Result<RemovalPreview> preview_removal(AppKind kind, const fs::path& app_path, const std::string& bundle_id,
+                                       const std::string& package) {
   RemovalPreview p;
   static constexpr const char* kNames[] = {"deb", "flatpak-user", "flatpak-system", "snap", "appimage", "user", "local"};
   p.kind = kNames[static_cast<int>(kind)];
   if (!is_package_kind(kind)) return p;
-  p.target = TRY(package_target(kind, app_path, bundle_id));
+  p.target = TRY(package_target(kind, app_path, bundle_id, package));
   p.needs_authorisation = kind != AppKind::FlatpakUser;
   if (kind == AppKind::Deb) {
     // A simulation: apt reads its lists without locking anything and needs no rights.

@@ -32,10 +32,11 @@ bool is_flatpak_id(std::string_view id);         // three or more dot-separated 
 bool is_snap_name(std::string_view name);        // snap name, with an optional "_<instance key>"
 bool is_debian_package(std::string_view name);  // Debian package name, with an optional ":<arch>"
 
-// The name the package system knows the application by: the Flatpak id (the entry's X-Flatpak,
-// else `bundle_id`), the snap's instance name, or the Debian package owning the entry file
-// (dpkg-query -S).
-Result<std::string> package_target(AppKind kind, const std::filesystem::path& app_path, const std::string& bundle_id);
+// The name the package system knows the application by: `package` when the inventory gave one
+// (checked for the kind's shape), else the Flatpak id (the entry's X-Flatpak, else `bundle_id`),
+// the snap's instance name, or the Debian package owning the entry file (dpkg-query -S).
+Result<std::string> package_target(AppKind kind, const std::filesystem::path& app_path, const std::string& bundle_id,
+                                   const std::string& package = {});
 
 // The packages `apt-get -s remove <pkg>` says would go ("Remv <name> [...]" lines), in order.
 std::vector<std::string> parse_apt_removals(std::string_view simulation);
@@ -48,7 +49,8 @@ struct RemovalPreview {
   bool needs_authorisation = false;   // the system will ask for an administrator's password
 };
 Json to_json(const RemovalPreview& p);
-Result<RemovalPreview> preview_removal(AppKind kind, const std::filesystem::path& app_path, const std::string& bundle_id);
+Result<RemovalPreview> preview_removal(AppKind kind, const std::filesystem::path& app_path, const std::string& bundle_id,
+                                       const std::string& package = {});
 
 // Runs the removal of `target` for `kind`: nullopt once removed, else the error in words
 // ("Action annulée." when the authorisation was dismissed; the missing tool named plainly).

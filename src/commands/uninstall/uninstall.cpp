@@ -18,11 +18,11 @@ Result<std::vector<std::string>> uninstall_app(const std::string& app_path, cons
 
 Result<std::vector<std::string>> uninstall_linux_app(const std::string& app_path,
                                                      const std::vector<std::string>& residue_paths, AppKind kind,
-                                                     const std::string& bundle_id) {
+                                                     const std::string& bundle_id, const std::string& package) {
   if (kind == AppKind::Local)
     return Err{"Refused: no package system owns this application, so Vornix cannot remove it: " + app_path};
   if (!is_package_kind(kind)) return uninstall_app(app_path, residue_paths, Platform::Linux);
-  const std::string target = TRY(package_target(kind, app_path, bundle_id));
+  const std::string target = TRY(package_target(kind, app_path, bundle_id, package));
   const PathList residues = TRY(to_paths(residue_paths));
   if (auto refused = cleanup_refusal(residues, Platform::Linux)) return Err{*refused};
   if (auto failed = remove_package(kind, target)) return Err{*failed};

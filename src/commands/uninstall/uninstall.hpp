@@ -19,6 +19,6 @@ Result<std::vector<std::string>> uninstall_app(const std::string& app_path, cons
 // stop everything before the removal starts. Returns the paths moved to the Trash.
 Result<std::vector<std::string>> uninstall_linux_app(const std::string& app_path,
                                                      const std::vector<std::string>& residue_paths, AppKind kind,
-                                                     const std::string& bundle_id);
+                                                     const std::string& bundle_id, const std::string& package = {});
 
 }  // namespace vornix

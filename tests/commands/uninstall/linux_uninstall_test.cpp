@@ -95,6 +95,25 @@ TEST(LinuxUninstall, PackagesAreHandedToTheSystemsOwnAuthorisation) {
   EXPECT_EQ(fake_tool_calls("snap"), (Calls{{"remove", "spotify"}}));
 }
 
+TEST(LinuxUninstall, ThePackageTheInventoryNamesIsUsedOnlyWhenItHasTheKindsShape) {
+  // The user's own copy of a package's entry: no package owns that file, the inventory knows who does.
+  const fs::path copy = test_home() / ".local/share/applications/chromium.desktop";
+  write_text(copy, "[Desktop Entry]\nName=Chromium\nExec=chromium\n");
+  install_fake_tool("pkcon");
+  const auto with = [&](const std::string& package) {
+    return call_command("uninstall_app",
+                        Json{{"appPath", copy.string()}, {"residuePaths", Json::array()}, {"kind", "deb"},
+                             {"bundleId", "chromium"}, {"package", package}},
+                        Platform::Linux);
+  };
+  ASSERT_TRUE(with("chromium").ok);
+  EXPECT_EQ(fake_tool_calls("pkcon"), (Calls{{"-y", "remove", "chromium"}}));
+  const Outcome odd = with("--purge");
+  EXPECT_FALSE(odd.ok);
+  EXPECT_EQ(odd.value, "Refused: not the name of a package of this kind: --purge");
+  EXPECT_EQ(fake_tool_calls("pkcon").size(), 1u);
+}
+
 TEST(LinuxUninstall, WithoutPkconTheRemovalGoesThroughPkexecAndADismissedPromptIsSaid) {
   const fs::path h = test_home();
   const fs::path deb = scratch_dir("usr") / "vim.desktop";

@@ -14,9 +14,16 @@ export const uninstallApp = (app: AppEntry, residuePaths: string[]) =>
     invoke<string[]>(
       "uninstall_app",
       app.kind
-        ? { appPath: app.path, residuePaths, kind: app.kind, bundleId: app.bundleId }
+        ? { appPath: app.path, residuePaths, kind: app.kind, bundleId: app.bundleId, package: app.package ?? null }
         : { appPath: app.path, residuePaths },
     ),
   );
 export const previewUninstall = (app: AppEntry) =>
-  worded(invoke<RemovalPreview>("preview_uninstall", { appPath: app.path, kind: app.kind ?? "", bundleId: app.bundleId }));
+  worded(
+    invoke<RemovalPreview>("preview_uninstall", {
+      appPath: app.path,
+      kind: app.kind ?? "",
+      bundleId: app.bundleId,
+      package: app.package ?? null,
+    }),
+  );
