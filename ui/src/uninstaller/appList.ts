@@ -1,7 +1,7 @@
 // The application list: its two orders, the totals over it and what each row shows.
 import type { Locale } from "../shell/dictionary";
 import { pathRef } from "../shell/pathRef";
-import type { AppEntry, SortOrder } from "./types";
+import type { AppEntry, AppKind, SortOrder } from "./types";
 
 /** "size": footprint, largest first. "name": the language's collation, case and accents ignored. */
 export function sortApps(apps: readonly AppEntry[], order: SortOrder, locale: Locale): AppEntry[] {
@@ -52,4 +52,17 @@ export function initials(name: string): string {
 /** Without the application `ref` names (its `pathRef`). */
 export function withoutApp(apps: readonly AppEntry[], ref: string): AppEntry[] {
   return apps.filter((a) => pathRef(a) !== ref);
+}
+
+/** The file whose icon stands for the application: its desktop entry where it has one. */
+export function iconPath(app: Pick<AppEntry, "path" | "pathUri" | "desktopFile">): string {
+  return app.desktopFile ?? pathRef(app);
+}
+
+/** The kinds of application a Linux desktop knows; anything else shows no badge. */
+const KINDS: readonly AppKind[] = ["deb", "flatpak-user", "flatpak-system", "snap", "appimage", "user", "local"];
+
+export function knownKind(app: Pick<AppEntry, "kind">): AppKind | null {
+  const kind = app.kind;
+  return KINDS.find((k) => k === kind) ?? null;
 }
