@@ -6,6 +6,8 @@ namespace vornix {
 namespace {
 
 constexpr std::size_t kMaxLines = 4096;
+// Real entries carry a hundred or so translations of their name.
+constexpr std::size_t kMaxLocalizedNames = 512;
 constexpr std::string_view kMainGroup = "Desktop Entry";
 
 std::string_view trim(std::string_view s) {
@@ -61,6 +63,35 @@ const std::string* DesktopEntry::get(std::string_view key) const {
   return nullptr;
 }
 
+const std::string* DesktopEntry::localized(std::string_view key, std::string_view locale) const {
+  // The encoding never takes part in matching.
+  std::string_view modifier;
+  if (const auto at = locale.find('@'); at != std::string_view::npos) {
+    modifier = locale.substr(at + 1);
+    locale = locale.substr(0, at);
+  }
+  if (const auto dot = locale.find('.'); dot != std::string_view::npos) locale = locale.substr(0, dot);
+  std::string_view lang = locale, country;
+  if (const auto us = locale.find('_'); us != std::string_view::npos) {
+    lang = locale.substr(0, us);
+    country = locale.substr(us + 1);
+  }
+  std::vector<std::string> tries;
+  if (!lang.empty()) {
+    const std::string lc = std::string(lang) + (country.empty() ? "" : "_" + std::string(country));
+    if (!country.empty() && !modifier.empty()) tries.push_back(lc + "@" + std::string(modifier));
+    if (!country.empty()) tries.push_back(lc);
+    if (!modifier.empty()) tries.push_back(std::string(lang) + "@" + std::string(modifier));
+    tries.emplace_back(lang);
+  }
+  for (const std::string& t : tries) {
+    const std::string want = std::string(key) + "[" + t + "]";
+    for (const auto& [k, v] : localized_keys)
+      if (k == want) return &v;
+  }
+  return get(key);
+}
+
 std::optional<bool> DesktopEntry::flag(std::string_view key) const {
   const std::string* v = get(key);
   if (v == nullptr) return std::nullopt;
@@ -110,8 +141,18 @@ std::optional<DesktopEntry> parse_desktop_entry(std::string_view text) {
     }
     if (!in_main) continue;
     const auto kv = split_key_line(line);
-    if (!kv || kv->key.find('[') != std::string_view::npos) continue;
+    if (!kv) continue;
     if (line.find('\0') != std::string_view::npos) continue;
+    if (kv->key.find('[') != std::string_view::npos) {
+      // Only the names carry translations worth keeping; the other keys' would cost memory
+      // on every entry for nothing.
+      if (kv->key.rfind("Name[", 0) != 0 || kv->key.back() != ']') continue;
+      if (entry->localized_keys.size() >= kMaxLocalizedNames) continue;
+      bool seen = false;
+      for (const auto& [k, v] : entry->localized_keys) seen = seen || k == kv->key;
+      if (!seen) entry->localized_keys.emplace_back(std::string(kv->key), unescape(kv->value));
+      continue;
+    }
     if (entry->get(kv->key) != nullptr) continue;
     entry->keys.emplace_back(std::string(kv->key), unescape(kv->value));
   }

@@ -20,8 +20,13 @@ struct DesktopEntry {
   // The group's keys without a locale ("Name", not "Name[fr]"), values unescaped, in file order;
   // the first of a repeated key wins.
   std::vector<std::pair<std::string, std::string>> keys;
+  // The keys with a locale ("Name[fr_FR]"), whole, values unescaped, in file order.
+  std::vector<std::pair<std::string, std::string>> localized_keys;
 
   const std::string* get(std::string_view key) const;
+  // The value for `locale` ("fr_FR.UTF-8@euro", "fr"), matched as the key-file format says:
+  // lang_COUNTRY@MODIFIER, lang_COUNTRY, lang@MODIFIER, lang, then the key without a locale.
+  const std::string* localized(std::string_view key, std::string_view locale) const;
   // A boolean key: true only for the text "true", false only for "false", else nothing.
   std::optional<bool> flag(std::string_view key) const;
   // A list key ("GNOME;KDE;"): its items, empty ones dropped.

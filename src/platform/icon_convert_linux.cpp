@@ -18,6 +18,7 @@ extern "C" {
 #include "lib/atomic_file.hpp"
 #include "platform/bounded_read.hpp"
 #include "platform/icon_convert.hpp"
+#include "platform/svg_raster.hpp"
 
 namespace vornix {
 namespace {
@@ -186,6 +187,11 @@ Rgba scale_to_fit(const Rgba& src, std::uint32_t edge) {
 
 std::optional<Rgba> decode_icon(std::string_view file, std::uint32_t edge) {
   if (is_png(file)) return decode_png(file);
+  if (looks_like_svg(file)) {
+    auto drawn = rasterize_svg(file, static_cast<int>(edge));
+    if (!drawn) return std::nullopt;
+    return Rgba{static_cast<std::uint32_t>(drawn->width), static_cast<std::uint32_t>(drawn->height), std::move(drawn->rgba)};
+  }
   for (const Member& m : by_preference(icns_members(file), edge)) {
     auto img = m.png ? decode_png(m.data) : decode_with_libicns(file, m.type);
     if (img) return img;

@@ -10,4 +10,8 @@ ProcessOutcome open_system_settings(const std::string&) {
   return out;
 }
 
+std::optional<std::string> open_settings_panel(const std::string& panel) {
+  return spawn_detached({"gnome-control-center", panel});
+}
+
 }  // namespace vornix

@@ -8,4 +8,8 @@ ProcessOutcome open_system_settings(const std::string& url) {
   return run_process({"/usr/bin/open", url}, opts);
 }
 
+std::optional<std::string> open_settings_panel(const std::string&) {
+  return std::string("No such file or directory (os error 2)");
+}
+
 }  // namespace vornix

@@ -1,7 +1,8 @@
 #pragma once
 // The desktop workspace: icons of files rendered by the system and applications looked up by
 // bundle identifier. macOS: NSWorkspace, whose image work must run on the interface (main)
-// thread. Linux: there is no such workspace, so every call answers nothing.
+// thread. Linux: no rendering workspace; applications are found by desktop-file id in the
+// folders of desktop entries (application_dirs.hpp).
 #include <filesystem>
 #include <functional>
 #include <optional>

@@ -16,11 +16,10 @@ import { confirmAndHoldUndo } from "./support/undoNotice";
 
 // Words of the other system that a Linux user must never read.
 const APPLE_WORDS = /\bMac\b|macOS|Macintosh|Finder|\bDock\b|Spotlight|System Settings|Réglages Système/u;
-// Every view of the sidebar, and Settings, but Permissions: its categories are still the Apple
-// system's own, and its texts say so until Linux ones replace them.
+// Every view of the sidebar, and Settings.
 const VIEWS = [
   "dashboard", "smart-scan", "duplicates", "uninstaller", "space-lens", "startup", "maintenance", "tweaks", "privacy",
-  "settings",
+  "permissions", "settings",
 ] as const;
 
 describe.skipIf(!haveBinary())("the Linux profile", () => {

@@ -2,6 +2,8 @@
 
 #include "commands/uninstall/icons.hpp"
 #include "commands/uninstall/inventory.hpp"
+#include "commands/uninstall/linux_icons.hpp"
+#include "commands/uninstall/linux_inventory.hpp"
 #include "commands/uninstall/linux_residues.hpp"
 #include "commands/uninstall/package_removal.hpp"
 #include "commands/uninstall/residues.hpp"
@@ -13,19 +15,35 @@
 
 namespace vornix {
 
-Result<Json> list_applications_command(const Args&, const AppHandle& app) {
+// The one place the profile chooses where applications come from.
+Result<Json> list_applications_command(const Args& args, const AppHandle& app) {
   const auto home = TRY(home_dir());
+  const std::vector<AppEntry> apps =
+      app.platform == Platform::Macos
+          ? list_applications_in(home, app.system_root)
+          : list_linux_applications(linux_application_dirs(home, app.system_root), args.opt_str("locale").value_or(""));
   Json out = Json::array();
-  for (const auto& a : list_applications_in(home, app.system_root)) out.push_back(to_json(a));
+  for (const auto& a : apps) out.push_back(to_json(a));
   return out;
 }
 
 Result<Json> get_app_icon_command(const Args& args, const AppHandle& app) {
+  if (app.platform == Platform::Linux) {
+    // Icons never fail: without a home there are only the system's themes to look in.
+    const auto home = home_dir();
+    return json_or_null(linux_app_icon(linux_application_dirs(home ? *home : "/nonexistent", app.system_root),
+                                       args.str("appPath")));
+  }
   return json_or_null(extract_icon(app, args.str("appPath")));
 }
 
 Result<Json> get_app_icon_for_client_command(const Args& args, const AppHandle& app) {
   const std::string& client = args.str("client");
+  if (app.platform == Platform::Linux) {
+    const auto home = home_dir();
+    const ApplicationDirs dirs = linux_application_dirs(home ? *home : "/nonexistent", app.system_root);
+    return json_or_null(args.boolean("isPath") ? linux_app_icon(dirs, client) : linux_app_icon_for_id(dirs, client));
+  }
   if (args.boolean("isPath")) return json_or_null(extract_icon(app, client));
   const auto bundle = path_for_bundle_id(client);
   if (!bundle) return Json(nullptr);

@@ -13,8 +13,14 @@
 namespace vornix {
 namespace fs = std::filesystem;
 
+namespace {
+
+Json text_or_null(const std::string& s) { return s.empty() ? Json(nullptr) : Json(s); }
+
+}  // namespace
+
 Json to_json(const AppEntry& app) {
-  return Json{{"name", app.name},
+  Json out{{"name", app.name},
               {"bundleId", app.bundle_id},
               {"path", app.path},
               {"sizeBytes", app.size_bytes},
@@ -24,6 +30,17 @@ Json to_json(const AppEntry& app) {
               {"version", json_or_null(app.version)},
               {"isSystem", app.is_system},
               {"location", app.location}};
+  if (app.kind.empty()) return out;
+  out["kind"] = app.kind;
+  out["package"] = json_or_null(app.package);
+  out["desktopFile"] = json_or_null(app.desktop_file);
+  const LinuxMatchKeys& k = app.match_keys;
+  out["matchKeys"] = Json{{"desktopStem", text_or_null(k.desktop_stem)},
+                          {"flatpakId", text_or_null(k.flatpak_id)},
+                          {"execName", text_or_null(k.exec_name)},
+                          {"wmClass", text_or_null(k.wm_class)},
+                          {"snapName", text_or_null(k.snap_name)}};
+  return out;
 }
 
 bool has_app_extension(const fs::path& entry) {

@@ -1,7 +1,8 @@
 #pragma once
-// The inventory of installed applications: the direct entries of /Applications,
+// The inventory of installed applications. macOS profile: the direct entries of /Applications,
 // /Applications/Utilities and ~/Applications, each sized, with its game footprint when it is a
-// Steam launcher. Rebuilt on every call.
+// Steam launcher. Linux profile: the desktop entries and AppImages (linux_inventory.hpp), in the
+// same record with a few keys of their own. Rebuilt on every call.
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -11,6 +12,26 @@
 #include "lib/json.hpp"
 
 namespace vornix {
+
+// How an application came onto a Linux desktop, which decides how it can be removed.
+inline constexpr const char* kAppDeb = "deb";                       // a Debian package's entry
+inline constexpr const char* kAppFlatpakUser = "flatpak-user";      // the user's Flatpak installation
+inline constexpr const char* kAppFlatpakSystem = "flatpak-system";  // the system Flatpak installation
+inline constexpr const char* kAppSnap = "snap";                     // exported by snapd
+inline constexpr const char* kAppImage = "appimage";                // a single file in ~/Applications
+inline constexpr const char* kAppUser = "user";                     // an entry the user wrote
+inline constexpr const char* kAppLocal = "local";                   // a system entry no package owns
+
+// What a Linux application's own files are named after, for finding them once it is gone:
+// folder names there are short and lower-case, so they are compared whole, never as substrings.
+// Each key is "" when the entry does not give it.
+struct LinuxMatchKeys {
+  std::string desktop_stem;  // the entry's file name less ".desktop" ("org.gnome.Maps", "vim")
+  std::string flatpak_id;    // X-Flatpak
+  std::string exec_name;     // the base name of Exec's program ("chromium", "code")
+  std::string wm_class;      // StartupWMClass
+  std::string snap_name;     // X-SnapInstanceName, or the part before "_" of a snapd export
+};
 
 struct AppEntry {
   std::string name;
@@ -23,6 +44,15 @@ struct AppEntry {
   std::optional<std::string> version;
   bool is_system = false;
   std::string location;  // "system" or "user"
+
+  // The Linux profile's own facts; `kind` stays empty in the macOS profile, whose records keep
+  // exactly their ten keys.
+  std::string kind;  // one of the kApp* kinds below
+  // The name the owner's tool knows it by: the Debian package, the Flatpak id, the snap name.
+  std::optional<std::string> package;
+  // The desktop entry's path; nothing for an AppImage that no entry launches.
+  std::optional<std::string> desktop_file;
+  LinuxMatchKeys match_keys;
 };
 
 Json to_json(const AppEntry& app);

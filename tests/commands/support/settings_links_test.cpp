@@ -17,6 +17,7 @@ Outcome call(const std::string& name, const Json& args) {
   EventBus bus;
   Runtime rt;
   AppHandle app{&bus, &rt, nullptr};
+  app.platform = Platform::Macos;
   return *invoke_and_wait(app, name, args);
 }
 

@@ -22,14 +22,15 @@ namespace fs = std::filesystem;
 // fails the case instead of holding the suite or the machine. AddressSanitizer reserves terabytes
 // of shadow memory at start, which no data limit admits, so there its own resident-memory limit
 // stands in.
-ProcessOutcome call_with_deadline(const std::string& command) {
+ProcessOutcome call_with_deadline(const std::string& command, const std::string& platform = "macos") {
 #ifdef __SANITIZE_ADDRESS__
   const char* inherited = std::getenv("ASAN_OPTIONS");
   const std::string options = std::string("ASAN_OPTIONS=") + (inherited ? std::string(inherited) + ":" : "") +
                               "hard_rss_limit_mb=1024";
-  return run_process({"timeout", "-s", "KILL", "60", "env", options, vornix_bin(), "call", command});
+  return run_process({"timeout", "-s", "KILL", "60", "env", options, vornix_bin(), "call", "--platform", platform, command});
 #else
-  return run_process({"timeout", "-s", "KILL", "60", "prlimit", "--data=1073741824", vornix_bin(), "call", command});
+  return run_process(
+      {"timeout", "-s", "KILL", "60", "prlimit", "--data=1073741824", vornix_bin(), "call", "--platform", platform, command});
 #endif
 }
 

@@ -270,17 +270,19 @@ TEST_F(TempIcons, ClientIconsByPathOrIdentifier) {
   const auto bundle = make_bundle(dir, "Client.app", spec);
   bundle_path(bundle);
 
-  auto by_path = invoke_and_wait(AppHandle{}, "get_app_icon_for_client", Json{{"client", bundle.string()}, {"isPath", true}});
+  AppHandle mac;
+  mac.platform = Platform::Macos;
+  auto by_path = invoke_and_wait(mac, "get_app_icon_for_client", Json{{"client", bundle.string()}, {"isPath", true}});
   ASSERT_TRUE(by_path && by_path->ok);
   EXPECT_TRUE(by_path->value.is_string());
-  auto plain = invoke_and_wait(AppHandle{}, "get_app_icon", Json{{"appPath", bundle.string()}});
+  auto plain = invoke_and_wait(mac, "get_app_icon", Json{{"appPath", bundle.string()}});
   EXPECT_EQ(plain->value, by_path->value);
 
   // An identifier no application is registered for (none ever is on Linux) gives null.
-  auto by_id = invoke_and_wait(AppHandle{}, "get_app_icon_for_client", Json{{"client", "com.example.unknown"}, {"isPath", false}});
+  auto by_id = invoke_and_wait(mac, "get_app_icon_for_client", Json{{"client", "com.example.unknown"}, {"isPath", false}});
   ASSERT_TRUE(by_id && by_id->ok);
   EXPECT_TRUE(by_id->value.is_null());
-  auto none = invoke_and_wait(AppHandle{}, "get_app_icon", Json{{"appPath", (dir / "Nope.app").string()}});
+  auto none = invoke_and_wait(mac, "get_app_icon", Json{{"appPath", (dir / "Nope.app").string()}});
   EXPECT_TRUE(none->ok && none->value.is_null());
 }
 

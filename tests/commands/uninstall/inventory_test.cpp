@@ -194,7 +194,9 @@ TEST(Inventory, CommandListsTheUserFolderOrFailsWithoutHome) {
   make_bundle(home / "Applications", "Big.app", big);
   write_filler(home / "Applications/Big.app/Contents/Resources/blob", 300000);
 
-  auto out = invoke_and_wait(AppHandle{}, "list_applications", Json::object());
+  AppHandle mac;
+  mac.platform = Platform::Macos;
+  auto out = invoke_and_wait(mac, "list_applications", Json::object());
   ASSERT_TRUE(out && out->ok) << (out ? out->value.dump() : "unknown");
   std::vector<std::string> user;
   for (const auto& a : out->value)
@@ -202,10 +204,14 @@ TEST(Inventory, CommandListsTheUserFolderOrFailsWithoutHome) {
   EXPECT_EQ(user, (std::vector<std::string>{"Big", "small"}));
 
   unsetenv("HOME");
-  auto failed = invoke_and_wait(AppHandle{}, "list_applications", Json::object());
-  ASSERT_TRUE(failed);
-  EXPECT_FALSE(failed->ok);
-  EXPECT_EQ(failed->value.get<std::string>().rfind("Could not resolve $HOME: ", 0), 0u);
+  for (const Platform p : {Platform::Macos, Platform::Linux}) {
+    AppHandle app;
+    app.platform = p;
+    auto failed = invoke_and_wait(app, "list_applications", Json::object());
+    ASSERT_TRUE(failed);
+    EXPECT_FALSE(failed->ok);
+    EXPECT_EQ(failed->value.get<std::string>().rfind("Could not resolve $HOME: ", 0), 0u);
+  }
 }
 
 TEST(Inventory, SystemFoldersAreReadBelowTheHandlesSystemRoot) {
@@ -218,6 +224,7 @@ TEST(Inventory, SystemFoldersAreReadBelowTheHandlesSystemRoot) {
 
   AppHandle app;
   app.system_root = root;
+  app.platform = Platform::Macos;
   auto out = invoke_and_wait(app, "list_applications", Json::object());
   ASSERT_TRUE(out && out->ok) << (out ? out->value.dump() : "unknown");
   std::map<std::string, std::string> where;
@@ -227,6 +234,32 @@ TEST(Inventory, SystemFoldersAreReadBelowTheHandlesSystemRoot) {
     if (a["name"] != "Tool") continue;
     EXPECT_EQ(a["path"], (root / "Applications/Tool.app").string());
   }
+}
+
+TEST(Inventory, LinuxRecordsAddTheirOwnKeysAfterTheTenCommonOnes) {
+  AppEntry mac;
+  mac.name = "Mac";
+  std::vector<std::string> keys;
+  const Json m = to_json(mac);
+  for (auto it = m.begin(); it != m.end(); ++it) keys.push_back(it.key());
+  EXPECT_EQ(keys, (std::vector<std::string>{"name", "bundleId", "path", "sizeBytes", "bundleBytes", "footprintBytes",
+                                            "steamAppId", "version", "isSystem", "location"}));
+
+  AppEntry linux_app;
+  linux_app.kind = kAppFlatpakUser;
+  linux_app.package = "org.gnome.Maps";
+  linux_app.match_keys.flatpak_id = "org.gnome.Maps";
+  linux_app.match_keys.desktop_stem = "org.gnome.Maps";
+  const Json j = to_json(linux_app);
+  keys.clear();
+  for (auto it = j.begin(); it != j.end(); ++it) keys.push_back(it.key());
+  EXPECT_EQ(keys.size(), 14u);
+  EXPECT_EQ(keys[10], "kind");
+  EXPECT_EQ(j["kind"], "flatpak-user");
+  EXPECT_EQ(j["package"], "org.gnome.Maps");
+  EXPECT_TRUE(j["desktopFile"].is_null());
+  EXPECT_EQ(j["matchKeys"]["flatpakId"], "org.gnome.Maps");
+  EXPECT_TRUE(j["matchKeys"]["wmClass"].is_null());
 }
 
 }  // namespace

@@ -33,6 +33,8 @@ export const SCRIPTED_TOOL_NAMES = [
   "tracker3",
   "fc-cache",
   "update-desktop-database",
+  // The Linux profile's settings links.
+  "gnome-control-center",
 ] as const;
 
 /**

@@ -6,12 +6,12 @@ import { ConfirmDialog } from "../shell/components/ConfirmDialog";
 import { formatBytes } from "../shell/format";
 import { useText } from "../shell/LocaleProvider";
 import { canTick, lastUsedDay, sectionVisible } from "./runtimes";
-import { simRuntimesText } from "./SimRuntimesSection.text";
+import { simRuntimesLinuxText, simRuntimesText } from "./SimRuntimesSection.text";
 import { useSimRuntimes } from "./useSimRuntimes";
 
 /** Xcode simulator runtimes: shown only once some are known; removal is permanent. */
 export function SimRuntimesSection() {
-  const t = useText(simRuntimesText);
+  const t = useText(simRuntimesText, simRuntimesLinuxText);
   const s = useSimRuntimes();
   if (!sectionVisible(s.runtimes) || !s.runtimes) return null;
   const size = formatBytes(s.bytes);
@@ -60,7 +60,7 @@ export function SimRuntimesSection() {
                     {rt.name}
                   </div>
                   <div className="truncate font-mono text-[11px] text-muted-foreground">
-                    {rt.state}
+                    {t.stateLine(rt.state)}
                     {day ? ` · ${t.lastUsed} ${day}` : ""}
                   </div>
                   {rt.deletable ? null : (

@@ -6,11 +6,11 @@ import { useText } from "../shell/LocaleProvider";
 import { useMounted } from "../shell/useMounted";
 import { deleteSimRuntimes, listSimRuntimes } from "./api";
 import { canTick, selectedBytes, selectedIds, toggledId } from "./runtimes";
-import { simRuntimesText } from "./SimRuntimesSection.text";
+import { simRuntimesLinuxText, simRuntimesText } from "./SimRuntimesSection.text";
 import type { SimRuntime } from "./types";
 
 export function useSimRuntimes() {
-  const t = useText(simRuntimesText);
+  const t = useText(simRuntimesText, simRuntimesLinuxText);
   const mounted = useMounted();
   const [runtimes, setRuntimes] = useState<SimRuntime[] | null>(null);
   const [selected, setSelected] = useState<ReadonlySet<string>>(new Set());

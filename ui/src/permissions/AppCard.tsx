@@ -5,14 +5,14 @@ import { useText } from "../shell/LocaleProvider";
 import { AppAvatar } from "./AppAvatar";
 import { canRevokeAll, isRevocable } from "./apps";
 import { PermissionChip } from "./PermissionChip";
-import { permissionsText } from "./PermissionsView.text";
+import { permissionsLinuxText, permissionsText } from "./PermissionsView.text";
 import type { PendingRevocation } from "./revoke";
 import type { AppPermissions } from "./types";
 
 type Props = { app: AppPermissions; dimmed?: boolean; onAsk: (p: PendingRevocation) => void };
 
 export function AppCard({ app, dimmed, onAsk }: Props) {
-  const t = useText(permissionsText);
+  const t = useText(permissionsText, permissionsLinuxText);
   const revocable = isRevocable(app);
   return (
     // A dimmed card dims its frame (dashed, on the page's own background), never its text,

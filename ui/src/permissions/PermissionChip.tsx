@@ -4,7 +4,7 @@ import { Tooltip } from "../shell/components/Tooltip";
 import { cn } from "../shell/cn";
 import { useText } from "../shell/LocaleProvider";
 import { categoryFamily, categoryIcon, CHIP_CLASSES } from "./categories";
-import { permissionsText } from "./PermissionsView.text";
+import { permissionsLinuxText, permissionsText } from "./PermissionsView.text";
 import type { Permission } from "./types";
 
 function CategoryIcon({ category }: { category: string }) {
@@ -15,7 +15,7 @@ type Props = { permission: Permission; onReveal: () => void; onRevoke: (() => vo
 
 /** A pill in its category's colours that opens the System Settings pane; a cross when revocable. */
 export function PermissionChip({ permission: p, onReveal, onRevoke }: Props) {
-  const t = useText(permissionsText);
+  const t = useText(permissionsText, permissionsLinuxText);
   return (
     <span
       data-chip={p.category}

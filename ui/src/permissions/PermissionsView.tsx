@@ -7,7 +7,7 @@ import { formatCount } from "../shell/format";
 import { useText } from "../shell/LocaleProvider";
 import { AppCard } from "./AppCard";
 import { matchesQuery, splitInstalled } from "./apps";
-import { permissionsText } from "./PermissionsView.text";
+import { permissionsLinuxText, permissionsText } from "./PermissionsView.text";
 import type { AppPermissions } from "./types";
 import { usePermissions } from "./usePermissions";
 
@@ -24,7 +24,7 @@ function ReadyList({
   setFilter: (f: string) => void;
   onAsk: Parameters<typeof AppCard>[0]["onAsk"];
 }) {
-  const t = useText(permissionsText);
+  const t = useText(permissionsText, permissionsLinuxText);
   if (apps.length === 0) return <p className="text-[13px] text-muted-foreground">{t.empty}</p>;
   const { installed, leftovers } = splitInstalled(apps.filter((a) => matchesQuery(a, filter)));
   return (
@@ -89,7 +89,7 @@ function ReadyList({
 
 /** Which applications hold which privacy permissions, with a way to take them back. */
 export function PermissionsView() {
-  const t = useText(permissionsText);
+  const t = useText(permissionsText, permissionsLinuxText);
   const s = usePermissions();
   const st = s.state;
 
@@ -110,6 +110,24 @@ export function PermissionsView() {
         </div>
         <p className="text-[13px] text-muted-foreground">{t.fdaBody}</p>
         <Button onClick={() => void openSettingsPane("fda").catch(() => undefined)}>{t.fdaBtn}</Button>
+      </div>
+    );
+  } else if (st.kind === "store") {
+    body = (
+      <div className="flex flex-col items-start gap-3 rounded-xl border border-border bg-card p-5" data-testid="store-card">
+        <div className="flex items-center gap-2.5">
+          <ShieldAlert size={20} className="text-amber-600 dark:text-amber-400" aria-hidden />
+          <h2 className="text-[15px] font-semibold">{t.storeTitle}</h2>
+        </div>
+        <p className="text-[13px] text-muted-foreground">{t.storeBody}</p>
+        {st.detail ? (
+          <p className="num text-[12px] break-words text-muted-foreground">
+            {t.storeDetail} {st.detail}
+          </p>
+        ) : null}
+        <Button variant="outline" size="sm" onClick={() => void s.load()}>
+          {t.retry}
+        </Button>
       </div>
     );
   } else if (st.kind === "error") {

@@ -1,5 +1,12 @@
 import { describe, expect, it } from "vitest";
-import { canRevokeAll, isRevocable, matchesQuery, needsFullDiskAccess, splitInstalled } from "./apps";
+import {
+  canRevokeAll,
+  isRevocable,
+  matchesQuery,
+  needsFullDiskAccess,
+  splitInstalled,
+  storeUnavailableDetail,
+} from "./apps";
 import { AVATAR_PALETTE, avatarTint, initials } from "./avatar";
 import { APPS } from "./fixtures";
 import { revoke } from "./revoke";
@@ -45,6 +52,14 @@ describe("what may be revoked", () => {
     expect(needsFullDiskAccess("FDA_REQUIRED")).toBe(true);
     expect(needsFullDiskAccess(new Error("list failed: FDA_REQUIRED"))).toBe(true);
     expect(needsFullDiskAccess("permissions scan task panicked: x")).toBe(false);
+  });
+  it.each([
+    ["PERMISSION_STORE_UNAVAILABLE: No session bus: Cannot autolaunch D-Bus", "No session bus: Cannot autolaunch D-Bus"],
+    ["PERMISSION_STORE_UNAVAILABLE", ""],
+    ["FDA_REQUIRED", null],
+    ["Unknown permission: x", null],
+  ])("the store's absence is told apart from other failures: %j", (error, detail) => {
+    expect(storeUnavailableDetail(new Error(error))).toBe(detail);
   });
 });
 

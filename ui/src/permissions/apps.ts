@@ -9,6 +9,17 @@ export function needsFullDiskAccess(error: unknown): boolean {
   return String(error).includes("FDA_REQUIRED");
 }
 
+/** The code the listing fails with when the desktop's permission store cannot be reached. */
+const STORE_UNAVAILABLE = "PERMISSION_STORE_UNAVAILABLE";
+
+/** The reason after the code when the permission store could not be read; null for any other failure. */
+export function storeUnavailableDetail(error: unknown): string | null {
+  const text = String(error);
+  const at = text.indexOf(STORE_UNAVAILABLE);
+  if (at < 0) return null;
+  return text.slice(at + STORE_UNAVAILABLE.length).replace(/^:\s*/u, "");
+}
+
 /** Name, client or a permission's label contains the trimmed, lower-cased query. */
 export function matchesQuery(app: AppPermissions, filter: string): boolean {
   const q = filter.trim().toLowerCase();

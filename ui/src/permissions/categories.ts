@@ -2,19 +2,27 @@
 // written out whole so the style sheet keeps them.
 import {
   Accessibility,
+  Activity,
+  AudioLines,
+  Bell,
   Calendar,
   Camera,
   Contact,
   Folder,
   HardDrive,
   Image,
+  KeyRound,
   Keyboard,
   ListChecks,
   type LucideIcon,
+  MapPin,
   Mic,
   Monitor,
   Music,
+  Network,
   Shield,
+  Usb,
+  Volume2,
   Workflow,
 } from "lucide-react";
 import type { Tint } from "./avatar";
@@ -35,6 +43,16 @@ const ICONS: Record<string, LucideIcon> = {
   reminders: ListChecks,
   fda: HardDrive,
   files: Folder,
+  // The Linux profile's portal and sandbox categories.
+  speakers: Volume2,
+  location: MapPin,
+  notifications: Bell,
+  background: Activity,
+  devices: Usb,
+  sound: AudioLines,
+  display: Monitor,
+  bus: Network,
+  keys: KeyRound,
 };
 
 const FAMILIES: Record<string, Family> = {
@@ -51,6 +69,15 @@ const FAMILIES: Record<string, Family> = {
   reminders: "teal",
   fda: "primary",
   files: "primary",
+  speakers: "rose",
+  location: "teal",
+  notifications: "indigo",
+  background: "indigo",
+  devices: "sky",
+  sound: "rose",
+  display: "violet",
+  bus: "indigo",
+  keys: "sky",
 };
 
 export function categoryIcon(category: string): LucideIcon {

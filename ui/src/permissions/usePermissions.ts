@@ -5,8 +5,8 @@ import { openSettingsPane } from "../shell/commands";
 import { useText } from "../shell/LocaleProvider";
 import { useMounted } from "../shell/useMounted";
 import { listAppPermissions, resetPermission } from "./api";
-import { needsFullDiskAccess } from "./apps";
-import { permissionsText } from "./PermissionsView.text";
+import { needsFullDiskAccess, storeUnavailableDetail } from "./apps";
+import { permissionsLinuxText, permissionsText } from "./PermissionsView.text";
 import { revoke, type PendingRevocation } from "./revoke";
 import type { AppPermissions } from "./types";
 
@@ -14,6 +14,7 @@ export type PermissionsState =
   | { kind: "loading" }
   | { kind: "ready"; apps: AppPermissions[] }
   | { kind: "fda" }
+  | { kind: "store"; detail: string }
   | { kind: "error"; message: string };
 
 /** The listing as the view's state: ready, the access card, or the error. */
@@ -22,12 +23,14 @@ async function fetchState(): Promise<PermissionsState> {
     const apps = await listAppPermissions();
     return { kind: "ready", apps: Array.isArray(apps) ? apps : [] };
   } catch (e) {
-    return needsFullDiskAccess(e) ? { kind: "fda" } : { kind: "error", message: String(e) };
+    if (needsFullDiskAccess(e)) return { kind: "fda" };
+    const detail = storeUnavailableDetail(e);
+    return detail === null ? { kind: "error", message: String(e) } : { kind: "store", detail };
   }
 }
 
 export function usePermissions() {
-  const t = useText(permissionsText);
+  const t = useText(permissionsText, permissionsLinuxText);
   const mounted = useMounted();
   const [state, setState] = useState<PermissionsState>({ kind: "loading" });
   const [filter, setFilter] = useState("");

@@ -12,7 +12,6 @@ import { useTheme } from "../shell/useTheme";
 import { ExclusionList } from "../shell/exclusions/ExclusionList";
 import { settingsText, settingsLinuxText } from "./SettingsView.text";
 import { SystemShortcuts } from "./SystemShortcuts";
-import { currentPlatform } from "../shell/platform";
 
 const LANGUAGES = [
   { value: "en", label: "English" },
@@ -133,12 +132,10 @@ export function SettingsView() {
               <ExclusionList />
             </div>
           </Section>
-          {/* The shortcuts open macOS panes; the Linux profile has none to offer. */}
-          {currentPlatform() === "macos" && (
-            <Section title={t.secSystem}>
-              <SystemShortcuts />
-            </Section>
-          )}
+          {/* System Settings panes on macOS, GNOME Settings panels on Linux. */}
+          <Section title={t.secSystem}>
+            <SystemShortcuts />
+          </Section>
           <Section title={t.secAbout}>
             <div className="flex items-center justify-between gap-6 px-4 py-3.5">
               <div>

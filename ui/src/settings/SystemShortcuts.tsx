@@ -11,6 +11,9 @@ const SHORTCUTS: { pane: "privacy" | "appearance"; icon: LucideIcon; text: "open
   { pane: "appearance", icon: SunMoon, text: "openAppearance" },
 ];
 
+// The back end's answer when no settings program can be started.
+const NO_PROGRAM = /^(Error: )?No settings program was found/u;
+
 /** Two ways straight into System Settings; a pane that cannot be opened says so under them. */
 export function SystemShortcuts() {
   const t = useText(settingsText, settingsLinuxText);
@@ -18,7 +21,9 @@ export function SystemShortcuts() {
   const [error, setError] = useState<string | null>(null);
   const open = (pane: string) => {
     setError(null);
-    openSettingsPane(pane).catch((e: unknown) => mounted.current && setError(String(e)));
+    openSettingsPane(pane).catch(
+      (e: unknown) => mounted.current && setError(NO_PROGRAM.test(String(e)) ? t.noSettingsProgram : String(e)),
+    );
   };
   return (
     <div className="px-4 py-3.5" data-testid="system-shortcuts">

@@ -48,6 +48,13 @@ export const uninstallerText = defineDict({
       `${count} ${plural(count, "app", "apps")} · sorted by real footprint, leftovers included · pick one to inspect`,
     steamBreakdown: (bundle: string, data: string) => `app ${bundle} · data ${data}`,
     openApp: (name: string) => `Open ${name}`,
+    kindDeb: "Debian package",
+    kindFlatpakUser: "Flatpak · user",
+    kindFlatpakSystem: "Flatpak · system",
+    kindSnap: "Snap",
+    kindAppImage: "AppImage",
+    kindUser: "Your entry",
+    kindLocal: "Local install",
     removalTitle: "Removal",
     removalBy: (tool: string) => `Handed to ${tool}`,
     removalAsks:
@@ -126,6 +133,13 @@ export const uninstallerText = defineDict({
       `${count} ${plural(count, "app", "apps")} · triées par empreinte réelle, résidus inclus · cliquez pour inspecter`,
     steamBreakdown: (bundle: string, data: string) => `app ${bundle} · données ${data}`,
     openApp: (name: string) => `Ouvrir ${name}`,
+    kindDeb: "Paquet Debian",
+    kindFlatpakUser: "Flatpak · utilisateur",
+    kindFlatpakSystem: "Flatpak · système",
+    kindSnap: "Snap",
+    kindAppImage: "AppImage",
+    kindUser: "Votre entrée",
+    kindLocal: "Installation locale",
     removalTitle: "Suppression",
     removalBy: (tool: string) => `Confiée à ${tool}`,
     removalAsks:
@@ -167,7 +181,10 @@ export const uninstallerLinuxText = defineLinuxText(uninstallerText, {
       "Vornix couldn't read your settings and data folders (~/.config, ~/.local/share, ~/.cache). The application can still be uninstalled alone.",
     detailNote:
       "The application and the checked leftovers go to the Trash — restorable at any time. Nothing is permanently deleted.",
-    noAppsBody: "No application found among the desktop's menu entries, Flatpaks, snaps and ~/Applications.",
+    noAppsBody:
+      "No application found in /usr/share/applications, ~/.local/share/applications, the Flatpak and Snap folders or ~/Applications.",
+    listNote:
+      "Select an application to view its leftovers and uninstall it. Sizes of packages are the packages' own figures. Applications of Debian packages and of the system Flatpak installation are marked System.",
     listErrorBody: (message: string) =>
       "Vornix couldn't read the installed applications. Check that you may read your home folder, then try again." +
       (message ? `\n\nDetail: ${message}` : ""),
@@ -177,7 +194,10 @@ export const uninstallerLinuxText = defineLinuxText(uninstallerText, {
       "Vornix n'a pas pu lire vos dossiers de réglages et de données (~/.config, ~/.local/share, ~/.cache). L'application peut tout de même être désinstallée seule.",
     detailNote:
       "L'application et les résidus cochés partent à la Corbeille — restaurables à tout moment. Rien n'est supprimé définitivement.",
-    noAppsBody: "Aucune application parmi les entrées de menu du bureau, les Flatpak, les snaps et ~/Applications.",
+    noAppsBody:
+      "Aucune application détectée dans /usr/share/applications, ~/.local/share/applications, les dossiers Flatpak et Snap ou ~/Applications.",
+    listNote:
+      "Sélectionnez une application pour voir ses résidus et la désinstaller. La taille d'un paquet est celle qu'il annonce. Les applications des paquets Debian et de l'installation Flatpak du système sont marquées Système.",
     listErrorBody: (message: string) =>
       "Vornix n'a pas pu lire les applications installées. Vérifiez que vous pouvez lire votre dossier personnel, puis réessayez." +
       (message ? `\n\nDétail : ${message}` : ""),

@@ -3,7 +3,9 @@ import { invoke } from "../shell/bridge";
 import { worded } from "../shell/commands";
 import type { AppEntry, RemovalPreview, Residue } from "./types";
 
-export const listApplications = () => invoke<AppEntry[]>("list_applications");
+/** `locale` picks the Linux entries' translated names; the macOS profile is asked without it. */
+export const listApplications = (locale?: string) =>
+  invoke<AppEntry[]>("list_applications", locale === undefined ? undefined : { locale });
 export const findResidues = (bundleId: string, appName: string, appPath: string) =>
   invoke<Residue[]>("find_residues", { bundleId, appName, appPath });
 /** On Linux the application's kind says how it goes: to the Trash, or through its package system. */

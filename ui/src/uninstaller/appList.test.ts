@@ -1,6 +1,17 @@
 import { describe, expect, it } from "vitest";
 import { app } from "./fixtures";
-import { barPercent, initials, largestFootprint, monoLine, sortApps, totalFootprint } from "./appList";
+import { platformText } from "../shell/platform";
+import {
+  barPercent,
+  iconPath,
+  initials,
+  knownKind,
+  largestFootprint,
+  monoLine,
+  sortApps,
+  totalFootprint,
+} from "./appList";
+import { uninstallerLinuxText, uninstallerText } from "./UninstallerView.text";
 
 describe("list order", () => {
   const apps = [app("zebra", 10), app("Éclair", 30), app("apple", 20)];
@@ -57,5 +68,34 @@ describe("row texts", () => {
     ["", ""],
   ])("initials of %j are %j", (name, two) => {
     expect(initials(name)).toBe(two);
+  });
+});
+
+describe("Linux records", () => {
+  it("take their icon from the desktop entry when they have one", () => {
+    expect(iconPath(app("Vim", 1, { path: "/usr/share/applications/vim.desktop", desktopFile: "/usr/share/applications/vim.desktop" }))).toBe(
+      "/usr/share/applications/vim.desktop",
+    );
+    expect(iconPath(app("Drawing", 1, { path: "/h/Applications/D.AppImage", desktopFile: "/h/.local/share/applications/d.desktop" }))).toBe(
+      "/h/.local/share/applications/d.desktop",
+    );
+    expect(iconPath(app("Tool", 1, { path: "/h/Applications/Tool.AppImage", desktopFile: null }))).toBe("/h/Applications/Tool.AppImage");
+    expect(iconPath(app("Mac", 1))).toBe("/Applications/Mac.app");
+  });
+
+  it("show a badge only for a kind they know", () => {
+    expect(knownKind(app("a", 1, { kind: "flatpak-user" }))).toBe("flatpak-user");
+    expect(knownKind(app("a", 1))).toBeNull();
+    expect(knownKind(app("a", 1, { kind: "rpm" as never }))).toBeNull();
+  });
+
+  it("the Linux wording names no macOS place, in either language", () => {
+    for (const lang of ["en", "fr"] as const) {
+      const t = platformText(uninstallerText, lang, uninstallerLinuxText, "linux");
+      // "Open Full Disk Access" is not shown on Linux.
+      const shown = Object.entries(t).filter(([key]) => key !== "openFda").map(([, v]) => v as unknown);
+      const texts = shown.map((v) => (typeof v === "function" ? (v as (...a: unknown[]) => string)(1, 2) : v));
+      expect(texts.join("\n")).not.toMatch(/Mac|macOS|Finder|Dock|Spotlight|System Settings|Réglages Système|~\/Library|\/Applications or/);
+    }
   });
 });

@@ -1,6 +1,6 @@
 // The application list: its two orders, the totals over it and what each row shows.
 import type { Locale } from "../shell/dictionary";
-import type { AppEntry, SortOrder } from "./types";
+import type { AppEntry, AppKind, SortOrder } from "./types";
 
 /** "size": footprint, largest first. "name": the language's collation, case and accents ignored. */
 export function sortApps(apps: readonly AppEntry[], order: SortOrder, locale: Locale): AppEntry[] {
@@ -50,4 +50,17 @@ export function initials(name: string): string {
 
 export function withoutApp(apps: readonly AppEntry[], path: string): AppEntry[] {
   return apps.filter((a) => a.path !== path);
+}
+
+/** The file whose icon stands for the application: its desktop entry where it has one. */
+export function iconPath(app: Pick<AppEntry, "path" | "desktopFile">): string {
+  return app.desktopFile ?? app.path;
+}
+
+/** The kinds of application a Linux desktop knows; anything else shows no badge. */
+const KINDS: readonly AppKind[] = ["deb", "flatpak-user", "flatpak-system", "snap", "appimage", "user", "local"];
+
+export function knownKind(app: Pick<AppEntry, "kind">): AppKind | null {
+  const kind = app.kind;
+  return KINDS.find((k) => k === kind) ?? null;
 }

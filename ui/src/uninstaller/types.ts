@@ -11,10 +11,23 @@ export interface AppEntry {
   version: string | null;
   isSystem: boolean;
   location: "system" | "user" | string;
-  /** Linux only: how the application was installed ("deb", "flatpak-user", "appimage", ...). */
-  kind?: string;
-  /** Linux only: the name its package system knows it by, when one does. */
+  // The Linux profile's own keys; absent in the macOS profile.
+  kind?: AppKind | (string & {});
   package?: string | null;
+  desktopFile?: string | null;
+  matchKeys?: LinuxMatchKeys;
+}
+
+// How an application came onto a Linux desktop.
+export type AppKind = "deb" | "flatpak-user" | "flatpak-system" | "snap" | "appimage" | "user" | "local";
+
+// What a Linux application's own files are named after (each null when its entry lacks it).
+export interface LinuxMatchKeys {
+  desktopStem: string | null;
+  flatpakId: string | null;
+  execName: string | null;
+  wmClass: string | null;
+  snapName: string | null;
 }
 
 export interface Residue {

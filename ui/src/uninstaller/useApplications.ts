@@ -6,6 +6,7 @@ import { errorText } from "../shell/describeError";
 import { nearestSurvivor } from "../shell/focusLanding";
 import { formatBytes } from "../shell/format";
 import { useLocale, useText } from "../shell/LocaleProvider";
+import { currentPlatform } from "../shell/platform";
 import { useMounted } from "../shell/useMounted";
 import { useTimedNotice } from "../shell/useTimedNotice";
 import type { PutBackOutcome } from "../shell/putBack";
@@ -54,11 +55,13 @@ export function useApplications() {
   // One cache for the life of the view: every path is asked for once.
   const [icons] = useState(() => createIconCache(getAppIcon));
 
-  // Listing runs at mount and again for every "Try again" (a new attempt number).
+  // Listing runs at mount and again for every "Try again" (a new attempt number); on Linux also
+  // when the language changes, since the entries' names are translated.
   const [attempt, setAttempt] = useState(0);
+  const nameLocale = currentPlatform() === "linux" ? locale : undefined;
   useEffect(() => {
     let live = true;
-    listApplications().then(
+    listApplications(nameLocale).then(
       (list) => {
         if (!live) return;
         setApps(list);
@@ -73,7 +76,7 @@ export function useApplications() {
     return () => {
       live = false;
     };
-  }, [attempt]);
+  }, [attempt, nameLocale]);
 
   const reload = () => {
     setListStatus("loading");
