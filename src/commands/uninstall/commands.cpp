@@ -1,5 +1,6 @@
 #include "commands/uninstall/commands.hpp"
 
+#include "commands/uninstall/game_footprint.hpp"
 #include "commands/uninstall/icons.hpp"
 #include "commands/uninstall/inventory.hpp"
 #include "commands/uninstall/linux_icons.hpp"
@@ -19,10 +20,16 @@ namespace vornix {
 // The one place the profile chooses where applications come from.
 Result<Json> list_applications_command(const Args& args, const AppHandle& app) {
   const auto home = TRY(home_dir());
-  const std::vector<AppEntry> apps =
+  std::vector<AppEntry> apps =
       app.platform == Platform::Macos
           ? list_applications_in(home, app.system_root)
           : list_linux_applications(linux_application_dirs(home, app.system_root), args.opt_str("locale").value_or(""));
+  if (app.platform == Platform::Linux) {
+    // Steam writes its games' launchers among the user's own entries.
+    for (AppEntry& a : apps)
+      if (a.kind == kAppUser) add_linux_game_footprint(a, home);
+    sort_apps(apps);
+  }
   Json out = Json::array();
   for (const auto& a : apps) out.push_back(to_json(a));
   return out;

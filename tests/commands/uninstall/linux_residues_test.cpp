@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <set>
 
+#include "commands/uninstall/game_footprint.hpp"
 #include "commands/uninstall/linux_app_keys.hpp"
 #include "support/test_env.hpp"
 
@@ -149,6 +150,33 @@ TEST(LinuxResidues, ASteamGameInASecondLibraryWithItsProtonPrefixAndIcons) {
   EXPECT_EQ(got, want);
   EXPECT_EQ(found[0].size_bytes, 777u);
   for (const auto& r : found) EXPECT_EQ(r.container, "Jeu Steam") << r.path;
+}
+
+}  // namespace
+}  // namespace vornix
+
+namespace vornix {
+namespace {
+
+TEST(LinuxGameFootprint, ALaunchersGameCountsItsSizeOnDiskAnOrdinaryEntryNothing) {
+  const fs::path h = testing::test_home();
+  testing::write_text(h / ".local/share/Steam/steamapps/appmanifest_570.acf", "\"AppState\"\n{\n\t\"SizeOnDisk\"\t\"5000\"\n}\n");
+  const fs::path launcher = h / ".local/share/applications/Dota 2.desktop";
+  testing::write_text(launcher, "[Desktop Entry]\nName=Dota 2\nExec=steam steam://rungameid/570\n");
+  const fs::path other = h / ".local/share/applications/notes.desktop";
+  testing::write_text(other, "[Desktop Entry]\nName=Notes\nExec=notes\n");
+  AppEntry game;
+  game.path = launcher.string();
+  game.bundle_bytes = game.footprint_bytes = 300;
+  add_linux_game_footprint(game, h);
+  EXPECT_EQ(game.steam_app_id, "570");
+  EXPECT_EQ(game.footprint_bytes, 5300u);
+  AppEntry plain;
+  plain.path = other.string();
+  plain.bundle_bytes = plain.footprint_bytes = 300;
+  add_linux_game_footprint(plain, h);
+  EXPECT_EQ(plain.steam_app_id, std::nullopt);
+  EXPECT_EQ(plain.footprint_bytes, 300u);
 }
 
 }  // namespace
