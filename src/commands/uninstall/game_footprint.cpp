@@ -6,9 +6,9 @@
 namespace vornix {
 
 void add_linux_game_footprint(AppEntry& app, const std::filesystem::path& home) {
+  const std::string& path = app.path.native();
   const std::string_view suffix = ".desktop";
-  if (app.path.size() <= suffix.size() || app.path.compare(app.path.size() - suffix.size(), suffix.size(), suffix) != 0)
-    return;
+  if (path.size() <= suffix.size() || path.compare(path.size() - suffix.size(), suffix.size(), suffix) != 0) return;
   const auto game = steam_game_info(app.path, home, Platform::Linux);
   if (!game) return;
   app.steam_app_id = game->app_id;
