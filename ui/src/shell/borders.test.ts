@@ -10,7 +10,8 @@ async function ruleIds(filePath: string, code: string): Promise<string[]> {
   return (result?.messages ?? []).map((m) => m.ruleId ?? "parse");
 }
 
-describe("folder borders", () => {
+// ESLint loads the whole lint set-up on its first call, seconds on a busy machine.
+describe("folder borders", { timeout: 60_000 }, () => {
   it.each([
     ["a view imports another view", "src/settings/x.ts", 'export { DuplicatesView } from "../duplicates/DuplicatesView";'],
     ["a view's subfolder imports another view", "src/startup/sub/x.ts", 'import { a } from "../../tweaks/api";\nexport const b = a;'],
