@@ -116,17 +116,19 @@ TEST_F(Home, GameLibraryLeftoversComeFirstInTheirOwnOrder) {
 }
 
 TEST_F(Home, CommandSkipsMissingPlacesAndNeedsHome) {
-  auto out = invoke_and_wait(AppHandle{}, "find_residues",
+  AppHandle mac;
+  mac.platform = Platform::Macos;  // the Library places; the Linux ones have tests of their own
+  auto out = invoke_and_wait(mac, "find_residues",
                              Json{{"bundleId", "com.x"}, {"appName", "Thing"}, {"appPath", "/Applications/Thing.app"}});
   ASSERT_TRUE(out && out->ok);
   EXPECT_EQ(out->value, Json::array());
   put("Preferences/com.x.plist");
-  out = invoke_and_wait(AppHandle{}, "find_residues",
+  out = invoke_and_wait(mac, "find_residues",
                         Json{{"bundleId", "com.x"}, {"appName", "Thing"}, {"appPath", "/Applications/Thing.app"}});
   ASSERT_EQ(out->value.size(), 1u);
   EXPECT_EQ(out->value[0]["container"], "Preferences");
   unsetenv("HOME");
-  out = invoke_and_wait(AppHandle{}, "find_residues", Json{{"bundleId", ""}, {"appName", ""}, {"appPath", ""}});
+  out = invoke_and_wait(mac, "find_residues", Json{{"bundleId", ""}, {"appName", ""}, {"appPath", ""}});
   EXPECT_FALSE(out->ok);
   EXPECT_EQ(out->value.get<std::string>().rfind("Could not resolve $HOME: ", 0), 0u);
 }
