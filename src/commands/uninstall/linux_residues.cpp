@@ -179,10 +179,7 @@ std::vector<Residue> find_linux_residues(const fs::path& home, const fs::path& s
       }
     }
   }
-  std::stable_sort(found.begin(), found.end(),
-                   [](const Residue& a, const Residue& b) { return a.size_bytes > b.size_bytes; });
-  game.insert(game.end(), std::make_move_iterator(found.begin()), std::make_move_iterator(found.end()));
-  return game;
+  return game_first_then_largest(std::move(game), std::move(found));
 }
 
 }  // namespace vornix

@@ -1,5 +1,8 @@
 #include "commands/uninstall/residue.hpp"
 
+#include <algorithm>
+#include <iterator>
+
 #include "lib/path_text.hpp"
 #include "lib/path_uri.hpp"
 
@@ -13,6 +16,13 @@ Json to_json(const Residue& r) {
            {"container", r.container}};
   if (auto uri = lossy_path_uri(r.path)) out["pathUri"] = std::move(*uri);
   return out;
+}
+
+std::vector<Residue> game_first_then_largest(std::vector<Residue> game, std::vector<Residue> found) {
+  std::stable_sort(found.begin(), found.end(),
+                   [](const Residue& a, const Residue& b) { return a.size_bytes > b.size_bytes; });
+  game.insert(game.end(), std::make_move_iterator(found.begin()), std::make_move_iterator(found.end()));
+  return game;
 }
 
 }  // namespace vornix

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "lib/json.hpp"
 
@@ -17,5 +18,9 @@ struct Residue {
 };
 
 Json to_json(const Residue& r);
+
+// The order the leftovers are shown in: a game's library folders first, in their own order, then
+// the others, largest first.
+std::vector<Residue> game_first_then_largest(std::vector<Residue> game, std::vector<Residue> found);
 
 }  // namespace vornix
