@@ -1,14 +1,16 @@
 // The Duplicates view's state and commands: the scan with its progress events, the selection,
 // the move to the Trash followed by a fresh scan, and reveal. Late answers after the view was
 // left are dropped.
-import { useCallback, useEffect, useMemo, useRef, useState } from "react";
-import { listen, unlisten, type UnlistenFn } from "../shell/bridge";
+import { useCallback, useMemo, useState } from "react";
 import { recordCleaned, revealInFinder } from "../shell/commands";
 import { errorText } from "../shell/describeError";
 import { formatBytes } from "../shell/format";
 import { useText } from "../shell/LocaleProvider";
 import type { PutBackOutcome } from "../shell/putBack";
 import { useMounted } from "../shell/useMounted";
+import { useKeptInPage } from "../shell/pageCache";
+import { runWithEvents } from "../shell/runs";
+import { useRuns } from "../shell/useRuns";
 import { useTimedNotice } from "../shell/useTimedNotice";
 import { scanDuplicates, trashSelected } from "./api";
 import { duplicatesText, duplicatesLinuxText } from "./DuplicatesView.text";
@@ -37,40 +39,35 @@ export function useDuplicates() {
   const [undoable, setUndoable] = useState(false);
   const [errorNotice, setErrorNotice] = useState<string | null>(null);
   // Which scan is current; an answer of an older one is dropped.
-  const scanId = useRef(0);
+  const runs = useRuns();
 
-  useEffect(() => {
-    if (status === "results" && result) viewCache.set({ result, selection });
-    else if (status === "idle") viewCache.set(null);
-  }, [status, result, selection]);
+  const kept = useMemo(
+    () => (status === "results" && result ? { result, selection } : status === "idle" ? null : undefined),
+    [status, result, selection],
+  );
+  useKeptInPage(viewCache, kept);
 
   const sizes = useMemo(() => (result ? sizeByPath(result) : new Map<string, number>()), [result]);
   const selectedBytes = useMemo(() => sumBytes(selection, sizes), [selection, sizes]);
 
   const scan = useCallback(async () => {
-    const id = ++scanId.current;
     setStatus("scanning");
     setProgress(null);
     setError("");
     setErrorNotice(null);
-    let stop: UnlistenFn | null = null;
-    try {
-      stop = await listen<DupProgress>("dup://progress", (p) => {
-        if (mounted.current && scanId.current === id) setProgress(p);
-      });
-      const r = await scanDuplicates(exclusionStore.get());
-      if (!mounted.current || scanId.current !== id) return;
-      setResult(r);
+    const answer = await runWithEvents(runs, "dup://progress", (p: DupProgress) => setProgress(p), () =>
+      scanDuplicates(exclusionStore.get()),
+    );
+    if (!answer) return;
+    if (answer.ok) {
+      setResult(answer.value);
       setSelection(NO_SELECTION);
       setStatus("results");
-    } catch (e) {
-      if (!mounted.current || scanId.current !== id) return;
-      setError(errorText(e));
+    } else {
+      setError(errorText(answer.error));
       setStatus("error");
-    } finally {
-      unlisten(stop);
     }
-  }, [mounted]);
+  }, [runs]);
 
   const remove = useCallback(async () => {
     setConfirmOpen(false);

@@ -1,8 +1,7 @@
 // Smart Clean's commands around its reducer: the scan with its progress events, cleaning the
 // chosen categories and emptying the Trash. Results that arrive after the view was left are
 // dropped.
-import { useCallback, useEffect, useMemo, useReducer, useState } from "react";
-import { listen, unlisten, type UnlistenFn } from "../shell/bridge";
+import { useCallback, useMemo, useReducer, useState } from "react";
 import { emptyTrash, getTrashSize, recordCleaned, trashPaths } from "../shell/commands";
 import { errorText } from "../shell/describeError";
 import { formatBytes } from "../shell/format";
@@ -10,6 +9,9 @@ import { useText } from "../shell/LocaleProvider";
 import type { PutBackReport, ScanProgress } from "../shell/types";
 import type { PutBackOutcome } from "../shell/putBack";
 import { useMounted } from "../shell/useMounted";
+import { useKeptInPage } from "../shell/pageCache";
+import { runWithEvents } from "../shell/runs";
+import { useRuns } from "../shell/useRuns";
 import { useTimedNotice } from "../shell/useTimedNotice";
 import { runSmartScan } from "./api";
 import { initialState, scanReducer, type DialogKind } from "./scanState";
@@ -20,17 +22,15 @@ import { viewCache } from "./viewCache";
 export function useSmartScan() {
   const t = useText(smartScanText, smartScanLinuxText);
   const mounted = useMounted();
-  const [state, dispatch] = useReducer(scanReducer, viewCache.current, initialState);
+  const runs = useRuns();
+  const [state, dispatch] = useReducer(scanReducer, viewCache.get(), initialState);
   const [successNotice, showSuccess, holdSuccess] = useTimedNotice();
   // The clean just announced can be undone until something else is announced.
   const [undoable, setUndoable] = useState(false);
   const { status, results } = state;
 
   // The results live for the page's life; idle forgets them.
-  useEffect(() => {
-    if (status === "results" && results) viewCache.current = results;
-    else if (status === "idle") viewCache.current = null;
-  }, [status, results]);
+  useKeptInPage(viewCache, status === "results" && results ? results : status === "idle" ? null : undefined);
 
   const result = results?.result ?? null;
   const selection = results?.selection;
@@ -44,19 +44,14 @@ export function useSmartScan() {
   const scan = useCallback(async () => {
     setUndoable(false);
     dispatch({ type: "scanStarted" });
-    let stop: UnlistenFn | null = null;
-    try {
-      stop = await listen<ScanProgress>("scan://progress", (p) => {
-        if (mounted.current) dispatch({ type: "progress", payload: p });
-      });
-      const r = await runSmartScan();
-      if (mounted.current) dispatch({ type: "scanDone", result: r });
-    } catch (e) {
-      if (mounted.current) dispatch({ type: "scanFailed", message: errorText(e) });
-    } finally {
-      unlisten(stop);
-    }
-  }, [mounted]);
+    const answer = await runWithEvents(
+      runs,
+      "scan://progress",
+      (p: ScanProgress) => dispatch({ type: "progress", payload: p }),
+      runSmartScan,
+    );
+    if (answer) dispatch(answer.ok ? { type: "scanDone", result: answer.value } : { type: "scanFailed", message: errorText(answer.error) });
+  }, [runs]);
 
   const clean = useCallback(async () => {
     dispatch({ type: "dialog", dialog: "none" });

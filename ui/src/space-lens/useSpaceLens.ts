@@ -1,7 +1,6 @@
 // The Disk Map's state and commands: the scan (and its cancel), drilling into folders, reveal
 // and the move to the Trash of one item. Late answers after the view was left are dropped.
-import { useCallback, useEffect, useRef, useState } from "react";
-import { listen, unlisten, type UnlistenFn } from "../shell/bridge";
+import { useCallback, useEffect, useMemo, useRef, useState } from "react";
 import { recordCleaned, revealInFinder } from "../shell/commands";
 import { errorText } from "../shell/describeError";
 import { formatBytes } from "../shell/format";
@@ -9,6 +8,9 @@ import { useText } from "../shell/LocaleProvider";
 import type { PutBackOutcome } from "../shell/putBack";
 import type { ScanProgress } from "../shell/types";
 import { useMounted } from "../shell/useMounted";
+import { useKeptInPage } from "../shell/pageCache";
+import { runWithEvents } from "../shell/runs";
+import { useRuns } from "../shell/useRuns";
 import { pathRef } from "../shell/pathRef";
 import { useTimedNotice } from "../shell/useTimedNotice";
 import { cancelDiskScan, scanDiskUsage, trashLensPaths } from "./api";
@@ -45,7 +47,7 @@ export function useSpaceLens() {
   const [pending, setPending] = useState<LensNode | null>(null);
   const [version, setVersion] = useState(0);
   // Which scan is current; an answer of an older one is dropped.
-  const scanId = useRef(0);
+  const runs = useRuns();
   const cancelTimer = useRef<ReturnType<typeof setInterval> | null>(null);
 
   const stopCancelling = () => {
@@ -54,13 +56,13 @@ export function useSpaceLens() {
   };
   useEffect(() => stopCancelling, []);
 
-  useEffect(() => {
-    if (status === "ready" && stack.length > 0) viewCache.set({ stack, selected });
-    else if (status === "idle") viewCache.set(null);
-  }, [status, stack, selected]);
+  const kept = useMemo(
+    () => (status === "ready" && stack.length > 0 ? { stack, selected } : status === "idle" ? null : undefined),
+    [status, stack, selected],
+  );
+  useKeptInPage(viewCache, kept);
 
   const scan = useCallback(async () => {
-    const id = ++scanId.current;
     stopCancelling();
     setUndoFolder(null);
     setStatus("scanning");
@@ -69,34 +71,32 @@ export function useSpaceLens() {
     setProgress({ last: null, count: 0 });
     setSelected(null);
     setHovered(null);
-    let stop: UnlistenFn | null = null;
-    try {
-      stop = await listen<ScanProgress>("scan://progress", (p) => {
-        if (mounted.current && scanId.current === id) setProgress((s) => ({ last: p, count: s.count + 1 }));
-      });
-      const root = await scanDiskUsage(null);
-      if (!mounted.current || scanId.current !== id) return;
-      if (cancelTimer.current) {
-        // The cancel reached the back end before the walk began: the user still asked to stop.
-        setStatus("idle");
-      } else {
-        setStack([root]);
+    const answer = await runWithEvents(
+      runs,
+      "scan://progress",
+      (p: ScanProgress) => setProgress((s) => ({ last: p, count: s.count + 1 })),
+      () => scanDiskUsage(null),
+    );
+    if (!answer) return;
+    // A cancel that reached the back end before the walk began still means the user asked to stop.
+    const cancelled = cancelTimer.current !== null;
+    stopCancelling();
+    if (answer.ok) {
+      if (cancelled) setStatus("idle");
+      else {
+        setStack([answer.value]);
         setStatus("ready");
       }
-    } catch (e) {
-      if (!mounted.current || scanId.current !== id) return;
-      const message = errorText(e);
+    } else {
+      const message = errorText(answer.error);
       if (isCancelAnswer(message)) {
         setStatus("idle");
       } else {
         setError(message);
         setStatus("error");
       }
-    } finally {
-      unlisten(stop);
-      if (scanId.current === id) stopCancelling();
     }
-  }, [mounted]);
+  }, [runs]);
 
   const cancel = useCallback(() => {
     if (cancelTimer.current) return;
@@ -186,22 +186,22 @@ export function useSpaceLens() {
         setErrorNotice(outcome.message);
       }
       if (!folder) return;
-      const id = scanId.current;
+      const current = runs.latest();
       setBusy(true);
       try {
         const fresh = await scanDiskUsage(pathRef(folder));
-        if (!mounted.current || scanId.current !== id) return;
+        if (!current()) return;
         adoptChildren(folder, fresh);
         setSelected(null);
         setHovered(null);
         setVersion((v) => v + 1);
       } catch (e) {
-        if (mounted.current && scanId.current === id) setErrorNotice(t.exploreFailed(errorText(e)));
+        if (current()) setErrorNotice(t.exploreFailed(errorText(e)));
       } finally {
         if (mounted.current) setBusy(false);
       }
     },
-    [undoFolder, mounted, showSuccess, t],
+    [undoFolder, runs, mounted, showSuccess, t],
   );
 
   return {
