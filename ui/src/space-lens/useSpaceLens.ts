@@ -12,7 +12,7 @@ import { useKeptInPage } from "../shell/pageCache";
 import { runWithEvents } from "../shell/runs";
 import { useRuns } from "../shell/useRuns";
 import { pathRef } from "../shell/pathRef";
-import { useTimedNotice } from "../shell/useTimedNotice";
+import { useRemoval } from "../shell/useRemoval";
 import { cancelDiskScan, scanDiskUsage, trashLensPaths } from "./api";
 import { adoptChildren, currentFolder, cutStack, needsLoad, removeChild } from "./folders";
 import { spaceLensText, spaceLensLinuxText } from "./SpaceLensView.text";
@@ -39,11 +39,13 @@ export function useSpaceLens() {
   const [stack, setStack] = useState<LensNode[]>(cached?.stack ?? []);
   const [selected, setSelected] = useState<LensNode | null>(cached?.selected ?? null);
   const [hovered, setHovered] = useState<LensNode | null>(null);
-  const [busy, setBusy] = useState(false);
-  const [successNotice, showSuccess, holdSuccess] = useTimedNotice();
+  // A folder being loaded; busy also while an item is moved to the Trash.
+  const [loading, setLoading] = useState(false);
+  const removal = useRemoval();
+  const { remove, undone: tellUndone, showError, dismissError, endUndo } = removal;
+  const busy = loading || removal.busy;
   // The folder the item just announced was taken from, while its removal can be undone.
   const [undoFolder, setUndoFolder] = useState<LensNode | null>(null);
-  const [errorNotice, setErrorNotice] = useState<string | null>(null);
   const [pending, setPending] = useState<LensNode | null>(null);
   const [version, setVersion] = useState(0);
   // Which scan is current; an answer of an older one is dropped.
@@ -65,9 +67,10 @@ export function useSpaceLens() {
   const scan = useCallback(async () => {
     stopCancelling();
     setUndoFolder(null);
+    endUndo();
     setStatus("scanning");
     setError("");
-    setErrorNotice(null);
+    dismissError();
     setProgress({ last: null, count: 0 });
     setSelected(null);
     setHovered(null);
@@ -96,7 +99,7 @@ export function useSpaceLens() {
         setStatus("error");
       }
     }
-  }, [runs]);
+  }, [runs, endUndo, dismissError]);
 
   const cancel = useCallback(() => {
     if (cancelTimer.current) return;
@@ -110,25 +113,25 @@ export function useSpaceLens() {
     async (node: LensNode) => {
       if (!node.isDir || busy) return;
       if (needsLoad(node)) {
-        setBusy(true);
+        setLoading(true);
         try {
           const loaded = await scanDiskUsage(pathRef(node));
           if (!mounted.current) return;
           adoptChildren(node, loaded);
         } catch (e) {
           if (mounted.current) {
-            setErrorNotice(t.exploreFailed(errorText(e)));
-            setBusy(false);
+            showError(t.exploreFailed(errorText(e)));
+            setLoading(false);
           }
           return;
         }
-        setBusy(false);
+        setLoading(false);
       }
       setStack((s) => [...s, node]);
       setSelected(null);
       setHovered(null);
     },
-    [busy, mounted, t],
+    [busy, mounted, showError, t],
   );
 
   const goTo = useCallback((index: number) => {
@@ -142,10 +145,10 @@ export function useSpaceLens() {
       try {
         await revealInFinder(pathRef(node));
       } catch (e) {
-        if (mounted.current) setErrorNotice(t.revealFailed(errorText(e)));
+        if (mounted.current) showError(t.revealFailed(errorText(e)));
       }
     },
-    [mounted, t],
+    [mounted, showError, t],
   );
 
   const confirmRemove = useCallback(async () => {
@@ -153,41 +156,32 @@ export function useSpaceLens() {
     setPending(null);
     const folder = currentFolder(stack);
     if (!node || !folder) return;
-    setBusy(true);
-    setErrorNotice(null);
     setUndoFolder(null);
-    try {
-      const moved = await trashLensPaths([pathRef(node)]);
-      if (!mounted.current) return;
-      removeChild(folder, node);
-      setSelected((s) => (s === node ? null : s));
-      setHovered(null);
-      setVersion((v) => v + 1);
-      showSuccess(t.trashedNotice(formatBytes(node.sizeBytes)));
-      if (moved.length > 0) setUndoFolder(folder);
-      void recordCleaned(node.sizeBytes, 1);
-    } catch {
+    await remove(() => trashLensPaths([pathRef(node)]), {
+      done: () => t.trashedNotice(formatBytes(node.sizeBytes)),
       // Refused by the safety policy or failed: either way the item stays where it is.
-      if (mounted.current) setErrorNotice(t.outOfScope(node.name));
-    } finally {
-      if (mounted.current) setBusy(false);
-    }
-  }, [pending, stack, mounted, showSuccess, t]);
+      failed: () => t.outOfScope(node.name),
+      whileBusy: (moved) => {
+        removeChild(folder, node);
+        setSelected((s) => (s === node ? null : s));
+        setHovered(null);
+        setVersion((v) => v + 1);
+        if (moved.length > 0) setUndoFolder(folder);
+        void recordCleaned(node.sizeBytes, 1);
+      },
+    });
+  }, [pending, stack, remove, t]);
 
-  // The Undo action's outcome replaces the notice it was offered in; the folder the item came
-  // from is read again so the map shows what is on disk (the sizes above it were never lowered).
+  // The folder the item came from is read again after the Undo action, so the map shows what is
+  // on disk (the sizes above it were never lowered).
   const undone = useCallback(
     async (outcome: PutBackOutcome) => {
       const folder = undoFolder;
       setUndoFolder(null);
-      if (outcome.kind === "success") showSuccess(outcome.message);
-      else {
-        showSuccess(null);
-        setErrorNotice(outcome.message);
-      }
+      tellUndone(outcome);
       if (!folder) return;
       const current = runs.latest();
-      setBusy(true);
+      setLoading(true);
       try {
         const fresh = await scanDiskUsage(pathRef(folder));
         if (!current()) return;
@@ -196,12 +190,12 @@ export function useSpaceLens() {
         setHovered(null);
         setVersion((v) => v + 1);
       } catch (e) {
-        if (current()) setErrorNotice(t.exploreFailed(errorText(e)));
+        if (current()) showError(t.exploreFailed(errorText(e)));
       } finally {
-        if (mounted.current) setBusy(false);
+        if (mounted.current) setLoading(false);
       }
     },
-    [undoFolder, runs, mounted, showSuccess, t],
+    [undoFolder, runs, mounted, tellUndone, showError, t],
   );
 
   return {
@@ -215,13 +209,13 @@ export function useSpaceLens() {
     hovered,
     setHovered,
     busy,
-    successNotice,
-    holdSuccess,
-    undoable: undoFolder !== null,
+    successNotice: removal.successNotice,
+    holdSuccess: removal.holdSuccess,
+    undoable: removal.undoable && undoFolder !== null,
     undone,
-    dismissSuccess: () => showSuccess(null),
-    errorNotice,
-    dismissError: () => setErrorNotice(null),
+    dismissSuccess: removal.dismissSuccess,
+    errorNotice: removal.errorNotice,
+    dismissError,
     pending,
     setPending,
     version,
