@@ -336,13 +336,13 @@ TEST_F(HostileFixture, ListenersPastTheCapAreTurnedAway) {
   // A listener that leaves frees its place.
   listeners.front().reset();
   std::this_thread::sleep_for(200ms);
-  bool served = false;
-  for (int i = 0; i < 20 && !served; ++i) {
+  bool answered = false;
+  for (int i = 0; i < 20 && !answered; ++i) {
     RawClient again(served.port);
     ASSERT_TRUE(again.send(events_request()));
-    served = again.receive_until("\r\n\r\n", 1000ms).rfind("HTTP/1.1 200", 0) == 0;
+    answered = again.receive_until("\r\n\r\n", 1000ms).rfind("HTTP/1.1 200", 0) == 0;
   }
-  EXPECT_TRUE(served);
+  EXPECT_TRUE(answered);
 }
 
 TEST_F(HostileFixture, IdleListenersArePingedAndHearEvents) {
