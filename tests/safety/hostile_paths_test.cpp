@@ -11,6 +11,7 @@
 
 #include "safety/path_spelling.hpp"
 #include "safety/trash.hpp"
+#include "support/fixture_files.hpp"
 #include "support/folder_swapper.hpp"
 #include "support/test_env.hpp"
 
@@ -18,11 +19,6 @@ namespace vornix {
 namespace {
 
 using namespace vornix::testing;
-
-ino_t inode_of(const fs::path& p) {
-  struct stat st;
-  return ::lstat(p.c_str(), &st) == 0 ? st.st_ino : 0;
-}
 
 std::string slash(const fs::path& p) { return p.string() + "/"; }
 
