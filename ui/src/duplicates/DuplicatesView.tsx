@@ -5,7 +5,7 @@ import { EmptyState } from "../shell/components/EmptyState";
 import { Notice } from "../shell/components/Notice";
 import { UndoTrash } from "../shell/components/UndoTrash";
 import { ViewHeader } from "../shell/components/ViewHeader";
-import { openFdaSettings } from "../shell/commands";
+import { AccessFailure } from "../shell/AccessFailure";
 import { formatBytes, formatCount } from "../shell/format";
 import { useText } from "../shell/LocaleProvider";
 import { duplicatesText, duplicatesLinuxText } from "./DuplicatesView.text";
@@ -69,18 +69,12 @@ export function DuplicatesView() {
     );
   } else if (d.status === "error") {
     body = (
-      <EmptyState
+      <AccessFailure
         icon={HardDrive}
         title={t.errorTitle}
         description={t.errorDesc(d.error)}
-        actions={
-          <>
-            <Button onClick={() => void openFdaSettings().catch(() => undefined)}>{t.openFda}</Button>
-            <Button variant="outline" onClick={() => void d.scan()}>
-              {t.retry}
-            </Button>
-          </>
-        }
+        retryLabel={t.retry}
+        onRetry={() => void d.scan()}
       />
     );
   } else if (!d.result || d.result.groups.length === 0) {

@@ -1,15 +1,17 @@
 // The Duplicates view's state and commands: the scan with its progress events, the selection,
 // the move to the Trash followed by a fresh scan, and reveal. Late answers after the view was
 // left are dropped.
-import { useCallback, useEffect, useMemo, useRef, useState } from "react";
-import { listen, unlisten, type UnlistenFn } from "../shell/bridge";
+import { useCallback, useMemo, useState } from "react";
 import { recordCleaned, revealInFinder } from "../shell/commands";
 import { errorText } from "../shell/describeError";
 import { formatBytes } from "../shell/format";
 import { useText } from "../shell/LocaleProvider";
 import type { PutBackOutcome } from "../shell/putBack";
 import { useMounted } from "../shell/useMounted";
-import { useTimedNotice } from "../shell/useTimedNotice";
+import { useKeptInPage } from "../shell/pageCache";
+import { runWithEvents } from "../shell/runs";
+import { useRuns } from "../shell/useRuns";
+import { useRemoval } from "../shell/useRemoval";
 import { scanDuplicates, trashSelected } from "./api";
 import { duplicatesText, duplicatesLinuxText } from "./DuplicatesView.text";
 import { exclusionStore } from "../shell/exclusions/exclusions";
@@ -31,84 +33,60 @@ export function useDuplicates() {
   const [progress, setProgress] = useState<DupProgress | null>(null);
   const [error, setError] = useState("");
   const [confirmOpen, setConfirmOpen] = useState(false);
-  const [busy, setBusy] = useState(false);
-  const [successNotice, showSuccess, holdSuccess] = useTimedNotice();
-  // The removal just announced can be undone until something else is announced.
-  const [undoable, setUndoable] = useState(false);
-  const [errorNotice, setErrorNotice] = useState<string | null>(null);
+  const removal = useRemoval();
+  const { remove: removeWith, undone: tellUndone, showError, dismissError } = removal;
   // Which scan is current; an answer of an older one is dropped.
-  const scanId = useRef(0);
+  const runs = useRuns();
 
-  useEffect(() => {
-    if (status === "results" && result) viewCache.set({ result, selection });
-    else if (status === "idle") viewCache.set(null);
-  }, [status, result, selection]);
+  const kept = useMemo(
+    () => (status === "results" && result ? { result, selection } : status === "idle" ? null : undefined),
+    [status, result, selection],
+  );
+  useKeptInPage(viewCache, kept);
 
   const sizes = useMemo(() => (result ? sizeByPath(result) : new Map<string, number>()), [result]);
   const selectedBytes = useMemo(() => sumBytes(selection, sizes), [selection, sizes]);
 
   const scan = useCallback(async () => {
-    const id = ++scanId.current;
     setStatus("scanning");
     setProgress(null);
     setError("");
-    setErrorNotice(null);
-    let stop: UnlistenFn | null = null;
-    try {
-      stop = await listen<DupProgress>("dup://progress", (p) => {
-        if (mounted.current && scanId.current === id) setProgress(p);
-      });
-      const r = await scanDuplicates(exclusionStore.get());
-      if (!mounted.current || scanId.current !== id) return;
-      setResult(r);
+    dismissError();
+    const answer = await runWithEvents(runs, "dup://progress", (p: DupProgress) => setProgress(p), () =>
+      scanDuplicates(exclusionStore.get()),
+    );
+    if (!answer) return;
+    if (answer.ok) {
+      setResult(answer.value);
       setSelection(NO_SELECTION);
       setStatus("results");
-    } catch (e) {
-      if (!mounted.current || scanId.current !== id) return;
-      setError(errorText(e));
+    } else {
+      setError(errorText(answer.error));
       setStatus("error");
-    } finally {
-      unlisten(stop);
     }
-  }, [mounted]);
+  }, [runs, dismissError]);
 
   const remove = useCallback(async () => {
     setConfirmOpen(false);
     if (selection.size === 0) return;
-    setBusy(true);
-    setErrorNotice(null);
-    setUndoable(false);
-    let moved: string[] | null = null;
-    try {
-      moved = await trashSelected([...selection]);
-    } catch (e) {
-      if (mounted.current) setErrorNotice(t.opErrRemove(errorText(e)));
-    }
-    if (!mounted.current) return;
-    setBusy(false);
+    const moved = await removeWith(() => trashSelected([...selection]), {
+      done: (paths) => t.noticeMoved(formatBytes(sumBytes(paths, sizes))),
+      failed: (e) => t.opErrRemove(errorText(e)),
+    });
     if (moved === null) return;
-    const bytes = sumBytes(moved, sizes);
-    showSuccess(t.noticeMoved(formatBytes(bytes)));
-    setUndoable(moved.length > 0);
-    void recordCleaned(bytes, moved.length);
+    void recordCleaned(sumBytes(moved, sizes), moved.length);
     await scan();
-  }, [selection, sizes, mounted, showSuccess, scan, t]);
+  }, [selection, sizes, removeWith, scan, t]);
 
-  // The Undo action's outcome replaces the notice it was offered in; a fresh scan then shows
-  // the copies that came back.
+  // A fresh scan then shows the copies that came back.
   const undone = useCallback(
     async (outcome: PutBackOutcome) => {
-      setUndoable(false);
       // The scan clears the error notice as it starts, so the outcome is told once it began.
       const rescan = scan();
-      if (outcome.kind === "success") showSuccess(outcome.message);
-      else {
-        showSuccess(null);
-        setErrorNotice(outcome.message);
-      }
+      tellUndone(outcome);
       await rescan;
     },
-    [showSuccess, scan],
+    [tellUndone, scan],
   );
 
   const reveal = useCallback(
@@ -116,10 +94,10 @@ export function useDuplicates() {
       try {
         await revealInFinder(path);
       } catch (e) {
-        if (mounted.current) setErrorNotice(t.revealFailed(errorText(e)));
+        if (mounted.current) showError(t.revealFailed(errorText(e)));
       }
     },
-    [mounted, t],
+    [mounted, showError, t],
   );
 
   const toggle = useCallback((path: string) => setSelection((s) => toggled(s, path)), []);
@@ -131,16 +109,16 @@ export function useDuplicates() {
     selectedBytes,
     progress,
     error,
-    busy,
+    busy: removal.busy,
     confirmOpen,
     setConfirmOpen,
-    successNotice,
-    holdSuccess,
-    undoable,
+    successNotice: removal.successNotice,
+    holdSuccess: removal.holdSuccess,
+    undoable: removal.undoable,
     undone,
-    dismissSuccess: () => showSuccess(null),
-    errorNotice,
-    dismissError: () => setErrorNotice(null),
+    dismissSuccess: removal.dismissSuccess,
+    errorNotice: removal.errorNotice,
+    dismissError,
     scan,
     remove,
     reveal,

@@ -1,5 +1,5 @@
 import { Globe, Loader2, ShieldCheck } from "lucide-react";
-import { openFdaSettings } from "../shell/commands";
+import { AccessFailure } from "../shell/AccessFailure";
 import { Button } from "../shell/components/Button";
 import { ConfirmDialog } from "../shell/components/ConfirmDialog";
 import { EmptyState } from "../shell/components/EmptyState";
@@ -73,18 +73,11 @@ export function PrivacyView() {
     );
   } else if (s.status === "error") {
     body = (
-      <EmptyState
+      <AccessFailure
         icon={ShieldCheck}
         title={t.scanFailedTitle}
         description={t.scanFailedDesc(s.loadError)}
-        actions={
-          <>
-            <Button onClick={() => void openFdaSettings().catch(() => undefined)}>{t.openFda}</Button>
-            <Button variant="outline" onClick={() => void s.load(false)}>
-              {t.retry}
-            </Button>
-          </>
-        }
+        onRetry={() => void s.load(false)}
       />
     );
   } else if (s.browsers.length === 0) {

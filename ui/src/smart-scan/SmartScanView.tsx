@@ -1,5 +1,5 @@
 import { Check, HardDrive, Sparkles } from "lucide-react";
-import { openFdaSettings } from "../shell/commands";
+import { AccessFailure } from "../shell/AccessFailure";
 import { Button } from "../shell/components/Button";
 import { EmptyState } from "../shell/components/EmptyState";
 import { EmptyTrashDialog } from "../shell/components/EmptyTrashDialog";
@@ -71,18 +71,12 @@ export function SmartScanView() {
     body = <ScanningCard progress={s.state.progress} events={s.state.events} />;
   } else if (status === "error") {
     body = (
-      <EmptyState
+      <AccessFailure
         icon={HardDrive}
         title={t.errorTitle}
         description={t.errorDesc(s.state.scanError)}
-        actions={
-          <>
-            <Button onClick={() => void openFdaSettings().catch(() => undefined)}>{t.openFda}</Button>
-            <Button variant="outline" onClick={() => void s.scan()}>
-              {t.retry}
-            </Button>
-          </>
-        }
+        retryLabel={t.retry}
+        onRetry={() => void s.scan()}
       />
     );
   } else if (r && !hasAnyItems(r.result)) {

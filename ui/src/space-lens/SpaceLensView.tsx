@@ -5,7 +5,7 @@ import { EmptyState } from "../shell/components/EmptyState";
 import { Notice } from "../shell/components/Notice";
 import { UndoTrash } from "../shell/components/UndoTrash";
 import { ViewHeader } from "../shell/components/ViewHeader";
-import { openFdaSettings } from "../shell/commands";
+import { AccessFailure } from "../shell/AccessFailure";
 import { formatBytes } from "../shell/format";
 import { useText } from "../shell/LocaleProvider";
 import { ActionBar } from "./ActionBar";
@@ -46,19 +46,7 @@ export function SpaceLensView() {
     body = <ScanningPane last={v.progress.last} count={v.progress.count} />;
   } else if (v.status === "error") {
     body = (
-      <EmptyState
-        icon={HardDrive}
-        title={t.errorTitle}
-        description={t.errorDesc(v.error)}
-        actions={
-          <>
-            <Button onClick={() => void openFdaSettings().catch(() => undefined)}>{t.openFda}</Button>
-            <Button variant="outline" onClick={() => void v.scan()}>
-              {t.retry}
-            </Button>
-          </>
-        }
-      />
+      <AccessFailure icon={HardDrive} title={t.errorTitle} description={t.errorDesc(v.error)} onRetry={() => void v.scan()} />
     );
   } else if (v.folder) {
     const folder = v.folder;

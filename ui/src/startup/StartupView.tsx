@@ -1,5 +1,5 @@
 import { Info, Power, RotateCcw, Rocket } from "lucide-react";
-import { Button } from "../shell/components/Button";
+import { AccessFailure } from "../shell/AccessFailure";
 import { EmptyState } from "../shell/components/EmptyState";
 import { Notice } from "../shell/components/Notice";
 import { UndoTrash } from "../shell/components/UndoTrash";
@@ -84,15 +84,12 @@ export function StartupView() {
     );
   } else if (s.status === "error") {
     body = (
-      <EmptyState
+      <AccessFailure
         icon={Power}
         title={t.loadFailedTitle}
         description={t.loadFailedDesc(s.loadError)}
-        actions={
-          <Button variant="outline" onClick={() => void s.reload()}>
-            {t.retry}
-          </Button>
-        }
+        offerAccess={false}
+        onRetry={() => void s.reload()}
       />
     );
   } else if (s.items.length === 0) {

@@ -1,5 +1,5 @@
 import { Check, HardDrive, PackageX, Trash2 } from "lucide-react";
-import { openFdaSettings } from "../shell/commands";
+import { AccessFailure } from "../shell/AccessFailure";
 import { Button } from "../shell/components/Button";
 import { EmptyState } from "../shell/components/EmptyState";
 import { Notice } from "../shell/components/Notice";
@@ -9,7 +9,6 @@ import { UndoTrash } from "../shell/components/UndoTrash";
 import { ViewHeader } from "../shell/components/ViewHeader";
 import { formatBytes } from "../shell/format";
 import { useText } from "../shell/LocaleProvider";
-import { currentPlatform } from "../shell/platform";
 import { AppDetail } from "./AppDetail";
 import { AppList } from "./AppList";
 import type { SortOrder } from "./types";
@@ -106,20 +105,11 @@ export function UninstallerView() {
     );
   } else if (s.listStatus === "error") {
     body = (
-      <EmptyState
+      <AccessFailure
         icon={HardDrive}
         title={t.listErrorTitle}
         description={t.listErrorBody(s.listError)}
-        actions={
-          <>
-            {currentPlatform() === "macos" ? (
-              <Button onClick={() => void openFdaSettings().catch(() => undefined)}>{t.openFda}</Button>
-            ) : null}
-            <Button variant="outline" onClick={() => void s.reload()}>
-              {t.retry}
-            </Button>
-          </>
-        }
+        onRetry={() => void s.reload()}
       />
     );
   } else if (s.apps.length === 0) {
