@@ -42,7 +42,6 @@ export type FlowSpec = ServerSpec & PageSpec;
 
 export interface Flow {
   s: Served;
-  b: Browser;
   page: Page;
   end: () => Promise<void>;
 }
@@ -53,20 +52,21 @@ interface Server {
 }
 
 async function startServer(spec: ServerSpec): Promise<Server> {
-  const dirs = [...(spec.dirs ?? [])];
+  const cleanUp = async () => {
+    await spec.onEnd?.();
+    if (!spec.keepHome) rmSync(spec.home, { recursive: true, force: true });
+    for (const d of spec.dirs ?? []) rmSync(d, { recursive: true, force: true });
+  };
   let s: Served;
   try {
     s = await serve(spec.home, spec);
   } catch (e) {
-    await spec.onEnd?.();
-    for (const d of [spec.home, ...dirs]) if (!spec.keepHome || d !== spec.home) rmSync(d, { recursive: true, force: true });
+    await cleanUp();
     throw e;
   }
   const end = async () => {
     await s.stop();
-    await spec.onEnd?.();
-    if (!spec.keepHome) rmSync(s.home, { recursive: true, force: true });
-    for (const d of dirs) rmSync(d, { recursive: true, force: true });
+    await cleanUp();
   };
   return { s, end };
 }
@@ -102,7 +102,7 @@ export async function startFlow(spec: FlowSpec): Promise<Flow> {
     await b.close();
     await server.end();
   };
-  return { s: server.s, b, page: b.page, end };
+  return { s: server.s, page: b.page, end };
 }
 
 function started<T>(what: T | null): T {
