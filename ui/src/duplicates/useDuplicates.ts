@@ -1,73 +1,54 @@
-// The Duplicates view's state and commands: the scan with its progress events, the selection,
-// the move to the Trash followed by a fresh scan, and reveal. Late answers after the view was
-// left are dropped.
-import { useCallback, useMemo, useState } from "react";
+// The Duplicates view's commands around its reducer: the scan with its progress events, the
+// move to the Trash followed by a fresh scan, and reveal. Late answers after the view was left,
+// or of a scan that a newer one replaced, are dropped.
+import { useCallback, useMemo, useReducer } from "react";
 import { recordCleaned, revealInFinder } from "../shell/commands";
 import { errorText } from "../shell/describeError";
+import { exclusionStore } from "../shell/exclusions/exclusions";
 import { formatBytes } from "../shell/format";
 import { useText } from "../shell/LocaleProvider";
-import type { PutBackOutcome } from "../shell/putBack";
-import { useMounted } from "../shell/useMounted";
 import { useKeptInPage } from "../shell/pageCache";
+import type { PutBackOutcome } from "../shell/putBack";
 import { runWithEvents } from "../shell/runs";
-import { useRuns } from "../shell/useRuns";
+import { useMounted } from "../shell/useMounted";
 import { useRemoval } from "../shell/useRemoval";
+import { useRuns } from "../shell/useRuns";
 import { scanDuplicates, trashSelected } from "./api";
+import { dupReducer, initialDupState, keptInPage } from "./dupState";
 import { duplicatesText, duplicatesLinuxText } from "./DuplicatesView.text";
-import { exclusionStore } from "../shell/exclusions/exclusions";
-import { sizeByPath, sumBytes, toggled } from "./selection";
-import type { DupProgress, DuplicateScan } from "./types";
+import { sizeByPath, sumBytes } from "./selection";
+import type { DupProgress } from "./types";
 import { viewCache } from "./viewCache";
 
-export type DupStatus = "idle" | "scanning" | "results" | "error";
-
-const NO_SELECTION: ReadonlySet<string> = new Set();
+export type { DupStatus } from "./dupState";
 
 export function useDuplicates() {
   const t = useText(duplicatesText, duplicatesLinuxText);
   const mounted = useMounted();
-  const cached = viewCache.get();
-  const [status, setStatus] = useState<DupStatus>(cached ? "results" : "idle");
-  const [result, setResult] = useState<DuplicateScan | null>(cached?.result ?? null);
-  const [selection, setSelection] = useState<ReadonlySet<string>>(cached?.selection ?? NO_SELECTION);
-  const [progress, setProgress] = useState<DupProgress | null>(null);
-  const [error, setError] = useState("");
-  const [confirmOpen, setConfirmOpen] = useState(false);
-  const removal = useRemoval();
-  const { remove: removeWith, undone: tellUndone, showError, dismissError } = removal;
-  // Which scan is current; an answer of an older one is dropped.
   const runs = useRuns();
+  const [state, dispatch] = useReducer(dupReducer, viewCache.get(), initialDupState);
+  const removal = useRemoval([state, dispatch]);
+  const { remove: removeWith, undone: tellUndone, showError } = removal;
+  const { result, selection } = state;
 
-  const kept = useMemo(
-    () => (status === "results" && result ? { result, selection } : status === "idle" ? null : undefined),
-    [status, result, selection],
-  );
-  useKeptInPage(viewCache, kept);
+  useKeptInPage(viewCache, useMemo(() => keptInPage(state), [state]));
 
   const sizes = useMemo(() => (result ? sizeByPath(result) : new Map<string, number>()), [result]);
   const selectedBytes = useMemo(() => sumBytes(selection, sizes), [selection, sizes]);
 
   const scan = useCallback(async () => {
-    setStatus("scanning");
-    setProgress(null);
-    setError("");
-    dismissError();
-    const answer = await runWithEvents(runs, "dup://progress", (p: DupProgress) => setProgress(p), () =>
-      scanDuplicates(exclusionStore.get()),
+    dispatch({ type: "scanStarted" });
+    const answer = await runWithEvents(
+      runs,
+      "dup://progress",
+      (p: DupProgress) => dispatch({ type: "progress", payload: p }),
+      () => scanDuplicates(exclusionStore.get()),
     );
-    if (!answer) return;
-    if (answer.ok) {
-      setResult(answer.value);
-      setSelection(NO_SELECTION);
-      setStatus("results");
-    } else {
-      setError(errorText(answer.error));
-      setStatus("error");
-    }
-  }, [runs, dismissError]);
+    if (answer) dispatch(answer.ok ? { type: "scanDone", result: answer.value } : { type: "scanFailed", message: errorText(answer.error) });
+  }, [runs]);
 
   const remove = useCallback(async () => {
-    setConfirmOpen(false);
+    dispatch({ type: "confirm", open: false });
     if (selection.size === 0) return;
     const moved = await removeWith(() => trashSelected([...selection]), {
       done: (paths) => t.noticeMoved(formatBytes(sumBytes(paths, sizes))),
@@ -100,28 +81,28 @@ export function useDuplicates() {
     [mounted, showError, t],
   );
 
-  const toggle = useCallback((path: string) => setSelection((s) => toggled(s, path)), []);
+  const actions = useMemo(
+    () => ({
+      toggle: (path: string) => dispatch({ type: "toggle", path }),
+      setConfirmOpen: (open: boolean) => dispatch({ type: "confirm", open }),
+    }),
+    [],
+  );
 
   return {
-    status,
+    status: state.status,
     result,
     selection,
     selectedBytes,
-    progress,
-    error,
-    busy: removal.busy,
-    confirmOpen,
-    setConfirmOpen,
-    successNotice: removal.successNotice,
-    holdSuccess: removal.holdSuccess,
-    undoable: removal.undoable,
+    progress: state.progress,
+    error: state.error,
+    busy: state.busy,
+    confirmOpen: state.confirmOpen,
+    removal,
     undone,
-    dismissSuccess: removal.dismissSuccess,
-    errorNotice: removal.errorNotice,
-    dismissError,
     scan,
     remove,
     reveal,
-    toggle,
+    ...actions,
   };
 }

@@ -3,8 +3,7 @@ import { AccessFailure } from "../shell/AccessFailure";
 import { Button } from "../shell/components/Button";
 import { ConfirmDialog } from "../shell/components/ConfirmDialog";
 import { EmptyState } from "../shell/components/EmptyState";
-import { Notice } from "../shell/components/Notice";
-import { UndoTrash } from "../shell/components/UndoTrash";
+import { RemovalNotices } from "../shell/components/RemovalNotices";
 import { Skeleton } from "../shell/components/Skeleton";
 import { ViewHeader } from "../shell/components/ViewHeader";
 import { formatBytes } from "../shell/format";
@@ -49,15 +48,7 @@ export function PrivacyView() {
 
   const notices = (
     <>
-      {s.successNotice ? (
-        <Notice
-          kind="success"
-          message={s.successNotice}
-          onHold={s.holdSuccess}
-          action={s.undoable ? <UndoTrash onDone={(outcome) => void s.undone(outcome)} /> : null}
-        />
-      ) : null}
-      {s.errorNotice ? <Notice kind="error" message={s.errorNotice} /> : null}
+      <RemovalNotices removal={s.removal} onUndone={(outcome) => void s.undone(outcome)} />
     </>
   );
 

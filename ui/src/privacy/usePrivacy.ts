@@ -106,11 +106,8 @@ export function usePrivacy() {
     confirmOpen,
     setConfirmOpen,
     busy,
-    successNotice: removal.successNotice,
-    holdSuccess: removal.holdSuccess,
-    undoable: removal.undoable,
+    removal,
     undone,
-    errorNotice: removal.errorNotice,
     load,
     clean,
   };

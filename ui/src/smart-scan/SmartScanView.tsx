@@ -3,8 +3,7 @@ import { AccessFailure } from "../shell/AccessFailure";
 import { Button } from "../shell/components/Button";
 import { EmptyState } from "../shell/components/EmptyState";
 import { EmptyTrashDialog } from "../shell/components/EmptyTrashDialog";
-import { Notice } from "../shell/components/Notice";
-import { UndoTrash } from "../shell/components/UndoTrash";
+import { RemovalNotices } from "../shell/components/RemovalNotices";
 import { ViewHeader } from "../shell/components/ViewHeader";
 import { useText } from "../shell/LocaleProvider";
 import { AccessWarning } from "./AccessWarning";
@@ -39,15 +38,7 @@ export function SmartScanView() {
 
   const feedback = (
     <>
-      {s.successNotice ? (
-        <Notice
-          kind="success"
-          message={s.successNotice}
-          onHold={s.holdSuccess}
-          action={s.undoable ? <UndoTrash onDone={(outcome, report) => void s.undone(outcome, report)} /> : null}
-        />
-      ) : null}
-      {s.state.errorNotice ? <Notice kind="error" message={s.state.errorNotice} /> : null}
+      <RemovalNotices removal={s.removal} onUndone={(outcome, report) => void s.undone(outcome, report)} />
     </>
   );
   const accessWarning = r && !r.result.fullDiskAccess ? <AccessWarning /> : null;

@@ -115,6 +115,5 @@ export function useSmartScan() {
     [],
   );
 
-  const { successNotice, holdSuccess } = removal;
-  return { state, successNotice, holdSuccess, undoable: state.undoable, selectedBytes, selectedIds, scan, clean, empty, undone, ...actions };
+  return { state, removal, selectedBytes, selectedIds, scan, clean, empty, undone, ...actions };
 }

@@ -136,9 +136,6 @@ export function useStartup() {
     toggle,
     trash,
     undone,
-    successNotice: removal.successNotice,
-    holdSuccess: removal.holdSuccess,
-    undoable: removal.undoable,
-    errorNotice: removal.errorNotice,
+    removal,
   };
 }
