@@ -11,7 +11,7 @@ import type { AppEntry } from "../src/uninstaller/types";
 import { APPLE_WORDS } from "./support/appleWords";
 import { expectAccessibleInThemes } from "./support/axe";
 import { fulfillJson, routeCommand } from "./support/ipcRoute";
-import { linuxHome, put } from "./support/fixtureHome";
+import { emptyHome, linuxHome, put } from "./support/fixtureHome";
 import { flowsForTests } from "./support/flow";
 import type { Lang } from "./support/prefs";
 import { shoot } from "./support/screenshots";
@@ -56,7 +56,8 @@ async function start(lang: Lang): Promise<Setup> {
   put(join(home, ".local/share/applications/notely.desktop"), `[Desktop Entry]\nType=Application\nName=Notely\nExec=${image} %U\n`);
   const flatpak = join(home, ".local/share/flatpak/exports/share/applications/org.gimp.GIMP.desktop");
   put(flatpak, "[Desktop Entry]\nType=Application\nName=GIMP\nExec=/usr/bin/flatpak run org.gimp.GIMP\nX-Flatpak=org.gimp.GIMP\n");
-  const root = join(home, "..", "root");
+  // The system's own files, in a folder of this run's (never a shared place under /tmp).
+  const root = emptyHome();
   const deb = join(root, "usr/share/applications/kept.desktop");
   put(deb, "[Desktop Entry]\nType=Application\nName=Kept\nExec=kept\n");
   put(join(home, ".config/kept/kept.conf"), "k");
