@@ -5,7 +5,7 @@ import { errorText } from "../shell/describeError";
 import { useText } from "../shell/LocaleProvider";
 import type { PutBackOutcome } from "../shell/putBack";
 import { useMounted } from "../shell/useMounted";
-import { useTimedNotice } from "../shell/useTimedNotice";
+import { useRemoval } from "../shell/useRemoval";
 import { getAppIcon, trashPaths } from "../shell/commands";
 import { listStartupItems, setStartupEnabled } from "./api";
 import { iconPathsToRequest, isNoUserManager, shownName, withItem, withoutItem } from "./items";
@@ -25,10 +25,7 @@ export function useStartup() {
   const [icons, setIcons] = useState<ReadonlyMap<string, string>>(new Map());
   const requested = useRef(new Set<string>());
   const busyRef = useRef(new Set<string>());
-  const [successNotice, showSuccess, holdSuccess] = useTimedNotice();
-  // The file just moved to the Trash can be put back until something else is announced.
-  const [undoable, setUndoable] = useState(false);
-  const [errorNotice, setErrorNotice] = useState<string | null>(null);
+  const removal = useRemoval();
 
   // Listing runs at mount and again for every "Try again" (a new attempt number).
   const [attempt, setAttempt] = useState(0);
@@ -109,29 +106,17 @@ export function useStartup() {
   const trash = async (item: StartupItem) => {
     if (busyRef.current.has(item.id)) return;
     setBusy(item.id, true);
-    setErrorNotice(null);
-    setUndoable(false);
-    try {
-      const moved = await trashPaths([item.path]);
-      if (!mounted.current) return;
-      setItems((list) => withoutItem(list, item.id));
-      showSuccess(t.trashed(shownName(item)));
-      setUndoable(moved.length > 0);
-    } catch (e) {
-      if (mounted.current) setErrorNotice(t.trashFailed(errorText(e)));
-    } finally {
-      if (mounted.current) setBusy(item.id, false);
-    }
+    await removal.remove(() => trashPaths([item.path]), {
+      done: () => t.trashed(shownName(item)),
+      failed: (e) => t.trashFailed(errorText(e)),
+      whileBusy: () => setItems((list) => withoutItem(list, item.id)),
+    });
+    if (mounted.current) setBusy(item.id, false);
   };
 
-  // The Undo action's outcome replaces the notice; the list is read again to show the row back.
+  // The list is read again after the Undo action, to show the row back.
   const undone = async (outcome: PutBackOutcome) => {
-    setUndoable(false);
-    if (outcome.kind === "success") showSuccess(outcome.message);
-    else {
-      showSuccess(null);
-      setErrorNotice(outcome.message);
-    }
+    removal.undone(outcome);
     try {
       const list = await listStartupItems();
       if (mounted.current) setItems(list);
@@ -151,9 +136,6 @@ export function useStartup() {
     toggle,
     trash,
     undone,
-    successNotice,
-    holdSuccess,
-    undoable,
-    errorNotice,
+    removal,
   };
 }

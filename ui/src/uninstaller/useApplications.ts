@@ -9,7 +9,7 @@ import { useLocale, useText } from "../shell/LocaleProvider";
 import { pathRef } from "../shell/pathRef";
 import { currentPlatform } from "../shell/platform";
 import { useMounted } from "../shell/useMounted";
-import { useTimedNotice } from "../shell/useTimedNotice";
+import { useRemoval } from "../shell/useRemoval";
 import type { PutBackOutcome } from "../shell/putBack";
 import { findResidues, listApplications, previewUninstall, uninstallApp } from "./api";
 import { largestFootprint, sortApps, totalFootprint, withoutApp } from "./appList";
@@ -42,11 +42,9 @@ export function useApplications() {
   const [ticks, setTicks] = useState<ReadonlySet<string>>(new Set());
 
   const [confirming, setConfirming] = useState(false);
-  const [busy, setBusy] = useState(false);
-  const [successNotice, showSuccess, holdSuccess] = useTimedNotice();
-  const [errorNotice, setErrorNotice] = useState<string | null>(null);
-  // The uninstall just announced can be undone (its Trash part) until something else is announced.
-  const [undoable, setUndoable] = useState(false);
+  // The uninstall's notices: the error one on the detail; the success one, with Undo for its
+  // Trash part, on the list, where the Undo action's error shows too.
+  const removal = useRemoval();
   const [undoError, setUndoError] = useState<string | null>(null);
 
   // For an application its package system removes: what would go, asked when it is opened.
@@ -103,7 +101,7 @@ export function useApplications() {
     setResidues([]);
     setTicks(new Set());
     setResidueError("");
-    setErrorNotice(null);
+    removal.dismissError();
     setResidueStatus("loading");
     setPreview(null);
     setPreviewError("");
@@ -140,7 +138,7 @@ export function useApplications() {
     openRef.current = null;
     setOpenPath(null);
     setConfirming(false);
-    setErrorNotice(null);
+    removal.dismissError();
   };
 
   const toggle = (path: string) => setTicks((s) => toggled(s, path));
@@ -149,45 +147,31 @@ export function useApplications() {
 
   const uninstall = async () => {
     if (!openApp || !plan) return;
+    const app = openApp;
     setConfirming(false);
-    setBusy(true);
-    setErrorNotice(null);
-    setUndoable(false);
     setUndoError(null);
-    try {
-      const ref = pathRef(openApp);
-      const moved = await uninstallApp(openApp, tickedPaths(residues, ticks));
-      if (!mounted.current) return;
-      showSuccess(
-        isPackageManaged(openApp) && openApp.kind
-          ? t.removedNotice(openApp.name, removalTool(openApp.kind), formatBytes(plan.totalBytes - openApp.bundleBytes))
-          : t.uninstalledNotice(openApp.name, formatBytes(plan.totalBytes)),
-      );
-      setUndoable(moved.length > 0);
-      void recordCleaned(plan.totalBytes, plan.itemCount);
-      const left = withoutApp(apps, ref);
-      const keys = (list: readonly AppEntry[]) => sortApps(list, order, locale).map(pathRef);
-      setReturnTo(nearestSurvivor(keys(apps), ref, keys(left)));
-      setApps(left);
-      openRef.current = null;
-      setOpenPath(null);
-    } catch (e) {
-      if (!mounted.current) return;
-      setErrorNotice(isCancelled(errorText(e)) ? t.cancelledNotice : t.uninstallFailed(errorText(e)));
-    } finally {
-      if (mounted.current) setBusy(false);
-    }
+    await removal.remove(() => uninstallApp(app, tickedPaths(residues, ticks)), {
+      done: () =>
+        isPackageManaged(app) && app.kind
+          ? t.removedNotice(app.name, removalTool(app.kind), formatBytes(plan.totalBytes - app.bundleBytes))
+          : t.uninstalledNotice(app.name, formatBytes(plan.totalBytes)),
+      failed: (e) => (isCancelled(errorText(e)) ? t.cancelledNotice : t.uninstallFailed(errorText(e))),
+      whileBusy: () => {
+        const ref = pathRef(app);
+        void recordCleaned(plan.totalBytes, plan.itemCount);
+        const left = withoutApp(apps, ref);
+        const keys = (list: readonly AppEntry[]) => sortApps(list, order, locale).map(pathRef);
+        setReturnTo(nearestSurvivor(keys(apps), ref, keys(left)));
+        setApps(left);
+        openRef.current = null;
+        setOpenPath(null);
+      },
+    });
   };
 
-  // The Undo action's outcome replaces the notice it was offered in; the list is read again, so
-  // an application put back shows again.
+  // The list is read again after the Undo action, so an application put back shows again.
   const undone = (outcome: PutBackOutcome) => {
-    setUndoable(false);
-    if (outcome.kind === "success") showSuccess(outcome.message);
-    else {
-      showSuccess(null);
-      setUndoError(outcome.message);
-    }
+    removal.undone(outcome, setUndoError);
     listApplications().then(
       (list) => {
         if (mounted.current) setApps(list);
@@ -220,13 +204,10 @@ export function useApplications() {
     setConfirming,
     askUninstall,
     uninstall,
-    busy,
-    successNotice,
-    holdSuccess,
-    undoable,
+    busy: removal.busy,
+    removal,
     undone,
     undoError,
-    errorNotice,
     preview,
     previewStatus,
     previewError,
