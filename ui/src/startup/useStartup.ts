@@ -4,6 +4,7 @@ import { useEffect, useRef, useState } from "react";
 import { errorText } from "../shell/describeError";
 import { useText } from "../shell/LocaleProvider";
 import type { PutBackOutcome } from "../shell/putBack";
+import { useListing, type ListingStatus } from "../shell/useListing";
 import { useMounted } from "../shell/useMounted";
 import { useRemoval } from "../shell/useRemoval";
 import { getAppIcon, trashPaths } from "../shell/commands";
@@ -12,14 +13,16 @@ import { iconPathsToRequest, isNoUserManager, shownName, withItem, withoutItem }
 import { startupLinuxText, startupText } from "./StartupView.text";
 import type { StartupItem } from "./types";
 
-export type Status = "loading" | "ready" | "error";
+export type Status = ListingStatus;
+
+const NO_ITEMS: StartupItem[] = [];
 
 export function useStartup() {
   const t = useText(startupText, startupLinuxText);
   const mounted = useMounted();
-  const [status, setStatus] = useState<Status>("loading");
-  const [items, setItems] = useState<StartupItem[]>([]);
-  const [loadError, setLoadError] = useState("");
+  // Listed at mount and again for every "Try again".
+  const listing = useListing(listStartupItems, NO_ITEMS);
+  const { value: items, set: setItems } = listing;
   const [busyIds, setBusyIds] = useState<ReadonlySet<string>>(new Set());
   const [rowErrors, setRowErrors] = useState<ReadonlyMap<string, string>>(new Map());
   const [icons, setIcons] = useState<ReadonlyMap<string, string>>(new Map());
@@ -27,32 +30,7 @@ export function useStartup() {
   const busyRef = useRef(new Set<string>());
   const removal = useRemoval();
 
-  // Listing runs at mount and again for every "Try again" (a new attempt number).
-  const [attempt, setAttempt] = useState(0);
-  useEffect(() => {
-    let live = true;
-    listStartupItems().then(
-      (list) => {
-        if (!live) return;
-        setItems(list);
-        setStatus("ready");
-      },
-      (e: unknown) => {
-        if (!live) return;
-        setLoadError(errorText(e));
-        setStatus("error");
-      },
-    );
-    return () => {
-      live = false;
-    };
-  }, [attempt]);
-
-  const reload = () => {
-    setStatus("loading");
-    setLoadError("");
-    setAttempt((n) => n + 1);
-  };
+  const reload = listing.reload;
 
   // New application paths are marked at once and fetched one after another.
   useEffect(() => {
@@ -126,9 +104,9 @@ export function useStartup() {
   };
 
   return {
-    status,
+    status: listing.status,
     items,
-    loadError,
+    loadError: listing.error,
     reload,
     busyIds,
     rowErrors,

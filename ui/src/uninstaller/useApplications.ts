@@ -1,6 +1,6 @@
 // The Applications view's state: the list, the open application with its leftovers, and the
 // uninstall.
-import { useEffect, useMemo, useRef, useState } from "react";
+import { useCallback, useMemo, useRef, useState } from "react";
 import { getAppIcon, recordCleaned } from "../shell/commands";
 import { errorText } from "../shell/describeError";
 import { nearestSurvivor } from "../shell/focusLanding";
@@ -8,6 +8,7 @@ import { formatBytes } from "../shell/format";
 import { useLocale, useText } from "../shell/LocaleProvider";
 import { pathRef } from "../shell/pathRef";
 import { currentPlatform } from "../shell/platform";
+import { useListing, type ListingStatus } from "../shell/useListing";
 import { useMounted } from "../shell/useMounted";
 import { useRemoval } from "../shell/useRemoval";
 import type { PutBackOutcome } from "../shell/putBack";
@@ -19,16 +20,15 @@ import { isCancelled, isPackageManaged, removalTool } from "./removal";
 import type { AppEntry, RemovalPreview, Residue, SortOrder } from "./types";
 import { uninstallerLinuxText, uninstallerText } from "./UninstallerView.text";
 
-export type Status = "loading" | "ready" | "error";
+export type Status = ListingStatus;
+
+const NO_APPS: AppEntry[] = [];
 
 export function useApplications() {
   const t = useText(uninstallerText, uninstallerLinuxText);
   const { locale } = useLocale();
   const mounted = useMounted();
 
-  const [listStatus, setListStatus] = useState<Status>("loading");
-  const [apps, setApps] = useState<AppEntry[]>([]);
-  const [listError, setListError] = useState("");
   const [order, setOrder] = useState<SortOrder>("size");
 
   // Applications are told apart by `pathRef`, which is also what goes back to the back end.
@@ -55,34 +55,12 @@ export function useApplications() {
   // One cache for the life of the view: every path is asked for once.
   const [icons] = useState(() => createIconCache(getAppIcon));
 
-  // Listing runs at mount and again for every "Try again" (a new attempt number); on Linux also
-  // when the language changes, since the entries' names are translated.
-  const [attempt, setAttempt] = useState(0);
+  // Listed at mount and again for every "Try again"; on Linux also when the language changes,
+  // since the entries' names are translated.
   const nameLocale = currentPlatform() === "linux" ? locale : undefined;
-  useEffect(() => {
-    let live = true;
-    listApplications(nameLocale).then(
-      (list) => {
-        if (!live) return;
-        setApps(list);
-        setListStatus("ready");
-      },
-      (e: unknown) => {
-        if (!live) return;
-        setListError(errorText(e));
-        setListStatus("error");
-      },
-    );
-    return () => {
-      live = false;
-    };
-  }, [attempt, nameLocale]);
-
-  const reload = () => {
-    setListStatus("loading");
-    setListError("");
-    setAttempt((n) => n + 1);
-  };
+  const fetchApps = useCallback(() => listApplications(nameLocale), [nameLocale]);
+  const listing = useListing(fetchApps, NO_APPS);
+  const { value: apps, set: setApps, reload } = listing;
 
   const sorted = useMemo(() => sortApps(apps, order, locale), [apps, order, locale]);
   const total = useMemo(() => totalFootprint(apps), [apps]);
@@ -181,9 +159,9 @@ export function useApplications() {
   };
 
   return {
-    listStatus,
+    listStatus: listing.status,
     apps: sorted,
-    listError,
+    listError: listing.error,
     order,
     setOrder,
     total,
