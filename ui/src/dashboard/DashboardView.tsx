@@ -10,7 +10,7 @@ import { Card } from "./Card";
 import { dashboardText, dashboardLinuxText } from "./DashboardView.text";
 import { BatteryCard, MemoryCard, ProcessorCard, ReclaimedCard, TemperatureCard } from "./FigureCards";
 import { LiveDot } from "./LiveDot";
-import { LiveText } from "./LiveText";
+import { LiveText } from "../shell/LiveText";
 import { chartPoints, FREED_SHOWN_FROM, otherVolumes, primaryVolume } from "./dashboard";
 import { DashboardSkeleton } from "./DashboardSkeleton";
 import { QuickAction } from "./QuickAction";

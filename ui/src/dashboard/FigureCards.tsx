@@ -4,7 +4,7 @@ import { formatBytes, formatCount, formatPercent } from "../shell/format";
 import { useText } from "../shell/LocaleProvider";
 import type { CleanedStats, SystemStats } from "../shell/types";
 import { Card } from "./Card";
-import { LiveText } from "./LiveText";
+import { LiveText } from "../shell/LiveText";
 import { dashboardText, dashboardLinuxText } from "./DashboardView.text";
 import { batteryLine, temperatureLevel } from "./dashboard";
 import { Sparkline } from "./Sparkline";

@@ -2,7 +2,7 @@ import { CircleCheck, Info, LoaderCircle, TriangleAlert, type LucideIcon } from 
 import { cn } from "../shell/cn";
 import { useText } from "../shell/LocaleProvider";
 import { dashboardText, dashboardLinuxText } from "./DashboardView.text";
-import { LiveText } from "./LiveText";
+import { LiveText } from "../shell/LiveText";
 import type { ActionStatus } from "./useActionStatus";
 
 type Props = {

@@ -2,7 +2,7 @@ import { formatBytes } from "../shell/format";
 import { useText } from "../shell/LocaleProvider";
 import type { VolumeStat } from "../shell/types";
 import { Card } from "./Card";
-import { LiveText } from "./LiveText";
+import { LiveText } from "../shell/LiveText";
 import { dashboardText, dashboardLinuxText } from "./DashboardView.text";
 import { usedFraction } from "./dashboard";
 

@@ -1,6 +1,7 @@
 import type { LucideIcon } from "lucide-react";
 import type { ReactNode } from "react";
 import { cn } from "../shell/cn";
+import { LiveText } from "../shell/LiveText";
 
 type Props = {
   icon: LucideIcon;
@@ -26,7 +27,9 @@ export function Tile({ icon: Icon, label, value, foot, iconClassName, valueClass
         <Icon size={13} aria-hidden className={iconClassName} />
         <span className="truncate">{label}</span>
       </div>
-      <div className={cn("num mt-1 truncate text-[17px] font-semibold leading-6", valueClassName)}>{value}</div>
+      <div className={cn("num mt-1 truncate text-[17px] font-semibold leading-6", valueClassName)}>
+        {typeof value === "string" ? <LiveText text={value} /> : value}
+      </div>
       {foot !== undefined ? <div className="mt-1.5 min-h-[18px] text-[11px] text-white/60">{foot}</div> : null}
     </section>
   );
