@@ -115,6 +115,13 @@ int run_desktop() {
   }
 
   // 1. The application with the shell's defaults.
+  // WebKit's watch over the whole system's memory stays off (unless the environment says
+  // otherwise): for the life of the program, shown or hidden, it wakes every few seconds to read
+  // the memory statistics a byte per system call, which cost more than the rest of the program
+  // at rest. The web and network processes still keep to their ceiling by their own
+  // measurements (see web_window.cpp). Set here, before any other thread could read the
+  // environment.
+  g_setenv("WEBKIT_DISABLE_MEMORY_PRESSURE_MONITOR", "1", FALSE);
   if (!gtk_init_check(nullptr, nullptr)) {
     // A server, a container or a login over ssh: the headless mode serves the same interface.
     std::fprintf(stderr, "vornix: no display: run `vornix --serve` and open the printed address\n");
