@@ -1,3 +1,5 @@
+// First: React looks for `setImmediate` as it loads.
+import "./shell/immediate";
 import { StrictMode } from "react";
 import { createRoot } from "react-dom/client";
 import "./index.css";
