@@ -50,12 +50,8 @@ export function privacyReducer(s: PrivacyState, a: PrivacyAction): PrivacyState 
       return { ...s, confirmOpen: a.open };
     case "cleaned":
       return { ...s, selection: NO_SELECTION };
-    case "opStarted":
-    case "opMoved":
-    case "opFailed":
-    case "opEnded":
-    case "undoEnded":
-    case "dismissError":
+    default:
+      // The removal's own actions.
       return removalReducer(s, a);
   }
 }

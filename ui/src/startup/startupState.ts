@@ -70,12 +70,8 @@ export function startupReducer(s: StartupState, a: StartupAction): StartupState 
       return { ...s, items: withoutItem(s.items, a.id) };
     case "iconFound":
       return { ...s, icons: new Map(s.icons).set(a.path, a.image) };
-    case "opStarted":
-    case "opMoved":
-    case "opFailed":
-    case "opEnded":
-    case "undoEnded":
-    case "dismissError":
+    default:
+      // The removal's own actions.
       return removalReducer(s, a);
   }
 }
