@@ -18,7 +18,7 @@
 #include "bench_tree.hpp"
 #include "fs_walk/fs_walk.hpp"
 #include "fs_walk/pool.hpp"
-#include "lib/process.hpp"
+#include "base/process.hpp"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "shell/command_table.hpp"
-#include "lib/config.hpp"
+#include "base/config.hpp"
 #include "shell/cli_help.hpp"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "fs_walk/fs_walk.hpp"
 #include "fs_walk/walk_tree.hpp"
-#include "lib/saturating.hpp"
+#include "base/saturating.hpp"
 
 namespace vornix {
 namespace {

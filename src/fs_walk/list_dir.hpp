@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "fs_walk/entry.hpp"
-#include "lib/result.hpp"
+#include "base/result.hpp"
 #include "platform/dir_stream.hpp"
 
 namespace vornix {

@@ -7,8 +7,8 @@
 
 #include "fs_walk/fs_walk.hpp"
 #include "fs_walk/walk_tree.hpp"
-#include "lib/path_text.hpp"
-#include "lib/saturating.hpp"
+#include "base/path_text.hpp"
+#include "base/saturating.hpp"
 #include "platform/entry_status.hpp"
 
 namespace vornix {

@@ -5,9 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "lib/config.hpp"
-#include "lib/process.hpp"
-#include "lib/try.hpp"
+#include "base/config.hpp"
+#include "base/process.hpp"
+#include "base/try.hpp"
 #include "platform/home_dir.hpp"
 #include "platform/unique_fd.hpp"
 

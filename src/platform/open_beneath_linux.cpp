@@ -10,8 +10,8 @@
 #include <cerrno>
 #include <string>
 
-#include "lib/path_text.hpp"
-#include "lib/process.hpp"
+#include "base/path_text.hpp"
+#include "base/process.hpp"
 #include "platform/open_beneath.hpp"
 
 namespace vornix {

@@ -15,8 +15,8 @@
 #include <utility>
 #include <vector>
 
-#include "lib/path_text.hpp"
-#include "lib/process.hpp"
+#include "base/path_text.hpp"
+#include "base/process.hpp"
 #include "platform/entry_status.hpp"
 #include "platform/list_names.hpp"
 #include "platform/unique_fd.hpp"

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "lib/process.hpp"
+#include "base/process.hpp"
 
 namespace vornix {
 

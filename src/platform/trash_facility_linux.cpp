@@ -9,10 +9,10 @@
 #include <cstdio>
 #include <string>
 
-#include "lib/path_text.hpp"
-#include "lib/path_uri.hpp"
-#include "lib/process.hpp"
-#include "lib/try.hpp"
+#include "base/path_text.hpp"
+#include "base/path_uri.hpp"
+#include "base/process.hpp"
+#include "base/try.hpp"
 #include "platform/bounded_read.hpp"
 #include "platform/open_beneath.hpp"
 #include "platform/rename_noreplace.hpp"

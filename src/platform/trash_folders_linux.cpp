@@ -10,9 +10,9 @@
 #include <string>
 #include <utility>
 
-#include "lib/path_text.hpp"
-#include "lib/process.hpp"
-#include "lib/try.hpp"
+#include "base/path_text.hpp"
+#include "base/process.hpp"
+#include "base/try.hpp"
 #include "platform/mount_table.hpp"
 #include "platform/remove_contents.hpp"
 #include "platform/trash_folders.hpp"

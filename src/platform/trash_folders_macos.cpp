@@ -1,5 +1,5 @@
 // The Trash folders as Finder keeps them: ~/.Trash and /Volumes/<v>/.Trashes/<entry>.
-#include "lib/try.hpp"
+#include "base/try.hpp"
 #include "platform/trash_folders.hpp"
 #include "platform/home_dir.hpp"
 #include "platform/external_trash.hpp"

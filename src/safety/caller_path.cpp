@@ -3,9 +3,9 @@
 #include <string_view>
 
 #include "fs_walk/entry.hpp"
-#include "lib/path_text.hpp"
-#include "lib/path_uri.hpp"
-#include "lib/try.hpp"
+#include "base/path_text.hpp"
+#include "base/path_uri.hpp"
+#include "base/try.hpp"
 #include "platform/list_names.hpp"
 
 namespace vornix {

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "fs_walk/fs_walk.hpp"
-#include "lib/path_text.hpp"
-#include "lib/path_uri.hpp"
-#include "lib/try.hpp"
+#include "base/path_text.hpp"
+#include "base/path_uri.hpp"
+#include "base/try.hpp"
 #include "platform/mount_table.hpp"
 #include "platform/open_beneath.hpp"
 #include "platform/trash_facility.hpp"

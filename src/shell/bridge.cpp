@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "shell/command_table.hpp"
-#include "lib/hex.hpp"
-#include "lib/json_parse.hpp"
+#include "base/hex.hpp"
+#include "base/json_parse.hpp"
 #include "platform/listen_backlog.hpp"
 #include "platform/peer_hangup.hpp"
 #include "platform/random_bytes.hpp"

@@ -14,7 +14,7 @@
 #include <string>
 
 #include "command/command.hpp"
-#include "lib/result.hpp"
+#include "base/result.hpp"
 
 namespace vornix {
 

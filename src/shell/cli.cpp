@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "shell/command_table.hpp"
-#include "lib/json_parse.hpp"
+#include "base/json_parse.hpp"
 #include "shell/cli_help.hpp"
 #include "command/events.hpp"
 #include "command/runtime.hpp"

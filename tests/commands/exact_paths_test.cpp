@@ -6,8 +6,8 @@
 #include <functional>
 
 #include "commands/command_call.hpp"
-#include "commands/uninstall/bundle_fixture.hpp"
-#include "lib/path_uri.hpp"
+#include "commands/uninstaller/bundle_fixture.hpp"
+#include "base/path_uri.hpp"
 #include "support/fixture_files.hpp"
 #include "support/home_trash.hpp"
 #include "support/test_env.hpp"

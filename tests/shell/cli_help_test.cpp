@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "shell/command_table.hpp"
-#include "lib/process.hpp"
+#include "base/process.hpp"
 #include "shell/cli_help.hpp"
 #include "support/build_paths.hpp"
 

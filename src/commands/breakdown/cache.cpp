@@ -1,6 +1,6 @@
 #include "commands/breakdown/cache.hpp"
 
-#include "lib/atomic_file.hpp"
+#include "base/atomic_file.hpp"
 #include "platform/app_data.hpp"
 #include "platform/bounded_read.hpp"
 #include "platform/home_dir.hpp"

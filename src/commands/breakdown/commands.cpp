@@ -5,8 +5,8 @@
 #include "commands/breakdown/assemble.hpp"
 #include "commands/breakdown/cache.hpp"
 #include "fs_walk/fs_walk.hpp"
-#include "lib/saturating.hpp"
-#include "lib/try.hpp"
+#include "base/saturating.hpp"
+#include "base/try.hpp"
 
 namespace vornix {
 namespace {

@@ -11,8 +11,8 @@
 
 #include "commands/duplicates/hash_file.hpp"
 #include "fs_walk/pool.hpp"
-#include "lib/path_text.hpp"
-#include "lib/saturating.hpp"
+#include "base/path_text.hpp"
+#include "base/saturating.hpp"
 #include "platform/folder_handle.hpp"
 
 namespace vornix {

@@ -9,8 +9,8 @@
 #include <atomic>
 
 #include "fs_walk/walk_tree.hpp"
-#include "lib/last_component.hpp"
-#include "lib/path_text.hpp"
+#include "base/last_component.hpp"
+#include "base/path_text.hpp"
 #include "safety/policy.hpp"
 
 namespace vornix {

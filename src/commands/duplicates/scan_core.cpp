@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "commands/duplicates/build_groups.hpp"
-#include "lib/try.hpp"
+#include "base/try.hpp"
 #include "platform/home_dir.hpp"
 #include "platform/user_dirs.hpp"
 

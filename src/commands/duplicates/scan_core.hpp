@@ -4,7 +4,7 @@
 
 #include "commands/duplicates/collect_candidates.hpp"
 #include "commands/duplicates/records.hpp"
-#include "lib/result.hpp"
+#include "base/result.hpp"
 
 namespace vornix {
 

@@ -1,7 +1,7 @@
 #include "commands/maintenance/admin_script.hpp"
 
-#include "lib/osascript_error.hpp"
-#include "lib/process.hpp"
+#include "base/osascript_error.hpp"
+#include "base/process.hpp"
 
 namespace vornix {
 

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "platform/system_info.hpp"
-#include "lib/saturating.hpp"
+#include "base/saturating.hpp"
 
 namespace vornix {
 

@@ -5,10 +5,10 @@
 #include <set>
 
 #include "commands/permissions/categories.hpp"
-#include "lib/last_component.hpp"
-#include "lib/path_text.hpp"
-#include "lib/process.hpp"
-#include "lib/text_case.hpp"
+#include "base/last_component.hpp"
+#include "base/path_text.hpp"
+#include "base/process.hpp"
+#include "base/text_case.hpp"
 
 namespace vornix {
 namespace fs = std::filesystem;

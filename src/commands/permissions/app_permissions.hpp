@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "commands/permissions/tcc_reader.hpp"
-#include "lib/json.hpp"
-#include "lib/result.hpp"
+#include "base/json.hpp"
+#include "base/result.hpp"
 
 namespace vornix {
 

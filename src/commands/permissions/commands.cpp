@@ -3,7 +3,7 @@
 #include "commands/permissions/app_permissions.hpp"
 #include "commands/permissions/linux_permissions.hpp"
 #include "commands/support/full_disk_access.hpp"
-#include "lib/try.hpp"
+#include "base/try.hpp"
 #include "platform/home_dir.hpp"
 #include "platform/tccutil.hpp"
 #include "platform/workspace.hpp"

@@ -5,9 +5,9 @@
 
 #include "commands/permissions/flatpak_grants.hpp"
 #include "commands/permissions/linux_categories.hpp"
-#include "lib/atomic_file.hpp"
-#include "lib/flatpak_ref.hpp"
-#include "lib/text_case.hpp"
+#include "base/atomic_file.hpp"
+#include "base/flatpak_ref.hpp"
+#include "base/text_case.hpp"
 #include "platform/bounded_read.hpp"
 #include "platform/desktop_entry.hpp"
 #include "platform/list_names.hpp"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "commands/permissions/app_permissions.hpp"
-#include "lib/result.hpp"
+#include "base/result.hpp"
 
 namespace vornix {
 

@@ -3,7 +3,7 @@
 #include <sqlite3.h>
 #include <stdlib.h>
 
-#include "lib/path_text.hpp"
+#include "base/path_text.hpp"
 #include "platform/temp_dir.hpp"
 #include "platform/home_dir.hpp"
 

@@ -1,7 +1,7 @@
 #include "commands/privacy/commands.hpp"
 
 #include "commands/privacy/browser_data.hpp"
-#include "lib/try.hpp"
+#include "base/try.hpp"
 #include "platform/process_names.hpp"
 #include "platform/home_dir.hpp"
 

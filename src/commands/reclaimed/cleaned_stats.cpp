@@ -3,10 +3,10 @@
 #include <chrono>
 #include <system_error>
 
-#include "lib/file_lock.hpp"
-#include "lib/atomic_file.hpp"
-#include "lib/saturating.hpp"
-#include "lib/try.hpp"
+#include "base/file_lock.hpp"
+#include "base/atomic_file.hpp"
+#include "base/saturating.hpp"
+#include "base/try.hpp"
 #include "platform/app_data.hpp"
 #include "platform/bounded_read.hpp"
 

@@ -2,7 +2,7 @@
 
 #include "commands/simruntime/flatpak_runtimes.hpp"
 #include "commands/simruntime/sim_runtimes.hpp"
-#include "lib/try.hpp"
+#include "base/try.hpp"
 #include "platform/home_dir.hpp"
 
 namespace vornix {

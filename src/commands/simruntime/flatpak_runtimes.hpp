@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "commands/simruntime/sim_runtimes.hpp"
-#include "lib/process.hpp"
-#include "lib/result.hpp"
+#include "base/process.hpp"
+#include "base/result.hpp"
 
 namespace vornix {
 

@@ -4,7 +4,7 @@
 #include "commands/startup/linux_startup_switch.hpp"
 #include "commands/startup/startup_list.hpp"
 #include "commands/startup/startup_switch.hpp"
-#include "lib/try.hpp"
+#include "base/try.hpp"
 #include "platform/home_dir.hpp"
 
 namespace vornix {

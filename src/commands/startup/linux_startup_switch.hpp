@@ -8,7 +8,7 @@
 
 #include "commands/startup/linux_startup_places.hpp"
 #include "commands/startup/startup_item.hpp"
-#include "lib/result.hpp"
+#include "base/result.hpp"
 
 namespace vornix {
 

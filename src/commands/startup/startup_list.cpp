@@ -9,9 +9,9 @@
 
 #include "commands/startup/display_names.hpp"
 #include "fs_walk/list_dir.hpp"
-#include "lib/path_text.hpp"
-#include "lib/process.hpp"
-#include "lib/text_case.hpp"
+#include "base/path_text.hpp"
+#include "base/process.hpp"
+#include "base/text_case.hpp"
 #include "platform/app_data.hpp"
 #include "platform/bounded_read.hpp"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "commands/startup/startup_item.hpp"
-#include "lib/result.hpp"
+#include "base/result.hpp"
 
 namespace vornix {
 

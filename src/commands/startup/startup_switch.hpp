@@ -5,7 +5,7 @@
 #include <string>
 
 #include "commands/startup/startup_item.hpp"
-#include "lib/result.hpp"
+#include "base/result.hpp"
 
 namespace vornix {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "command/command.hpp"
-#include "lib/json.hpp"
+#include "base/json.hpp"
 #include "platform/battery.hpp"
 #include "platform/system_info.hpp"
 

@@ -4,7 +4,7 @@
 #include "commands/support/full_disk_access.hpp"
 #include "commands/support/linux_settings_panels.hpp"
 #include "commands/support/settings_links.hpp"
-#include "lib/try.hpp"
+#include "base/try.hpp"
 
 namespace vornix {
 namespace {

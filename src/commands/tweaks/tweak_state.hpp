@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "commands/tweaks/tweak_table.hpp"
-#include "lib/json.hpp"
-#include "lib/result.hpp"
+#include "base/json.hpp"
+#include "base/result.hpp"
 
 namespace vornix {
 

@@ -10,9 +10,9 @@
 #include <thread>
 
 #include "commands/sensors/temperatures.hpp"
-#include "lib/config.hpp"
+#include "base/config.hpp"
 #include "shell/context.hpp"
-#include "lib/process.hpp"
+#include "base/process.hpp"
 #include "shell/startup.hpp"
 #include "platform/own_executable.hpp"
 #include "platform/single_instance.hpp"

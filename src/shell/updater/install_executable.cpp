@@ -6,7 +6,7 @@
 
 #include <cerrno>
 
-#include "lib/process.hpp"
+#include "base/process.hpp"
 
 namespace vornix {
 namespace {

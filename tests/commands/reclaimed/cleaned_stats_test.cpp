@@ -7,7 +7,7 @@
 #include <limits>
 #include <thread>
 
-#include "lib/atomic_file.hpp"
+#include "base/atomic_file.hpp"
 #include "shell/command_table.hpp"
 #include "platform/app_data.hpp"
 #include "command/events.hpp"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/utsname.h>
 
-#include "lib/config.hpp"
+#include "base/config.hpp"
 #include "shell/command_table.hpp"
 #include "command/events.hpp"
 #include "command/runtime.hpp"

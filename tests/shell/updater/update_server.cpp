@@ -4,8 +4,8 @@
 
 #include <stdexcept>
 
-#include "lib/atomic_file.hpp"
-#include "lib/process.hpp"
+#include "base/atomic_file.hpp"
+#include "base/process.hpp"
 #include "support/test_env.hpp"
 
 namespace vornix::testing {
