@@ -13,7 +13,7 @@
 
 #include "commands/smart_scan/run_scan.hpp"
 #include "commands/support/full_disk_access.hpp"
-#include "base/process.hpp"
+#include "platform/process.hpp"
 #include "support/fixture_home.hpp"
 
 namespace {

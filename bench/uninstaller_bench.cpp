@@ -9,12 +9,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "commands/uninstaller/linux_inventory.hpp"
-#include "base/process.hpp"
+#include "platform/process.hpp"
 
 namespace {
 

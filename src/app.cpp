@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "shell/context.hpp"
 #include "shell/cli.hpp"
+#include "shell/context.hpp"
 #include "shell/desktop_launch.hpp"
 #include "shell/serve.hpp"
 

@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <limits>
 
-#include "base/process.hpp"
+#include "platform/process.hpp"
 
 namespace vornix {
 namespace {

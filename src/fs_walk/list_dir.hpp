@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "fs_walk/entry.hpp"
 #include "base/result.hpp"
+#include "fs_walk/entry.hpp"
 #include "platform/dir_stream.hpp"
 
 namespace vornix {

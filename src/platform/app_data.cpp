@@ -6,9 +6,9 @@
 #include <unistd.h>
 
 #include "base/config.hpp"
-#include "base/process.hpp"
 #include "base/try.hpp"
 #include "platform/home_dir.hpp"
+#include "platform/process.hpp"
 #include "platform/unique_fd.hpp"
 
 namespace vornix {

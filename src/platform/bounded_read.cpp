@@ -8,7 +8,7 @@
 #include <cerrno>
 
 #include "base/path_text.hpp"
-#include "base/process.hpp"
+#include "platform/process.hpp"
 #include "platform/unique_fd.hpp"
 
 namespace vornix {

@@ -11,8 +11,8 @@
 #include <string>
 
 #include "base/path_text.hpp"
-#include "base/process.hpp"
 #include "platform/open_beneath.hpp"
+#include "platform/process.hpp"
 
 namespace vornix {
 namespace {

@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "base/path_text.hpp"
-#include "base/process.hpp"
 #include "platform/entry_status.hpp"
 #include "platform/list_names.hpp"
+#include "platform/process.hpp"
 #include "platform/unique_fd.hpp"
 
 namespace vornix {

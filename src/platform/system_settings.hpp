@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "base/process.hpp"
+#include "platform/process.hpp"
 
 namespace vornix {
 

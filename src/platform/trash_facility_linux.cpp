@@ -11,14 +11,14 @@
 
 #include "base/path_text.hpp"
 #include "base/path_uri.hpp"
-#include "base/process.hpp"
 #include "base/try.hpp"
 #include "platform/bounded_read.hpp"
 #include "platform/open_beneath.hpp"
+#include "platform/process.hpp"
 #include "platform/rename_noreplace.hpp"
 #include "platform/trash_facility.hpp"
-#include "platform/trash_info.hpp"
 #include "platform/trash_folders.hpp"
+#include "platform/trash_info.hpp"
 #include "platform/unique_fd.hpp"
 
 namespace vornix {

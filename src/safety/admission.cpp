@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "base/path_text.hpp"
-#include "base/process.hpp"
+#include "platform/process.hpp"
 #include "safety/policy.hpp"
 #include "safety/resolve.hpp"
 

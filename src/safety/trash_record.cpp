@@ -2,15 +2,15 @@
 
 #include <chrono>
 
-#include "base/atomic_file.hpp"
-#include "base/file_lock.hpp"
 #include "base/json_parse.hpp"
 #include "base/path_text.hpp"
 #include "base/path_uri.hpp"
 #include "base/saturating.hpp"
 #include "base/try.hpp"
 #include "platform/app_data.hpp"
+#include "platform/atomic_file.hpp"
 #include "platform/bounded_read.hpp"
+#include "platform/file_lock.hpp"
 #include "platform/home_dir.hpp"
 #include "platform/trash_folders.hpp"
 #include "platform/trash_info.hpp"

@@ -18,9 +18,11 @@
 #include <unordered_set>
 #include <vector>
 
-#include "shell/command_table.hpp"
 #include "base/hex.hpp"
 #include "base/json_parse.hpp"
+#include "command/events.hpp"
+#include "command/runtime.hpp"
+#include "platform/http_server_poll.hpp"
 #include "platform/listen_backlog.hpp"
 #include "platform/peer_hangup.hpp"
 #include "platform/random_bytes.hpp"
@@ -28,8 +30,7 @@
 #include "shell/assets.hpp"
 #include "shell/bridge_checks.hpp"
 #include "shell/bridge_stream.hpp"
-#include "command/events.hpp"
-#include "command/runtime.hpp"
+#include "shell/command_table.hpp"
 
 namespace vornix {
 
@@ -477,7 +478,7 @@ Result<int> Bridge::bind(int port) {
   Impl* self = impl_.get();
   const auto& l = self->limits;
   self->daemon = MHD_start_daemon(
-      MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME, static_cast<uint16_t>(port), nullptr, nullptr, &on_request, self,
+      http_server_poll_flag() | MHD_ALLOW_SUSPEND_RESUME, static_cast<uint16_t>(port), nullptr, nullptr, &on_request, self,
       MHD_OPTION_SOCK_ADDR, &addr,
       MHD_OPTION_CONNECTION_LIMIT, connection_cap(l.max_connections),
       MHD_OPTION_CONNECTION_MEMORY_LIMIT, l.connection_memory,
@@ -495,8 +496,7 @@ Result<int> Bridge::bind(int port) {
 void Bridge::serve() {
   Impl& d = *impl_;
   if (d.daemon == nullptr) return;
-  const MHD_DaemonInfo* ep = MHD_get_daemon_info(d.daemon, MHD_DAEMON_INFO_EPOLL_FD);
-  const int server_fd = ep != nullptr ? ep->epoll_fd : -1;
+  const int server_fd = http_server_wait_fd(d.daemon);
   auto next_sweep = Clock::now();
   std::vector<pollfd> fds;
   while (!d.stopping) {
@@ -513,6 +513,8 @@ void Bridge::serve() {
     MHD_UNSIGNED_LONG_LONG server_wait = 0;
     if (MHD_get_timeout(d.daemon, &server_wait) == MHD_YES && server_wait < static_cast<MHD_UNSIGNED_LONG_LONG>(wait))
       wait = static_cast<long long>(server_wait);
+    // Without a descriptor for the server's sockets, the network is looked at every tick.
+    if (server_fd < 0) wait = std::min<long long>(wait, d.limits.tick.count());
     fds.assign({{server_fd, POLLIN, 0}, {d.wake->fd(), POLLIN, 0}});
     // The server does not watch a parked listener's socket; here its hang-up wakes the loop.
     for (auto& s : d.streams)

@@ -13,8 +13,8 @@
 #include <memory>
 #include <string>
 
-#include "command/command.hpp"
 #include "base/result.hpp"
+#include "command/command.hpp"
 
 namespace vornix {
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/memory_file.hpp"
+#include "platform/unique_fd.hpp"
 
 // The desktop part, a shared object carried inside the executable (see cmake/desktop.cmake).
 // Weak, so that programs built without it (tests, benchmarks) still link.
@@ -32,21 +33,17 @@ int launch_desktop() {
   const unsigned char* const end = vornix_desktop_module_end;
   if (p == nullptr || end <= p) return fail("this build has no desktop part");
   // The loader needs a file: an anonymous one in memory, so the program stays a single file.
-  const int fd = create_memory_file("vornix-desktop");
-  if (fd < 0) return fail(std::strerror(errno));
+  UniqueFd fd(create_memory_file("vornix-desktop"));
+  if (!fd) return fail(std::strerror(errno));
   while (p < end) {
-    const ssize_t n = write(fd, p, static_cast<std::size_t>(end - p));
+    const ssize_t n = write(fd.get(), p, static_cast<std::size_t>(end - p));
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      const std::string why = std::strerror(errno);
-      close(fd);
-      return fail(why);
-    }
+    if (n <= 0) return fail(std::strerror(errno));
     p += n;
   }
-  const std::string path = descriptor_path(fd);
+  const std::string path = descriptor_path(fd.get());
   void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-  close(fd);
+  fd.reset();
   if (!module) return fail(dlerror());
   using Entry = int (*)();
   auto entry = reinterpret_cast<Entry>(dlsym(module, "vornix_desktop_main"));

@@ -1,18 +1,16 @@
 #include "shell/serve.hpp"
 
 #include <unistd.h>
-#include <signal.h>
 
 #include <atomic>
-#include <cerrno>
 #include <cstdio>
 #include <thread>
 
-#include "platform/cloexec_pipe.hpp"
-#include "shell/startup.hpp"
-#include "shell/bridge.hpp"
 #include "command/events.hpp"
 #include "command/runtime.hpp"
+#include "platform/stop_signals.hpp"
+#include "shell/bridge.hpp"
+#include "shell/startup.hpp"
 
 namespace vornix {
 namespace {
@@ -29,34 +27,15 @@ class HeadlessHost : public WindowHost {
   std::function<void(int)> exit_;
 };
 
-// Where the signal handler writes; a handler can reach nothing else.
-int g_stop_pipe_write = -1;
-
-void on_stop_signal(int) {
-  const char c = 1;
-  if (g_stop_pipe_write >= 0) (void)!::write(g_stop_pipe_write, &c, 1);
-}
-
 }  // namespace
 
 int run_serve(int port, std::function<void(const std::string& url)> on_ready, const std::filesystem::path& system_root,
               Platform platform) {
-  // SIGINT and SIGTERM reach a waiting thread through a pipe. A blocked signal mask would not
-  // do: libraries start threads of their own before main (WebKit's allocator does), and any
-  // thread with the signal unblocked would take the default action and end the process.
-  int stop_pipe[2];
-  if (!cloexec_pipe(stop_pipe)) {
+  const StopSignals stop_signals;
+  if (!stop_signals.ok()) {
     std::fprintf(stderr, "vornix: cannot create a pipe\n");
     return 1;
   }
-  g_stop_pipe_write = stop_pipe[1];
-  struct sigaction sa {};
-  sa.sa_handler = on_stop_signal;
-  sigemptyset(&sa.sa_mask);
-  sa.sa_flags = SA_RESTART;
-  sigaction(SIGINT, &sa, nullptr);
-  sigaction(SIGTERM, &sa, nullptr);
-  signal(SIGPIPE, SIG_IGN);
 
   std::atomic<int> exit_code{0};
   EventBus bus;
@@ -81,9 +60,7 @@ int run_serve(int port, std::function<void(const std::string& url)> on_ready, co
     return 1;
   }
   std::thread sig([&] {
-    char c = 0;
-    while (::read(stop_pipe[0], &c, 1) < 0 && errno == EINTR) {
-    }
+    stop_signals.wait();
     bridge.stop();
   });
   start_background_work(app);
@@ -96,12 +73,8 @@ int run_serve(int port, std::function<void(const std::string& url)> on_ready, co
   }
   bridge.serve();
   // Wake the signal thread if the loop ended for another reason.
-  const char wake = 0;
-  (void)!::write(stop_pipe[1], &wake, 1);
+  stop_signals.notify();
   sig.join();
-  g_stop_pipe_write = -1;
-  ::close(stop_pipe[0]);
-  ::close(stop_pipe[1]);
   // Commands still running (a long scan, a walk waiting on a share that stopped answering) are
   // not waited for: they end with the process, as in the desktop application.
   std::fflush(nullptr);

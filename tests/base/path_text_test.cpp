@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "base/saturating.hpp"
-#include "platform/home_dir.hpp"
 #include "platform/app_data.hpp"
+#include "platform/home_dir.hpp"
 #include "support/test_env.hpp"
 
 namespace vornix {

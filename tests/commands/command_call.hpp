@@ -2,9 +2,9 @@
 // Runs one command of the real table in-process, through the dispatcher, and waits for it.
 #include <string>
 
-#include "shell/command_table.hpp"
 #include "command/events.hpp"
 #include "command/runtime.hpp"
+#include "shell/command_table.hpp"
 
 namespace vornix::testing {
 

@@ -25,13 +25,13 @@
 
 #include <array>
 #include <atomic>
-#include <thread>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <random>
 #include <set>
 #include <string_view>
+#include <thread>
 
 #include "base/json.hpp"
 #include "base/path_text.hpp"

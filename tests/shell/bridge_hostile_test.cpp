@@ -11,10 +11,10 @@
 #include <chrono>
 #include <thread>
 
-#include "shell/assets.hpp"
-#include "shell/bridge.hpp"
 #include "command/events.hpp"
 #include "command/runtime.hpp"
+#include "shell/assets.hpp"
+#include "shell/bridge.hpp"
 #include "support/test_env.hpp"
 
 namespace vornix {

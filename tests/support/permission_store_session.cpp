@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "base/process.hpp"
+#include "platform/process.hpp"
 
 namespace vornix::testing {
 

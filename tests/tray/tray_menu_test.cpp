@@ -3,10 +3,10 @@
 #include <future>
 #include <thread>
 
-#include "shell/command_table.hpp"
 #include "command/events.hpp"
-#include "shell/plugins.hpp"
 #include "command/runtime.hpp"
+#include "shell/command_table.hpp"
+#include "shell/plugins.hpp"
 #include "tray/tray.hpp"
 
 namespace vornix {

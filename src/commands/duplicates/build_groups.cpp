@@ -9,10 +9,10 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "commands/duplicates/hash_file.hpp"
-#include "fs_walk/pool.hpp"
 #include "base/path_text.hpp"
 #include "base/saturating.hpp"
+#include "commands/duplicates/hash_file.hpp"
+#include "fs_walk/pool.hpp"
 #include "platform/folder_handle.hpp"
 
 namespace vornix {

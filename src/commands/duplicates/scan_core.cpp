@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "commands/duplicates/build_groups.hpp"
 #include "base/try.hpp"
+#include "commands/duplicates/build_groups.hpp"
 #include "platform/home_dir.hpp"
 #include "platform/user_dirs.hpp"
 

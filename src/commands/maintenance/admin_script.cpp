@@ -1,7 +1,7 @@
 #include "commands/maintenance/admin_script.hpp"
 
-#include "base/osascript_error.hpp"
-#include "base/process.hpp"
+#include "platform/osascript_error.hpp"
+#include "platform/process.hpp"
 
 namespace vornix {
 

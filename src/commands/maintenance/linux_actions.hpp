@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "base/process.hpp"
 #include "base/result.hpp"
+#include "platform/process.hpp"
 
 namespace vornix {
 

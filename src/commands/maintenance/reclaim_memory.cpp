@@ -7,8 +7,8 @@
 #include <cstring>
 #include <memory>
 
-#include "platform/system_info.hpp"
 #include "base/saturating.hpp"
+#include "platform/system_info.hpp"
 
 namespace vornix {
 

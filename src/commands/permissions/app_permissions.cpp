@@ -4,11 +4,11 @@
 #include <map>
 #include <set>
 
-#include "commands/permissions/categories.hpp"
 #include "base/last_component.hpp"
 #include "base/path_text.hpp"
-#include "base/process.hpp"
 #include "base/text_case.hpp"
+#include "commands/permissions/categories.hpp"
+#include "platform/process.hpp"
 
 namespace vornix {
 namespace fs = std::filesystem;

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "commands/permissions/tcc_reader.hpp"
 #include "base/json.hpp"
 #include "base/result.hpp"
+#include "commands/permissions/tcc_reader.hpp"
 
 namespace vornix {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "commands/permissions/app_permissions.hpp"
 #include "base/result.hpp"
+#include "commands/permissions/app_permissions.hpp"
 
 namespace vornix {
 

@@ -4,8 +4,8 @@
 #include <stdlib.h>
 
 #include "base/path_text.hpp"
-#include "platform/temp_dir.hpp"
 #include "platform/home_dir.hpp"
+#include "platform/temp_dir.hpp"
 
 namespace vornix {
 namespace fs = std::filesystem;

@@ -3,12 +3,12 @@
 #include <chrono>
 #include <system_error>
 
-#include "base/file_lock.hpp"
-#include "base/atomic_file.hpp"
 #include "base/saturating.hpp"
 #include "base/try.hpp"
 #include "platform/app_data.hpp"
+#include "platform/atomic_file.hpp"
 #include "platform/bounded_read.hpp"
+#include "platform/file_lock.hpp"
 
 namespace vornix {
 namespace fs = std::filesystem;

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <set>
 
-#include "fs_walk/fs_walk.hpp"
 #include "base/flatpak_ref.hpp"
 #include "base/path_text.hpp"
 #include "base/saturating.hpp"
 #include "base/text_case.hpp"
+#include "fs_walk/fs_walk.hpp"
 #include "platform/flatpak_key_file.hpp"
 #include "platform/list_names.hpp"
 

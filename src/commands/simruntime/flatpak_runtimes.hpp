@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "commands/simruntime/sim_runtimes.hpp"
-#include "base/process.hpp"
 #include "base/result.hpp"
+#include "commands/simruntime/sim_runtimes.hpp"
+#include "platform/process.hpp"
 
 namespace vornix {
 

@@ -4,8 +4,8 @@
 
 #include "base/json_parse.hpp"
 #include "base/path_text.hpp"
-#include "base/process.hpp"
 #include "base/text_case.hpp"
+#include "platform/process.hpp"
 
 namespace vornix {
 

@@ -1,8 +1,8 @@
 #include "commands/smart_scan/category_run.hpp"
 
+#include "base/saturating.hpp"
 #include "commands/smart_scan/emit_progress.hpp"
 #include "fs_walk/fs_walk.hpp"
-#include "base/saturating.hpp"
 
 namespace vornix {
 

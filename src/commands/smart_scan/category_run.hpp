@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "commands/smart_scan/scan_types.hpp"
 #include "command/command.hpp"
+#include "commands/smart_scan/scan_types.hpp"
 
 namespace vornix {
 

@@ -1,7 +1,7 @@
 #include "commands/smart_scan/installer_file.hpp"
 
-#include "commands/smart_scan/listing.hpp"
 #include "base/text_case.hpp"
+#include "commands/smart_scan/listing.hpp"
 #include "platform/bounded_read.hpp"
 
 namespace vornix {

@@ -3,12 +3,12 @@
 // settings, data and state.
 #include <algorithm>
 
+#include "base/path_text.hpp"
+#include "base/text_case.hpp"
 #include "commands/smart_scan/category_rules.hpp"
 #include "commands/smart_scan/plist_string.hpp"
 #include "fs_walk/fs_walk.hpp"
-#include "base/path_text.hpp"
-#include "base/process.hpp"
-#include "base/text_case.hpp"
+#include "platform/process.hpp"
 
 namespace vornix {
 namespace fs = std::filesystem;

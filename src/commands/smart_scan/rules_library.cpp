@@ -2,9 +2,9 @@
 #include <algorithm>
 #include <string_view>
 
+#include "base/path_text.hpp"
 #include "commands/smart_scan/category_rules.hpp"
 #include "fs_walk/fs_walk.hpp"
-#include "base/path_text.hpp"
 
 namespace vornix {
 namespace fs = std::filesystem;

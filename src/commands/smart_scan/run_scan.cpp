@@ -1,7 +1,7 @@
 #include "commands/smart_scan/run_scan.hpp"
 
-#include "commands/support/full_disk_access.hpp"
 #include "base/try.hpp"
+#include "commands/support/full_disk_access.hpp"
 #include "platform/home_dir.hpp"
 
 namespace vornix {

@@ -3,9 +3,9 @@
 // another on the calling thread, each item announced on "scan://progress".
 #include <filesystem>
 
+#include "command/command.hpp"
 #include "commands/smart_scan/category_rules.hpp"
 #include "commands/smart_scan/scan_types.hpp"
-#include "command/command.hpp"
 
 namespace vornix {
 

@@ -3,13 +3,13 @@
 #include <string>
 #include <string_view>
 
-#include "fs_walk/fs_walk.hpp"
 #include "base/path_text.hpp"
-#include "base/process.hpp"
 #include "base/saturating.hpp"
 #include "base/text_case.hpp"
 #include "base/try.hpp"
+#include "fs_walk/fs_walk.hpp"
 #include "platform/home_dir.hpp"
+#include "platform/process.hpp"
 #include "platform/trash_folders.hpp"
 #include "safety/caller_path.hpp"
 #include "safety/trash.hpp"

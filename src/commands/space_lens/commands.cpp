@@ -1,10 +1,10 @@
 #include "commands/space_lens/commands.hpp"
 
+#include "base/try.hpp"
 #include "commands/space_lens/cancel.hpp"
 #include "commands/space_lens/tree.hpp"
-#include "base/try.hpp"
-#include "platform/reveal.hpp"
 #include "platform/home_dir.hpp"
+#include "platform/reveal.hpp"
 #include "safety/caller_path.hpp"
 #include "safety/trash.hpp"
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <utility>
 
-#include "fs_walk/walk_tree.hpp"
 #include "base/last_component.hpp"
 #include "base/path_text.hpp"
 #include "base/path_uri.hpp"
 #include "base/saturating.hpp"
+#include "fs_walk/walk_tree.hpp"
 
 namespace vornix {
 namespace {

@@ -4,15 +4,15 @@
 
 #include <cerrno>
 
-#include "commands/startup/autostart_edit.hpp"
-#include "commands/startup/linux_startup_list.hpp"
-#include "base/atomic_file.hpp"
 #include "base/path_text.hpp"
-#include "base/process.hpp"
 #include "base/text_case.hpp"
 #include "base/try.hpp"
+#include "commands/startup/autostart_edit.hpp"
+#include "commands/startup/linux_startup_list.hpp"
+#include "platform/atomic_file.hpp"
 #include "platform/bounded_read.hpp"
 #include "platform/desktop_entry.hpp"
+#include "platform/process.hpp"
 #include "safety/resolve.hpp"
 
 namespace vornix {

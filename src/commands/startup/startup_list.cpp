@@ -1,19 +1,15 @@
 #include "commands/startup/startup_list.hpp"
 
-#include <plist/plist.h>
-
 #include <algorithm>
-#include <cstdint>
-#include <cstdlib>
-#include <memory>
 
+#include "base/path_text.hpp"
+#include "base/property_list.hpp"
+#include "base/text_case.hpp"
 #include "commands/startup/display_names.hpp"
 #include "fs_walk/list_dir.hpp"
-#include "base/path_text.hpp"
-#include "base/process.hpp"
-#include "base/text_case.hpp"
 #include "platform/app_data.hpp"
 #include "platform/bounded_read.hpp"
+#include "platform/process.hpp"
 
 namespace vornix {
 namespace fs = std::filesystem;
@@ -43,25 +39,6 @@ void sort_by_lower_name(std::vector<StartupItem>& items) {
   items.clear();
   for (auto& [key, it] : keyed) items.push_back(std::move(it));
 }
-
-namespace {
-
-struct PlistFree {
-  void operator()(plist_t p) const { plist_free(p); }
-};
-using PlistPtr = std::unique_ptr<void, PlistFree>;
-
-std::optional<std::string> string_node(plist_t node) {
-  if (node == nullptr || plist_get_node_type(node) != PLIST_STRING) return std::nullopt;
-  char* v = nullptr;
-  plist_get_string_val(node, &v);
-  if (v == nullptr) return std::nullopt;
-  std::string s = utf8_lossy(v);
-  std::free(v);
-  return s;
-}
-
-}  // namespace
 
 std::vector<StartupItem> parse_login_items(const std::string& output) {
   std::vector<StartupItem> items;
@@ -113,20 +90,11 @@ StartupItem build_agent_item(const fs::path& path, bool enabled) {
   const std::string file_name = path_text(path.filename());
   std::optional<std::string> label, program;
   // Agents are often links into a package's folder: the file launchd would load is read.
-  if (auto data = read_bounded(path, {kReadCap, LastLink::follow, SizeKind::exact});
-      data && !data->empty() && data->size() <= UINT32_MAX) {
-    plist_t raw = nullptr;
-    plist_from_memory(data->data(), static_cast<uint32_t>(data->size()), &raw);
-    PlistPtr root(raw);
-    if (root && plist_get_node_type(root.get()) == PLIST_DICT) {
-      label = string_node(plist_dict_get_item(root.get(), "Label"));
-      program = string_node(plist_dict_get_item(root.get(), "Program"));
-      if (!program) {
-        plist_t args = plist_dict_get_item(root.get(), "ProgramArguments");
-        if (args && plist_get_node_type(args) == PLIST_ARRAY && plist_array_get_size(args) > 0)
-          program = string_node(plist_array_get_item(args, 0));
-      }
-    }
+  const auto data = read_bounded(path, {kReadCap, LastLink::follow, SizeKind::exact});
+  if (const auto list = data ? parse_property_list(*data) : std::nullopt) {
+    label = list->str("Label");
+    program = list->str("Program");
+    if (!program) program = list->first_of("ProgramArguments");
   }
   item.id = "agent:" + file_name;
   item.name = label ? *label : file_name;

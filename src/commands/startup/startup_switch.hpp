@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <string>
 
-#include "commands/startup/startup_item.hpp"
 #include "base/result.hpp"
+#include "commands/startup/startup_item.hpp"
 
 namespace vornix {
 

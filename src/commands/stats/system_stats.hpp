@@ -7,8 +7,8 @@
 #include <optional>
 #include <vector>
 
-#include "command/command.hpp"
 #include "base/json.hpp"
+#include "command/command.hpp"
 #include "platform/battery.hpp"
 #include "platform/system_info.hpp"
 

@@ -1,31 +1,10 @@
 #include "commands/support/full_disk_access.hpp"
 
-#include <dirent.h>
-#include <fcntl.h>
-#include <unistd.h>
-
+#include "platform/access_probe.hpp"
 #include "platform/full_disk_access_control.hpp"
 #include "platform/home_dir.hpp"
 
 namespace vornix {
-namespace {
-
-bool can_open_file(const std::filesystem::path& p) {
-  // O_NONBLOCK: a pipe at one of these names must not hold the probe.
-  const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-  if (fd < 0) return false;
-  ::close(fd);
-  return true;
-}
-
-bool can_list_folder(const std::filesystem::path& p) {
-  DIR* d = ::opendir(p.c_str());
-  if (d == nullptr) return false;
-  ::closedir(d);
-  return true;
-}
-
-}  // namespace
 
 bool full_disk_access_granted_in(const std::filesystem::path& home) {
   const char* files[] = {"Library/Safari/Bookmarks.plist", "Library/Safari/CloudTabs.db", "Library/Messages/chat.db",

@@ -1,9 +1,9 @@
 #include "commands/tweaks/gsettings_tweak.hpp"
 
-#include "commands/tweaks/gvariant_text.hpp"
 #include "base/path_text.hpp"
-#include "base/process.hpp"
 #include "base/text_case.hpp"
+#include "commands/tweaks/gvariant_text.hpp"
+#include "platform/process.hpp"
 
 namespace vornix {
 namespace {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "commands/tweaks/tweak_table.hpp"
 #include "base/json.hpp"
 #include "base/result.hpp"
+#include "commands/tweaks/tweak_table.hpp"
 
 namespace vornix {
 

@@ -1,5 +1,7 @@
 #include "commands/uninstaller/commands.hpp"
 
+#include "base/path_text.hpp"
+#include "base/try.hpp"
 #include "commands/uninstaller/game_footprint.hpp"
 #include "commands/uninstaller/icons.hpp"
 #include "commands/uninstaller/inventory.hpp"
@@ -9,10 +11,8 @@
 #include "commands/uninstaller/package_removal.hpp"
 #include "commands/uninstaller/residues.hpp"
 #include "commands/uninstaller/uninstall.hpp"
-#include "base/path_text.hpp"
-#include "base/try.hpp"
-#include "platform/workspace.hpp"
 #include "platform/home_dir.hpp"
+#include "platform/workspace.hpp"
 #include "safety/caller_path.hpp"
 
 namespace vornix {

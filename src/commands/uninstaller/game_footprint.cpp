@@ -1,7 +1,7 @@
 #include "commands/uninstaller/game_footprint.hpp"
 
-#include "commands/uninstaller/steam.hpp"
 #include "base/saturating.hpp"
+#include "commands/uninstaller/steam.hpp"
 
 namespace vornix {
 

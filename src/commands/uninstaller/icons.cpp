@@ -6,12 +6,12 @@
 #include <memory>
 #include <vector>
 
+#include "base/path_text.hpp"
+#include "base/text_case.hpp"
 #include "commands/uninstaller/data_url.hpp"
 #include "commands/uninstaller/info_plist.hpp"
 #include "commands/uninstaller/siphash.hpp"
 #include "fs_walk/list_dir.hpp"
-#include "base/path_text.hpp"
-#include "base/text_case.hpp"
 #include "platform/bounded_read.hpp"
 #include "platform/icon_convert.hpp"
 #include "platform/temp_dir.hpp"

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "commands/uninstaller/info_plist.hpp"
-#include "commands/uninstaller/steam.hpp"
-#include "fs_walk/fs_walk.hpp"
-#include "fs_walk/list_dir.hpp"
 #include "base/path_text.hpp"
 #include "base/path_uri.hpp"
 #include "base/saturating.hpp"
 #include "base/text_case.hpp"
+#include "commands/uninstaller/info_plist.hpp"
+#include "commands/uninstaller/steam.hpp"
+#include "fs_walk/fs_walk.hpp"
+#include "fs_walk/list_dir.hpp"
 
 namespace vornix {
 namespace fs = std::filesystem;

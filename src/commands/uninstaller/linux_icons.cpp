@@ -1,9 +1,9 @@
 #include "commands/uninstaller/linux_icons.hpp"
 
+#include "base/path_text.hpp"
 #include "commands/uninstaller/data_url.hpp"
 #include "commands/uninstaller/icon_theme.hpp"
 #include "commands/uninstaller/icons.hpp"
-#include "base/path_text.hpp"
 #include "platform/bounded_read.hpp"
 #include "platform/desktop_entry.hpp"
 #include "platform/icon_convert.hpp"

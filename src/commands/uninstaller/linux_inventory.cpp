@@ -5,17 +5,17 @@
 #include <map>
 #include <set>
 
+#include "base/path_text.hpp"
+#include "base/saturating.hpp"
+#include "base/text_case.hpp"
 #include "commands/uninstaller/desktop_app.hpp"
 #include "commands/uninstaller/dpkg_db.hpp"
 #include "commands/uninstaller/flatpak_list.hpp"
 #include "fs_walk/fs_walk.hpp"
 #include "fs_walk/list_dir.hpp"
-#include "base/path_text.hpp"
-#include "base/process.hpp"
-#include "base/saturating.hpp"
-#include "base/text_case.hpp"
 #include "platform/bounded_read.hpp"
 #include "platform/desktop_entry.hpp"
+#include "platform/process.hpp"
 
 namespace vornix {
 namespace fs = std::filesystem;

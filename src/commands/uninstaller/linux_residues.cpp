@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <optional>
 
+#include "base/path_text.hpp"
+#include "base/text_case.hpp"
 #include "commands/uninstaller/linux_app_keys.hpp"
 #include "commands/uninstaller/steam.hpp"
 #include "fs_walk/fs_walk.hpp"
 #include "fs_walk/list_dir.hpp"
-#include "base/path_text.hpp"
-#include "base/text_case.hpp"
 #include "platform/desktop_entry.hpp"
 
 namespace vornix {

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "base/json.hpp"
-#include "base/process.hpp"
 #include "base/result.hpp"
+#include "platform/process.hpp"
 
 namespace vornix {
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "base/path_text.hpp"
 #include "commands/uninstaller/steam.hpp"
 #include "commands/uninstaller/text_fold.hpp"
 #include "fs_walk/fs_walk.hpp"
 #include "fs_walk/list_dir.hpp"
-#include "base/path_text.hpp"
 
 namespace vornix {
 namespace fs = std::filesystem;

@@ -2,11 +2,11 @@
 
 #include <sys/stat.h>
 
+#include "base/path_text.hpp"
+#include "base/text_case.hpp"
 #include "commands/uninstaller/info_plist.hpp"
 #include "fs_walk/fs_walk.hpp"
 #include "fs_walk/list_dir.hpp"
-#include "base/path_text.hpp"
-#include "base/text_case.hpp"
 #include "platform/bounded_read.hpp"
 #include "platform/desktop_entry.hpp"
 #include "platform/steam_places.hpp"

@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "commands/uninstaller/residue.hpp"
 #include "base/platform_profile.hpp"
+#include "commands/uninstaller/residue.hpp"
 
 namespace vornix {
 

@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
-#include "commands/uninstaller/package_removal.hpp"
 #include "base/platform_profile.hpp"
 #include "base/result.hpp"
+#include "commands/uninstaller/package_removal.hpp"
 
 namespace vornix {
 

@@ -5,14 +5,14 @@
 #include <future>
 #include <mutex>
 
+#include "command/events.hpp"
+#include "command/runtime.hpp"
 #include "commands/breakdown/assemble.hpp"
 #include "commands/breakdown/cache.hpp"
 #include "fs_walk/fs_walk.hpp"
+#include "platform/app_data.hpp"
 #include "shell/command_table.hpp"
 #include "shell/startup.hpp"
-#include "platform/app_data.hpp"
-#include "command/events.hpp"
-#include "command/runtime.hpp"
 #include "support/fixture_files.hpp"
 #include "support/test_env.hpp"
 

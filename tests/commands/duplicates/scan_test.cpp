@@ -6,13 +6,13 @@
 #include <mutex>
 #include <set>
 
+#include "command/events.hpp"
+#include "command/runtime.hpp"
 #include "commands/duplicates/build_groups.hpp"
 #include "commands/duplicates/collect_candidates.hpp"
 #include "commands/duplicates/scan_core.hpp"
-#include "shell/command_table.hpp"
-#include "command/events.hpp"
-#include "command/runtime.hpp"
 #include "fs_walk/tree_fixtures.hpp"
+#include "shell/command_table.hpp"
 #include "support/fixture_files.hpp"
 #include "support/test_env.hpp"
 

@@ -7,11 +7,11 @@
 #include <limits>
 #include <thread>
 
-#include "base/atomic_file.hpp"
-#include "shell/command_table.hpp"
-#include "platform/app_data.hpp"
 #include "command/events.hpp"
 #include "command/runtime.hpp"
+#include "platform/app_data.hpp"
+#include "platform/atomic_file.hpp"
+#include "shell/command_table.hpp"
 #include "support/test_env.hpp"
 
 namespace vornix {

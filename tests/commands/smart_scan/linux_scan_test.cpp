@@ -5,10 +5,10 @@
 
 #include <set>
 
+#include "base/path_text.hpp"
 #include "commands/privacy/browser_data.hpp"
 #include "commands/smart_scan/installer_file.hpp"
 #include "commands/smart_scan/run_scan.hpp"
-#include "base/path_text.hpp"
 #include "safety/trash.hpp"
 #include "support/home_trash.hpp"
 #include "support/linux_home.hpp"

@@ -6,12 +6,12 @@
 #include <mutex>
 #include <set>
 
-#include "commands/smart_scan/run_scan.hpp"
-#include "fs_walk/fs_walk.hpp"
-#include "shell/command_table.hpp"
 #include "base/path_text.hpp"
 #include "command/events.hpp"
 #include "command/runtime.hpp"
+#include "commands/smart_scan/run_scan.hpp"
+#include "fs_walk/fs_walk.hpp"
+#include "shell/command_table.hpp"
 #include "support/fixture_home.hpp"
 #include "support/home_trash.hpp"
 #include "support/test_env.hpp"

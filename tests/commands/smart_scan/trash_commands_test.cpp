@@ -1,7 +1,7 @@
 #include "commands/smart_scan/trash_commands.hpp"
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 

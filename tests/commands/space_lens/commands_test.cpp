@@ -4,10 +4,10 @@
 
 #include <thread>
 
-#include "commands/space_lens/cancel.hpp"
-#include "shell/command_table.hpp"
 #include "command/events.hpp"
 #include "command/runtime.hpp"
+#include "commands/space_lens/cancel.hpp"
+#include "shell/command_table.hpp"
 #include "support/fixture_files.hpp"
 #include "support/test_env.hpp"
 

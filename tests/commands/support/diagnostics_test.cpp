@@ -4,9 +4,9 @@
 #include <sys/utsname.h>
 
 #include "base/config.hpp"
-#include "shell/command_table.hpp"
 #include "command/events.hpp"
 #include "command/runtime.hpp"
+#include "shell/command_table.hpp"
 #include "support/test_env.hpp"
 
 namespace vornix {

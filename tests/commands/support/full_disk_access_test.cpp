@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/command_table.hpp"
-#include "platform/full_disk_access_control.hpp"
 #include "command/events.hpp"
 #include "command/runtime.hpp"
+#include "platform/full_disk_access_control.hpp"
+#include "shell/command_table.hpp"
 #include "support/test_env.hpp"
 #include "support/without_dac_override.hpp"
 

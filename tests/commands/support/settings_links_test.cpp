@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/command_table.hpp"
 #include "command/events.hpp"
 #include "command/runtime.hpp"
+#include "shell/command_table.hpp"
 #include "support/test_env.hpp"
 
 namespace vornix {

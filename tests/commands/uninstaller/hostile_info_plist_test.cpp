@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <map>
 
-#include "commands/uninstaller/bundle_fixture.hpp"
 #include "base/json.hpp"
+#include "commands/uninstaller/bundle_fixture.hpp"
 #include "support/build_paths.hpp"
 #include "support/test_env.hpp"
 

@@ -12,9 +12,9 @@ extern "C" {
 
 #include "commands/uninstaller/bundle_fixture.hpp"
 #include "commands/uninstaller/data_url.hpp"
-#include "shell/command_table.hpp"
 #include "platform/icon_convert.hpp"
 #include "platform/temp_dir.hpp"
+#include "shell/command_table.hpp"
 #include "support/test_env.hpp"
 
 namespace vornix {

@@ -25,18 +25,18 @@ TEST(InfoPlist, ReadsBinaryAndXmlDictionariesOnly) {
   const std::vector<std::pair<std::string, std::string>> kv = {{"CFBundleIdentifier", "com.example.été"},
                                                                {"CFBundleName", "Été"}};
   for (auto form : {PlistForm::Xml, PlistForm::Binary}) {
-    const auto d = parse_plist_dict(plist_bytes(kv, form));
+    const auto d = parse_property_list(plist_bytes(kv, form));
     ASSERT_TRUE(d);
     EXPECT_EQ(d->str("CFBundleIdentifier"), "com.example.été");
     EXPECT_EQ(d->str("CFBundleName"), "Été");
     EXPECT_FALSE(d->str("CFBundleVersion"));
   }
-  EXPECT_FALSE(parse_plist_dict(""));
-  EXPECT_FALSE(parse_plist_dict("not a plist"));
-  EXPECT_FALSE(parse_plist_dict("bplist00garbage"));
-  EXPECT_FALSE(parse_plist_dict("<?xml version=\"1.0\"?><plist version=\"1.0\"><array><string>a</string></array></plist>"));
+  EXPECT_FALSE(parse_property_list(""));
+  EXPECT_FALSE(parse_property_list("not a plist"));
+  EXPECT_FALSE(parse_property_list("bplist00garbage"));
+  EXPECT_FALSE(parse_property_list("<?xml version=\"1.0\"?><plist version=\"1.0\"><array><string>a</string></array></plist>"));
   // Non-string values are not strings.
-  const auto mixed = parse_plist_dict(
+  const auto mixed = parse_property_list(
       "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>CFBundleName</key><integer>3</integer>"
       "<key>CFBundleShortVersionString</key><string></string></dict></plist>");
   ASSERT_TRUE(mixed);

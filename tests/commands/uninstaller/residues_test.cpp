@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "base/text_case.hpp"
 #include "commands/uninstaller/bundle_fixture.hpp"
 #include "commands/uninstaller/steam.hpp"
 #include "commands/uninstaller/text_fold.hpp"
-#include "base/text_case.hpp"
 #include "shell/command_table.hpp"
 #include "support/test_env.hpp"
 

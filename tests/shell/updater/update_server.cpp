@@ -4,8 +4,8 @@
 
 #include <stdexcept>
 
-#include "base/atomic_file.hpp"
-#include "base/process.hpp"
+#include "platform/atomic_file.hpp"
+#include "platform/process.hpp"
 #include "support/test_env.hpp"
 
 namespace vornix::testing {

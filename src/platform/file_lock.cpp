@@ -1,4 +1,4 @@
-#include "base/file_lock.hpp"
+#include "platform/file_lock.hpp"
 
 #include <fcntl.h>
 #include <sys/file.h>

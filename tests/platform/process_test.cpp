@@ -1,4 +1,4 @@
-#include "base/process.hpp"
+#include "platform/process.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,7 @@
-#include "base/process.hpp"
+#include "platform/process.hpp"
+
+#include "platform/cloexec_pipe.hpp"
+#include "platform/unique_fd.hpp"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -10,6 +13,7 @@
 #include <cerrno>
 #include <cstring>
 #include <thread>
+#include <utility>
 
 extern char** environ;
 
@@ -17,21 +21,13 @@ namespace vornix {
 namespace {
 
 struct Pipe {
-  int r = -1, w = -1;
+  UniqueFd r, w;
   bool open() {
     int fds[2];
-    if (pipe2(fds, O_CLOEXEC) != 0) return false;
-    r = fds[0];
-    w = fds[1];
+    if (!cloexec_pipe(fds)) return false;
+    r = UniqueFd(fds[0]);
+    w = UniqueFd(fds[1]);
     return true;
-  }
-  static void close_fd(int& fd) {
-    if (fd >= 0) ::close(fd);
-    fd = -1;
-  }
-  ~Pipe() {
-    close_fd(r);
-    close_fd(w);
   }
 };
 
@@ -45,44 +41,38 @@ std::vector<char*> c_argv(const std::vector<std::string>& argv) {
 
 // Reads both pipes until they close, writing stdin_data meanwhile, so that a chatty child never
 // blocks on a full pipe.
-void pump(int out_fd, int err_fd, int in_fd, const std::string* in_data, std::string& out, std::string& err) {
+void pump(UniqueFd out_fd, UniqueFd err_fd, UniqueFd in_fd, const std::string* in_data, std::string& out,
+          std::string& err) {
   size_t in_off = 0;
-  if (in_fd >= 0 && (!in_data || in_data->empty())) {
-    ::close(in_fd);
-    in_fd = -1;
-  }
+  if (in_fd.ok() && (!in_data || in_data->empty())) in_fd.reset();
   char buf[65536];
-  while (out_fd >= 0 || err_fd >= 0 || in_fd >= 0) {
+  while (out_fd.ok() || err_fd.ok() || in_fd.ok()) {
     pollfd fds[3];
     int n = 0;
     int idx_out = -1, idx_err = -1, idx_in = -1;
-    if (out_fd >= 0) { idx_out = n; fds[n++] = {out_fd, POLLIN, 0}; }
-    if (err_fd >= 0) { idx_err = n; fds[n++] = {err_fd, POLLIN, 0}; }
-    if (in_fd >= 0) { idx_in = n; fds[n++] = {in_fd, POLLOUT, 0}; }
+    if (out_fd.ok()) { idx_out = n; fds[n++] = {out_fd.get(), POLLIN, 0}; }
+    if (err_fd.ok()) { idx_err = n; fds[n++] = {err_fd.get(), POLLIN, 0}; }
+    if (in_fd.ok()) { idx_in = n; fds[n++] = {in_fd.get(), POLLOUT, 0}; }
     if (::poll(fds, static_cast<nfds_t>(n), -1) < 0) {
       if (errno == EINTR) continue;
       break;
     }
-    auto drain = [&](int idx, int& fd, std::string& dst) {
+    auto drain = [&](int idx, UniqueFd& fd, std::string& dst) {
       if (idx < 0 || !(fds[idx].revents & (POLLIN | POLLHUP | POLLERR))) return;
-      const ssize_t r = ::read(fd, buf, sizeof buf);
+      const ssize_t r = ::read(fd.get(), buf, sizeof buf);
       if (r > 0) {
         dst.append(buf, static_cast<size_t>(r));
       } else if (r == 0 || errno != EINTR) {
-        ::close(fd);
-        fd = -1;
+        fd.reset();
       }
     };
     drain(idx_out, out_fd, out);
     drain(idx_err, err_fd, err);
     if (idx_in >= 0 && (fds[idx_in].revents & (POLLOUT | POLLERR | POLLHUP))) {
-      const ssize_t w = ::write(in_fd, in_data->data() + in_off, in_data->size() - in_off);
+      const ssize_t w = ::write(in_fd.get(), in_data->data() + in_off, in_data->size() - in_off);
       if (w > 0) in_off += static_cast<size_t>(w);
       if (w < 0 && errno != EINTR && errno != EAGAIN) in_off = in_data->size();
-      if (in_off >= in_data->size()) {
-        ::close(in_fd);
-        in_fd = -1;
-      }
+      if (in_off >= in_data->size()) in_fd.reset();
     }
   }
 }
@@ -113,10 +103,10 @@ ProcessOutcome run_process(const std::vector<std::string>& argv, const ProcessOp
 
   posix_spawn_file_actions_t fa;
   posix_spawn_file_actions_init(&fa);
-  posix_spawn_file_actions_adddup2(&fa, in.r, 0);
+  posix_spawn_file_actions_adddup2(&fa, in.r.get(), 0);
   if (opts.capture_output) {
-    posix_spawn_file_actions_adddup2(&fa, out.w, 1);
-    posix_spawn_file_actions_adddup2(&fa, err.w, 2);
+    posix_spawn_file_actions_adddup2(&fa, out.w.get(), 1);
+    posix_spawn_file_actions_adddup2(&fa, err.w.get(), 2);
   } else {
     posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", O_WRONLY, 0);
@@ -130,14 +120,12 @@ ProcessOutcome run_process(const std::vector<std::string>& argv, const ProcessOp
     return res;
   }
   res.started = true;
-  Pipe::close_fd(out.w);
-  Pipe::close_fd(err.w);
-  Pipe::close_fd(in.r);
-  int in_fd = in.w;
-  in.w = -1;
-  int out_fd = out.r, err_fd = err.r;
-  out.r = err.r = -1;
-  pump(out_fd, err_fd, in_fd, opts.stdin_data ? &*opts.stdin_data : nullptr, res.out, res.err);
+  // Our copies of the child's ends go, so each pipe closes when the child is done with it.
+  out.w.reset();
+  err.w.reset();
+  in.r.reset();
+  pump(std::move(out.r), std::move(err.r), std::move(in.w), opts.stdin_data ? &*opts.stdin_data : nullptr, res.out,
+       res.err);
 
   int status = 0;
   while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {

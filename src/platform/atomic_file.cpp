@@ -1,4 +1,4 @@
-#include "base/atomic_file.hpp"
+#include "platform/atomic_file.hpp"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <random>
 
-#include "base/process.hpp"
+#include "platform/process.hpp"
 
 namespace vornix {
 

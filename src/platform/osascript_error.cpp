@@ -1,4 +1,4 @@
-#include "base/osascript_error.hpp"
+#include "platform/osascript_error.hpp"
 
 #include "base/path_text.hpp"
 #include "base/text_case.hpp"

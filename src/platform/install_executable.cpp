@@ -1,4 +1,4 @@
-#include "shell/updater/install_executable.hpp"
+#include "platform/install_executable.hpp"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -6,7 +6,8 @@
 
 #include <cerrno>
 
-#include "base/process.hpp"
+#include "platform/process.hpp"
+#include "platform/unique_fd.hpp"
 
 namespace vornix {
 namespace {
@@ -31,17 +32,18 @@ Status install_executable(const std::filesystem::path& target, std::string_view 
   if (!S_ISREG(old.st_mode)) return Err{failed + target.string() + " is not a regular file."};
 
   std::string temp = (target.parent_path() / ("." + target.filename().string() + ".update-XXXXXX")).string();
-  const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-  if (fd < 0) return Err{failed + "cannot write beside " + target.string() + ": " + os_error_text(errno)};
+  UniqueFd fd(::mkostemp(temp.data(), O_CLOEXEC));
+  if (!fd) return Err{failed + "cannot write beside " + target.string() + ": " + os_error_text(errno)};
   const auto abandon = [&](const std::string& why) {
-    ::close(fd);
+    fd.reset();
     ::unlink(temp.c_str());
     return Status(Err{failed + why});
   };
-  if (!write_all(fd, content)) return abandon("writing the new program failed: " + os_error_text(errno));
-  if (::fchmod(fd, old.st_mode & 07777) != 0) return abandon("setting its permissions failed: " + os_error_text(errno));
-  if (::fsync(fd) != 0) return abandon("flushing the new program failed: " + os_error_text(errno));
-  if (::close(fd) != 0) {
+  if (!write_all(fd.get(), content)) return abandon("writing the new program failed: " + os_error_text(errno));
+  if (::fchmod(fd.get(), old.st_mode & 07777) != 0)
+    return abandon("setting its permissions failed: " + os_error_text(errno));
+  if (::fsync(fd.get()) != 0) return abandon("flushing the new program failed: " + os_error_text(errno));
+  if (::close(fd.release()) != 0) {
     ::unlink(temp.c_str());
     return Err{failed + "flushing the new program failed: " + os_error_text(errno)};
   }
@@ -51,11 +53,8 @@ Status install_executable(const std::filesystem::path& target, std::string_view 
     return Err{failed + "replacing " + target.string() + " failed: " + os_error_text(err)};
   }
   // The rename itself reaches the disk with the folder.
-  const int dir = ::open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir >= 0) {
-    ::fsync(dir);
-    ::close(dir);
-  }
+  if (const UniqueFd dir(::open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)); dir)
+    ::fsync(dir.get());
   return ok_status();
 }
 

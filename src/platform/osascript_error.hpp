@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "base/process.hpp"
+#include "platform/process.hpp"
 
 namespace vornix {
 
