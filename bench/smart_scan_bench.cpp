@@ -1,8 +1,8 @@
 // The smart scan over a home of about 200,000 files against `du -s` of the folders it reads, in
 // one run, runs interleaved, warm caches.
 //   smart_scan_bench [--quick] [--runs N] [--files N] [--home PATH] [--once]
-// --quick: 20,000 files and 3 runs. --home: scan an existing home (built earlier with
-// make_fixture_home --bulk N) instead of building one. --once: one scan, for outside timers.
+// --quick: 20,000 files and 3 runs. --home: scan an existing home instead of building one.
+// --once: one scan, for outside timers.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>

@@ -1,13 +1,9 @@
-# The fixture home builder, shared by the tests (compiled into vornix_tests by its glob), the
-# `make_fixture_home` tool (for the browser tests) and the smart-scan bench.
+# The fixture home builder, shared by the tests (compiled into vornix_tests by its glob) and the
+# smart-scan bench.
 add_library(vornix_fixture STATIC "${CMAKE_SOURCE_DIR}/tests/support/fixture_home.cpp")
 target_include_directories(vornix_fixture PUBLIC "${CMAKE_SOURCE_DIR}/tests")
 target_link_libraries(vornix_fixture PUBLIC vornix_core)
 target_compile_options(vornix_fixture PRIVATE ${VORNIX_WARNINGS})
-
-add_executable(make_fixture_home "${CMAKE_SOURCE_DIR}/tools/make_fixture_home.cpp")
-target_link_libraries(make_fixture_home PRIVATE vornix_fixture)
-target_compile_options(make_fixture_home PRIVATE ${VORNIX_WARNINGS})
 
 # The bench targets are made after this file is read.
 function(vornix_link_fixture_to_benches)

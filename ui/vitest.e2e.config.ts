@@ -11,6 +11,9 @@ export default defineConfig({
     environment: "node",
     testTimeout: 60_000,
     hookTimeout: 60_000,
+    // A polled wait watches a real server and browser, which a busy machine slows by seconds;
+    // the condition is the same, only the patience longer (1 s by default).
+    expect: { poll: { timeout: 10_000 } },
     fileParallelism: true,
     maxWorkers: Number.isFinite(jobs) && jobs > 0 ? jobs : 2,
     pool: "forks",

@@ -3,9 +3,7 @@
 #include <plist/plist.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <limits>
-#include <memory>
 #include <utility>
 
 #include "base/path_text.hpp"
@@ -13,41 +11,36 @@
 namespace vornix {
 namespace {
 
-struct PlistFree {
-  void operator()(void* p) const { plist_free(static_cast<plist_t>(p)); }
-};
-using PlistPtr = std::unique_ptr<void, PlistFree>;
-
+// Values are read by pointer and length, never through the library's copying getters: those
+// abort the process on a string or key that holds a NUL byte, which any file may.
 std::optional<std::string> string_value(plist_t node) {
   if (node == nullptr || plist_get_node_type(node) != PLIST_STRING) return std::nullopt;
-  char* v = nullptr;
-  plist_get_string_val(node, &v);
-  if (v == nullptr) return std::nullopt;
-  std::string s = utf8_lossy(v);
-  std::free(v);
-  return s;
+  std::uint64_t len = 0;
+  const char* s = plist_get_string_ptr(node, &len);
+  if (s == nullptr) return std::string();
+  return utf8_lossy(std::string_view(s, static_cast<std::size_t>(len)));
 }
 
-std::vector<std::optional<std::string>> array_items(plist_t array) {
-  std::vector<std::optional<std::string>> items;
-  const std::uint32_t n = plist_array_get_size(array);
-  items.reserve(n);
-  for (std::uint32_t i = 0; i < n; ++i) items.push_back(string_value(plist_array_get_item(array, i)));
-  return items;
+plist_t array_named(plist_t root, const std::string& key) {
+  plist_t node = plist_dict_get_item(root, key.c_str());
+  return node != nullptr && plist_get_node_type(node) == PLIST_ARRAY ? node : nullptr;
 }
 
 }  // namespace
 
 std::optional<std::string> PropertyList::str(const std::string& key) const {
-  const auto it = strings.find(key);
-  if (it == strings.end()) return std::nullopt;
-  return it->second;
+  return string_value(plist_dict_get_item(root_.get(), key.c_str()));
 }
 
 std::optional<std::string> PropertyList::first_of(const std::string& key) const {
-  const auto it = arrays.find(key);
-  if (it == arrays.end() || it->second.empty()) return std::nullopt;
-  return it->second.front();
+  plist_t array = array_named(root_.get(), key);
+  if (array == nullptr || plist_array_get_size(array) == 0) return std::nullopt;
+  return string_value(plist_array_get_item(array, 0));
+}
+
+std::size_t PropertyList::array_size(const std::string& key) const {
+  plist_t array = array_named(root_.get(), key);
+  return array != nullptr ? plist_array_get_size(array) : 0;
 }
 
 std::optional<PropertyList> parse_property_list(std::string_view bytes) {
@@ -59,36 +52,11 @@ std::optional<PropertyList> parse_property_list(std::string_view bytes) {
   } else {
     plist_from_xml(bytes.data(), len, &raw);
   }
-  const PlistPtr root(raw);
+  std::shared_ptr<void> root(raw, [](void* p) {
+    if (p != nullptr) plist_free(static_cast<plist_t>(p));
+  });
   if (!root || plist_get_node_type(root.get()) != PLIST_DICT) return std::nullopt;
-
-  PropertyList out;
-  plist_dict_iter iter = nullptr;
-  plist_dict_new_iter(root.get(), &iter);
-  if (!iter) return out;
-  for (;;) {
-    char* key = nullptr;
-    plist_t value = nullptr;
-    plist_dict_next_item(root.get(), iter, &key, &value);
-    if (!value) {
-      std::free(key);
-      break;
-    }
-    std::string k = key ? utf8_lossy(key) : std::string();
-    std::free(key);
-    switch (plist_get_node_type(value)) {
-      case PLIST_STRING:
-        if (auto s = string_value(value)) out.strings.emplace(std::move(k), std::move(*s));
-        break;
-      case PLIST_ARRAY:
-        out.arrays.emplace(std::move(k), array_items(value));
-        break;
-      default:
-        break;
-    }
-  }
-  std::free(iter);
-  return out;
+  return PropertyList(std::move(root));
 }
 
 }  // namespace vornix

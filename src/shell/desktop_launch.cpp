@@ -34,7 +34,7 @@ int launch_desktop() {
   if (p == nullptr || end <= p) return fail("this build has no desktop part");
   // The loader needs a file: an anonymous one in memory, so the program stays a single file.
   UniqueFd fd(create_memory_file("vornix-desktop"));
-  if (!fd) return fail(std::strerror(errno));
+  if (!fd.ok()) return fail(std::strerror(errno));
   while (p < end) {
     const ssize_t n = write(fd.get(), p, static_cast<std::size_t>(end - p));
     if (n < 0 && errno == EINTR) continue;

@@ -9,8 +9,9 @@
 #include <thread>
 
 #include "command/events.hpp"
-#include "command/runtime.hpp"
 #include "shell/plugins.hpp"
+#include "support/command_harness.hpp"
+#include "support/recorded_events.hpp"
 
 namespace vornix {
 namespace {
@@ -47,14 +48,12 @@ std::vector<CommandSpec> test_table(std::atomic<int>& body_runs) {
 struct Fixture : ::testing::Test {
   std::atomic<int> runs{0};
   std::vector<CommandSpec> table = test_table(runs);
-  EventBus bus;
-  Runtime rt;
-  AppHandle app{&bus, &rt, nullptr};
+  testing::CommandHarness cmd;
 
   std::optional<Outcome> call(const std::string& name, const Json& args) {
     auto p = std::make_shared<std::promise<Outcome>>();
     auto f = p->get_future();
-    if (!dispatch_in(table, app, name, args, [p](Outcome o) { p->set_value(std::move(o)); })) return std::nullopt;
+    if (!dispatch_in(table, cmd.app, name, args, [p](Outcome o) { p->set_value(std::move(o)); })) return std::nullopt;
     return f.get();
   }
 };
@@ -167,8 +166,8 @@ TEST_F(Fixture, LongBodiesRunSideBySide) {
 
 TEST(OpenMain, EmitsTrayNavigateOnlyWithAView) {
   EventBus bus;
-  std::vector<std::string> seen;
-  bus.listen([&](const std::string& e, const std::string& p) { seen.push_back(e + " " + p); });
+  testing::RecordedEvents seen;
+  testing::record_events(bus, seen);
   AppHandle app{&bus, nullptr, nullptr};
   for (const Json& args : {Json::object(), Json{{"view", nullptr}}}) {
     auto out = invoke_and_wait(app, "open_main", args);
@@ -176,10 +175,10 @@ TEST(OpenMain, EmitsTrayNavigateOnlyWithAView) {
     EXPECT_TRUE(out->ok);
     EXPECT_TRUE(out->value.is_null());
   }
-  EXPECT_TRUE(seen.empty());
+  EXPECT_TRUE(testing::recorded(seen).empty());
   auto out = invoke_and_wait(app, "open_main", Json{{"view", "duplicates"}});
   EXPECT_TRUE(out->ok);
-  EXPECT_EQ(seen, (std::vector<std::string>{"tray-navigate \"duplicates\""}));
+  EXPECT_EQ(testing::recorded(seen), (std::vector<testing::RecordedEvent>{{"tray-navigate", "\"duplicates\""}}));
   auto bad = invoke_and_wait(app, "open_main", Json{{"view", 3}});
   EXPECT_FALSE(bad->ok);
   EXPECT_FALSE(invoke_and_wait(app, "Open_Main", Json::object()));

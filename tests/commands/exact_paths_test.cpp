@@ -6,8 +6,8 @@
 #include <functional>
 
 #include "base/path_uri.hpp"
-#include "commands/command_call.hpp"
 #include "commands/uninstaller/bundle_fixture.hpp"
+#include "support/command_harness.hpp"
 #include "support/fixture_files.hpp"
 #include "support/home_trash.hpp"
 #include "support/test_env.hpp"

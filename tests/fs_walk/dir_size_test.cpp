@@ -11,20 +11,16 @@
 #include <limits>
 #include <thread>
 
-#include "fs_walk/tree_fixtures.hpp"
 #include "support/as_nobody.hpp"
 #include "support/build_paths.hpp"
+#include "support/fixture_files.hpp"
 #include "support/test_env.hpp"
+#include "support/tree_fixtures.hpp"
 
 namespace vornix {
 namespace {
 
 using namespace vornix::testing;
-
-std::uint64_t blocks_of(const fs::path& p) {
-  struct stat st;
-  return ::lstat(p.c_str(), &st) == 0 ? static_cast<std::uint64_t>(st.st_blocks) * 512 : 0;
-}
 
 TEST(AllocatedBytes, MultipliesBlocksAndSaturatesFromTwoToThe55) {
   constexpr auto kMax = std::numeric_limits<std::uint64_t>::max();
@@ -46,7 +42,7 @@ TEST(DirSize, EdgeCasesOfSinglePaths) {
 
   const Measure one = dir_size(root / "one-byte");
   EXPECT_EQ(one.files, 1u);
-  EXPECT_EQ(one.bytes, blocks_of(root / "one-byte"));
+  EXPECT_EQ(one.bytes, allocated_of(root / "one-byte"));
   EXPECT_GE(one.bytes, 512u) << "allocated blocks, not the length";
 
   struct Case {
@@ -76,8 +72,8 @@ TEST(DirSize, LinksInsideAWalkAddNothingAndHiddenFilesCount) {
 
   const Measure m = dir_size(root);
   EXPECT_EQ(m.files, 3u);
-  EXPECT_EQ(m.bytes, blocks_of(root / ".DS_Store") + blocks_of(root / "sub" / ".hidden" / "f") +
-                         blocks_of(root / "elsewhere" / "big"));
+  EXPECT_EQ(m.bytes, allocated_of(root / ".DS_Store") + allocated_of(root / "sub" / ".hidden" / "f") +
+                         allocated_of(root / "elsewhere" / "big"));
 }
 
 TEST(DirSize, SparseFilesCountWhatTheyUseAndHardLinksCountPerLink) {
@@ -88,7 +84,7 @@ TEST(DirSize, SparseFilesCountWhatTheyUseAndHardLinksCountPerLink) {
   const Measure m = dir_size(root);
   EXPECT_EQ(m.files, 3u);
   EXPECT_LT(m.bytes, 1u << 20) << "a 1 GiB sparse file uses a few blocks";
-  EXPECT_EQ(m.bytes, blocks_of(root / "sparse") + 2 * blocks_of(root / "data"));
+  EXPECT_EQ(m.bytes, allocated_of(root / "sparse") + 2 * allocated_of(root / "data"));
 }
 
 TEST(DirSize, MatchesFindOnGeneratedTrees) {
@@ -193,7 +189,7 @@ TEST(DirSize, UnreadableFoldersCountNothingAndTheRestStillCounts) {
   write_text(root / "locked" / "secret", std::string(90000, 's'));
   write_text(root / "unlisted" / "c", "c");
   write_text(root / "nosearch" / "d", "d");
-  const std::uint64_t expected = blocks_of(root / "readable" / "a") + blocks_of(root / "b");
+  const std::uint64_t expected = allocated_of(root / "readable" / "a") + allocated_of(root / "b");
   fs::permissions(root / "locked", fs::perms::none);
   fs::permissions(root / "unlisted", fs::perms::owner_all | fs::perms::others_exec | fs::perms::group_exec);
   fs::permissions(root / "nosearch", fs::perms::owner_all | fs::perms::others_read | fs::perms::group_read);

@@ -12,6 +12,7 @@
 #include "support/home_trash.hpp"
 #include "support/private_mounts.hpp"
 #include "support/test_env.hpp"
+#include "support/tree_fixtures.hpp"
 #include "support/without_dac_override.hpp"
 
 namespace vornix {
@@ -22,22 +23,6 @@ using namespace vornix::testing;
 TrashFolder home_trash() {
   const fs::path files = home_trash_files();
   return {files.parent_path(), files, ""};
-}
-
-// `depth` folders named "d", each inside the last, below `top`, with a file at the bottom: made
-// one level at a time through descriptors, as its path is far longer than any the system takes.
-void make_chain(const fs::path& top, int depth) {
-  fs::create_directories(top);
-  UniqueFd cur(::open(top.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  ASSERT_TRUE(cur.ok());
-  for (int i = 0; i < depth; ++i) {
-    ASSERT_EQ(::mkdirat(cur.get(), "d", 0755), 0);
-    UniqueFd next(::openat(cur.get(), "d", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    ASSERT_TRUE(next.ok());
-    cur = std::move(next);
-  }
-  UniqueFd file(::openat(cur.get(), "bottom.txt", O_WRONLY | O_CREAT | O_CLOEXEC, 0644));
-  ASSERT_TRUE(file.ok());
 }
 
 // Empties the home Trash in a child process with at most `max_files` open descriptors (0: the
@@ -82,7 +67,7 @@ TEST(TrashEmptying, ChainsOfAnyDepthEmptyWithFewDescriptors) {
   }
   for (const Case c : {Case{5000, 0}, Case{1100, 1024}}) {
     SCOPED_TRACE(std::to_string(c.depth) + " levels");
-    make_chain(home_trash_files() / "chain", c.depth);
+    ASSERT_FALSE(make_chain(home_trash_files() / "chain", c.depth, c.depth, "bottom.txt").empty());
     write_text(home_trash_files().parent_path() / "info/chain.trashinfo", "[Trash Info]\nPath=/x/chain\n");
     EXPECT_EQ(empty_in_child(c.max_files), "");
     EXPECT_TRUE(fs::is_empty(home_trash_files()));
@@ -105,7 +90,7 @@ TEST(TrashEmptying, TheUsersOwnUnreadableFoldersAreMendedFirst) {
 
 TEST(TrashEmptying, AFailureNamesTheItemNotItsWholePath) {
   const fs::path t = home_trash_files();
-  make_chain(t / "chain", 300);
+  ASSERT_FALSE(make_chain(t / "chain", 300, 300, "bottom.txt").empty());
   // The bottom of the chain holds a folder of another user that this user may not change.
   UniqueFd cur(::open((t / "chain").c_str(), O_RDONLY | O_DIRECTORY));
   for (int i = 0; i < 300; ++i) cur = UniqueFd(::openat(cur.get(), "d", O_RDONLY | O_DIRECTORY));

@@ -5,25 +5,20 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cstdio>
 #include <fstream>
 #include <functional>
-#include <thread>
 
 #include "safety/path_spelling.hpp"
 #include "safety/trash.hpp"
+#include "support/fixture_files.hpp"
+#include "support/folder_swapper.hpp"
 #include "support/test_env.hpp"
 
 namespace vornix {
 namespace {
 
 using namespace vornix::testing;
-
-ino_t inode_of(const fs::path& p) {
-  struct stat st;
-  return ::lstat(p.c_str(), &st) == 0 ? st.st_ino : 0;
-}
 
 std::string slash(const fs::path& p) { return p.string() + "/"; }
 
@@ -112,32 +107,6 @@ TEST(HostilePaths, ANulByteRefusesTheBatchBeforeAnythingMoves) {
   EXPECT_TRUE(fs::exists(h / "Library/Caches/b"));
 }
 
-// Swaps `dir` for a link to `target` and back, as fast as it can, until stopped.
-class Swapper {
- public:
-  Swapper(fs::path dir, fs::path target) : dir_(std::move(dir)), target_(std::move(target)) {
-    thread_ = std::thread([this] {
-      const fs::path aside = dir_.string() + ".aside";
-      while (!stop_.load()) {
-        if (::rename(dir_.c_str(), aside.c_str()) != 0) continue;
-        ::symlink(target_.c_str(), dir_.c_str());
-        std::this_thread::yield();
-        ::unlink(dir_.c_str());
-        ::rename(aside.c_str(), dir_.c_str());
-      }
-    });
-  }
-  ~Swapper() {
-    stop_.store(true);
-    thread_.join();
-  }
-
- private:
-  fs::path dir_, target_;
-  std::atomic<bool> stop_{false};
-  std::thread thread_;
-};
-
 // Runs `batch` many times while a folder on the item's way is swapped for a link to `bait`'s
 // folder; `bait` must never move, and the item is always in place or in the Trash.
 void race(const std::function<Result<std::vector<std::string>>(const std::vector<fs::path>&, Platform)>& batch,
@@ -145,7 +114,7 @@ void race(const std::function<Result<std::vector<std::string>>(const std::vector
   const fs::path trash = test_home() / ".local/share/Trash/files";
   int moved = 0;
   {
-    Swapper swapper(swapped, bait.parent_path());
+    FolderSwapper swapper(swapped, bait.parent_path());
     for (int i = 0; i < 300; ++i) {
       const fs::path item = swapped / item_name;
       auto r = batch({item}, Platform::Macos);
@@ -153,7 +122,7 @@ void race(const std::function<Result<std::vector<std::string>>(const std::vector
       ASSERT_EQ(read_text(bait), "bait") << "try " << i;
       if (r && !r->empty()) {
         // Put a new one in place for the next try, into whichever name holds the real folder.
-        for (const fs::path& d : {swapped, fs::path(swapped.string() + ".aside")}) {
+        for (const fs::path& d : {swapped, swapped_aside(swapped)}) {
           struct stat st;
           if (::lstat(d.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
             std::ofstream(d / item_name) << "item";

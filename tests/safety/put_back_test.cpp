@@ -9,6 +9,7 @@
 
 #include "safety/trash.hpp"
 #include "safety/trash_record.hpp"
+#include "support/fixture_files.hpp"
 #include "support/home_trash.hpp"
 #include "support/test_env.hpp"
 
@@ -16,11 +17,6 @@ namespace vornix {
 namespace {
 
 using namespace vornix::testing;
-
-ino_t inode_of(const fs::path& p) {
-  struct stat st;
-  return ::lstat(p.c_str(), &st) == 0 ? st.st_ino : 0;
-}
 
 TEST(PutBack, ASmartCleanOfThreeItemsComesBackWithContentAndInode) {
   const fs::path h = test_home();

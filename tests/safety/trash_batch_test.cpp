@@ -8,6 +8,7 @@
 
 #include "safety/caller_path.hpp"
 #include "safety/trash.hpp"
+#include "support/fixture_files.hpp"
 #include "support/home_trash.hpp"
 #include "support/private_mounts.hpp"
 #include "support/test_env.hpp"
@@ -18,11 +19,6 @@ namespace {
 
 using namespace vornix::testing;
 using Strings = std::vector<std::string>;
-
-ino_t inode_of(const fs::path& p) {
-  struct stat st;
-  return ::lstat(p.c_str(), &st) == 0 ? st.st_ino : 0;
-}
 
 TEST(TrashBatch, AnEmptyListNeedsNoHome) {
   ::unsetenv("HOME");

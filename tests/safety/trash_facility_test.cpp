@@ -13,17 +13,13 @@
 #include "platform/mount_table.hpp"
 #include "platform/trash_folders.hpp"
 #include "platform/unique_fd.hpp"
+#include "support/fixture_files.hpp"
 #include "support/test_env.hpp"
 
 namespace vornix {
 namespace {
 
 using namespace vornix::testing;
-
-ino_t inode_of(const fs::path& p) {
-  struct stat st;
-  return ::lstat(p.c_str(), &st) == 0 ? st.st_ino : 0;
-}
 
 fs::path home_trash() { return test_home() / ".local/share/Trash"; }
 

@@ -24,14 +24,12 @@
 #include <unistd.h>
 
 #include <array>
-#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <random>
 #include <set>
 #include <string_view>
-#include <thread>
 
 #include "base/json.hpp"
 #include "base/path_text.hpp"
@@ -43,6 +41,7 @@
 #include "safety/trash.hpp"
 #include "safety/trash_record.hpp"
 #include "support/as_nobody.hpp"
+#include "support/folder_swapper.hpp"
 #include "support/private_mounts.hpp"
 #include "support/test_env.hpp"
 
@@ -459,32 +458,6 @@ void run_property(unsigned seed, int worlds, bool with_mounts = false) {
     EXPECT_GT(tally.mount_refused, 0);
   }
 }
-
-// Swaps one folder for a link to another and back until stopped, leaving it as it found it.
-class FolderSwapper {
- public:
-  FolderSwapper(fs::path dir, fs::path target) : dir_(std::move(dir)), target_(std::move(target)) {
-    thread_ = std::thread([this] {
-      const fs::path aside = dir_.native() + ".swapped";
-      while (!stop_.load()) {
-        if (::rename(dir_.c_str(), aside.c_str()) != 0) return;
-        ::symlink(target_.c_str(), dir_.c_str());
-        std::this_thread::yield();
-        ::unlink(dir_.c_str());
-        ::rename(aside.c_str(), dir_.c_str());
-      }
-    });
-  }
-  ~FolderSwapper() {
-    stop_.store(true);
-    thread_.join();
-  }
-
- private:
-  fs::path dir_, target_;
-  std::atomic<bool> stop_{false};
-  std::thread thread_;
-};
 
 void check_racing_batch(Generator& g, Rule rule, const World& w, const std::vector<fs::path>& batch,
                         const std::string& label) {

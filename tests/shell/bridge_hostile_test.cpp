@@ -11,10 +11,9 @@
 #include <chrono>
 #include <thread>
 
-#include "command/events.hpp"
-#include "command/runtime.hpp"
 #include "shell/assets.hpp"
 #include "shell/bridge.hpp"
+#include "support/served_bridge.hpp"
 #include "support/test_env.hpp"
 
 namespace vornix {
@@ -95,36 +94,22 @@ struct RawClient {
 };
 
 struct HostileFixture : ::testing::Test {
-  EventBus bus;
-  Runtime rt;
-  AppHandle app{&bus, &rt, nullptr};
-  std::unique_ptr<Bridge> bridge;
-  std::thread server;
-  int port = 0;
+  testing::ServedBridge served;
 
-  void start(BridgeLimits limits = {}) {
-    bridge = std::make_unique<Bridge>(app, limits);
-    port = bridge->bind(0).value();
-    server = std::thread([this] { bridge->serve(); });
-  }
-  void TearDown() override {
-    if (!bridge) return;
-    bridge->stop();
-    server.join();
-  }
+  void start(BridgeLimits limits = {}) { testing::serve_bridge(served, limits); }
 
-  std::string host() const { return "127.0.0.1:" + std::to_string(port); }
-  httplib::Headers auth() const { return {{"X-Vornix-Token", bridge->token()}, {"Host", host()}}; }
+  std::string host() const { return testing::bridge_host(served); }
+  httplib::Headers auth() const { return testing::page_headers(served); }
   // The page's own request, with a client that gives up after `wait`.
   httplib::Result page_request(std::chrono::seconds wait = 3s) {
-    httplib::Client c("127.0.0.1", port);
+    httplib::Client c("127.0.0.1", served.port);
     c.set_connection_timeout(wait);
     c.set_read_timeout(wait);
     c.set_write_timeout(wait);
     return c.Post("/ipc/plugin%3Aapp%7Cversion", auth(), "{}", "application/json");
   }
   std::string events_request() const {
-    return "GET /events?token=" + bridge->token() + " HTTP/1.1\r\nHost: " + host() + "\r\n\r\n";
+    return "GET /events?token=" + served.bridge->token() + " HTTP/1.1\r\nHost: " + host() + "\r\n\r\n";
   }
 };
 
@@ -134,7 +119,7 @@ std::string nested(std::size_t depth) { return std::string(depth, '[') + std::st
 
 TEST_F(HostileFixture, DeeplyNestedArgumentsAreRefusedNotFollowedIntoTheStack) {
   start();
-  httplib::Client c("127.0.0.1", port);
+  httplib::Client c("127.0.0.1", served.port);
   auto r = c.Post("/ipc/trash_paths", auth(), "{\"paths\":" + nested(100000) + "}", "application/json");
   ASSERT_TRUE(r);
   EXPECT_EQ(r->status, 400);
@@ -161,7 +146,7 @@ TEST_F(HostileFixture, OverlappingRangesGetTheAssetOnceNotOncePerRange) {
   ASSERT_NE(page, nullptr);
   std::string many = "bytes=0-";
   for (int i = 0; i < 299; ++i) many += ",0-";
-  httplib::Client c("127.0.0.1", port);
+  httplib::Client c("127.0.0.1", served.port);
   auto r = c.Get("/", {{"Host", host()}, {"Range", many}});
   ASSERT_TRUE(r);
   EXPECT_EQ(r->status, 200);
@@ -195,7 +180,7 @@ TEST_F(HostileFixture, OverlappingRangesGetTheAssetOnceNotOncePerRange) {
 
 TEST_F(HostileFixture, AnEndlessRequestHeadIsCutOffEarly) {
   start();
-  RawClient flood(port);
+  RawClient flood(served.port);
   ASSERT_GE(flood.fd, 0);
   ASSERT_TRUE(flood.send("GET / HTTP/1.1\r\nHost: " + host() + "\r\n"));
   // Kernel buffers take a few MiB whatever the server does; the server must stop long before 32.
@@ -216,7 +201,7 @@ TEST_F(HostileFixture, AnEndlessRequestHeadIsCutOffEarly) {
 
 TEST_F(HostileFixture, TooManyHeaderLinesAreRefused) {
   start();
-  RawClient c(port);
+  RawClient c(served.port);
   std::string head = "GET / HTTP/1.1\r\nHost: " + host() + "\r\n";
   for (int i = 0; i < 150; ++i) head += "X-" + std::to_string(i) + ": 1\r\n";
   ASSERT_TRUE(c.send(head + "\r\n"));
@@ -226,7 +211,7 @@ TEST_F(HostileFixture, TooManyHeaderLinesAreRefused) {
 
 TEST_F(HostileFixture, ATokenlessBodyIsNeverRead) {
   start();
-  RawClient c(port);
+  RawClient c(served.port);
   // A gigabyte announced and never sent: the refusal comes at once, from the head alone.
   ASSERT_TRUE(c.send("POST /ipc/open_main HTTP/1.1\r\nHost: " + host() +
                      "\r\nContent-Type: application/json\r\nContent-Length: 1000000000\r\n\r\n"));
@@ -254,10 +239,10 @@ TEST_F(HostileFixture, ARequestWhoseLengthIsAmbiguousIsRefusedAndNothingBehindIt
       {"chunks alone", "Transfer-Encoding: chunked\r\n", "2\r\n{}\r\n0\r\n\r\n", 200},
   };
   for (const auto& k : cases) {
-    RawClient c(port);
+    RawClient c(served.port);
     ASSERT_GE(c.fd, 0);
     ASSERT_TRUE(c.send("POST /ipc/plugin%3Aapp%7Cversion HTTP/1.1\r\nHost: " + host() + "\r\nX-Vornix-Token: " +
-                       bridge->token() + "\r\nContent-Type: application/json\r\n" + k.framing + "\r\n" + k.body));
+                       served.bridge->token() + "\r\nContent-Type: application/json\r\n" + k.framing + "\r\n" + k.body));
     const std::string answer = c.receive_until("\r\n\r\n", 2000ms);
     EXPECT_EQ(answer.rfind("HTTP/1.1 " + std::to_string(k.status), 0), 0u) << k.name << ": " << answer.substr(0, 60);
     if (k.status != 400) continue;
@@ -277,11 +262,11 @@ TEST_F(HostileFixture, SlowTokenlessClientsAndManyListenersDoNotHoldUpThePage) {
   std::vector<std::unique_ptr<RawClient>> slow, listeners;
   for (int i = 0; i < 70; ++i) {
     // A head begun and never finished, as a client trickling a line every few seconds leaves it.
-    slow.push_back(std::make_unique<RawClient>(port));
+    slow.push_back(std::make_unique<RawClient>(served.port));
     ASSERT_TRUE(slow.back()->send("GET / HTTP/1.1\r\nHost: " + host() + "\r\nX-Slow: 1\r\n"));
   }
   for (int i = 0; i < 70; ++i) {
-    listeners.push_back(std::make_unique<RawClient>(port));
+    listeners.push_back(std::make_unique<RawClient>(served.port));
     ASSERT_TRUE(listeners.back()->send(events_request()));
   }
   const auto listening_by = Clock::now() + 3s;
@@ -302,7 +287,7 @@ TEST_F(HostileFixture, ARequestTricklingInPastItsDeadlineIsCut) {
   limits.request_deadline = 300ms;
   limits.tick = 20ms;
   start(limits);
-  RawClient slow(port);
+  RawClient slow(served.port);
   ASSERT_TRUE(slow.send("GET / HTTP/1.1\r\nHost: " + host() + "\r\n"));
   const auto t0 = Clock::now();
   bool cut = false;
@@ -325,7 +310,7 @@ TEST_F(HostileFixture, PastThePendingCapTheOldestUnfinishedRequestGoes) {
   start(limits);
   std::vector<std::unique_ptr<RawClient>> slow;
   for (int i = 0; i < 12; ++i) {
-    slow.push_back(std::make_unique<RawClient>(port));
+    slow.push_back(std::make_unique<RawClient>(served.port));
     ASSERT_TRUE(slow.back()->send("GET / HTTP/1.1\r\nHost: " + host() + "\r\n"));
     std::this_thread::sleep_for(5ms);  // a clear order of arrival
   }
@@ -343,7 +328,7 @@ TEST_F(HostileFixture, ListenersPastTheCapAreTurnedAway) {
   start(limits);
   std::vector<std::unique_ptr<RawClient>> listeners;
   for (int i = 0; i < 4; ++i) {
-    listeners.push_back(std::make_unique<RawClient>(port));
+    listeners.push_back(std::make_unique<RawClient>(served.port));
     ASSERT_TRUE(listeners.back()->send(events_request()));
     const std::string head = listeners.back()->receive_until("\r\n\r\n", 1000ms);
     EXPECT_EQ(head.rfind(i < 3 ? "HTTP/1.1 200" : "HTTP/1.1 503", 0), 0u) << i << ": " << head.substr(0, 40);
@@ -351,13 +336,13 @@ TEST_F(HostileFixture, ListenersPastTheCapAreTurnedAway) {
   // A listener that leaves frees its place.
   listeners.front().reset();
   std::this_thread::sleep_for(200ms);
-  bool served = false;
-  for (int i = 0; i < 20 && !served; ++i) {
-    RawClient again(port);
+  bool answered = false;
+  for (int i = 0; i < 20 && !answered; ++i) {
+    RawClient again(served.port);
     ASSERT_TRUE(again.send(events_request()));
-    served = again.receive_until("\r\n\r\n", 1000ms).rfind("HTTP/1.1 200", 0) == 0;
+    answered = again.receive_until("\r\n\r\n", 1000ms).rfind("HTTP/1.1 200", 0) == 0;
   }
-  EXPECT_TRUE(served);
+  EXPECT_TRUE(answered);
 }
 
 TEST_F(HostileFixture, IdleListenersArePingedAndHearEvents) {
@@ -365,10 +350,10 @@ TEST_F(HostileFixture, IdleListenersArePingedAndHearEvents) {
   limits.ping_interval = 100ms;
   limits.tick = 20ms;
   start(limits);
-  RawClient l(port);
+  RawClient l(served.port);
   ASSERT_TRUE(l.send(events_request()));
   EXPECT_NE(l.receive_until(": ping", 1000ms).find(": ping"), std::string::npos);
-  bus.emit("tray-navigate", Json("duplicates"));
+  served.cmd.bus.emit("tray-navigate", Json("duplicates"));
   const std::string frame = R"(data: {"event":"tray-navigate","payload":"duplicates"})";
   EXPECT_NE(l.receive_until(frame, 1000ms).find(frame), std::string::npos);
 }

@@ -2,17 +2,14 @@
 
 #include <gtest/gtest.h>
 #include <httplib.h>
-#include <signal.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <future>
 #include <thread>
 
-#include "command/events.hpp"
-#include "command/runtime.hpp"
-#include "support/build_paths.hpp"
+#include "support/recorded_events.hpp"
+#include "support/served_bridge.hpp"
 #include "support/served_process.hpp"
 #include "support/test_env.hpp"
 
@@ -20,34 +17,16 @@ namespace vornix {
 namespace {
 
 struct BridgeFixture : ::testing::Test {
-  EventBus bus;
-  Runtime rt;
-  AppHandle app{&bus, &rt, nullptr};
-  std::unique_ptr<Bridge> bridge;
-  std::thread server;
-  int port = 0;
+  testing::ServedBridge served;
 
   void SetUp() override {
-    bridge = std::make_unique<Bridge>(app);
-    port = bridge->bind(0).value();
-    server = std::thread([this] { bridge->serve(); });
-    // Wait until the server accepts.
-    for (int i = 0; i < 200; ++i) {
-      httplib::Client c("127.0.0.1", port);
-      if (c.Get("/")) break;
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-  }
-  void TearDown() override {
-    bridge->stop();
-    server.join();
+    testing::serve_bridge(served);
+    testing::wait_until_answering(served);
   }
 
-  httplib::Headers auth() const {
-    return {{"X-Vornix-Token", bridge->token()}, {"Host", "127.0.0.1:" + std::to_string(port)}};
-  }
+  httplib::Headers auth() const { return testing::page_headers(served); }
   httplib::Result post(const std::string& path, const std::string& body, const httplib::Headers& h) {
-    httplib::Client c("127.0.0.1", port);
+    httplib::Client c("127.0.0.1", served.port);
     c.set_read_timeout(10, 0);
     return c.Post(path, h, body, "application/json");
   }
@@ -77,10 +56,10 @@ TEST_F(BridgeFixture, AnswersCommandsAndErrorsAsBareStrings) {
 }
 
 TEST_F(BridgeFixture, RefusesWithoutRunningAnything) {
-  std::atomic<int> events{0};
-  bus.listen([&](const std::string&, const std::string&) { ++events; });
+  testing::RecordedEvents events;
+  testing::record_events(served.cmd.bus, events);
   const std::string body = R"({"view":"duplicates"})";
-  const std::string host = "127.0.0.1:" + std::to_string(port);
+  const std::string host = testing::bridge_host(served);
   struct C {
     const char* what;
     httplib::Headers headers;
@@ -90,8 +69,8 @@ TEST_F(BridgeFixture, RefusesWithoutRunningAnything) {
   const std::vector<C> cases = {
       {"no token", {{"Host", host}}, body, 403},
       {"wrong token", {{"X-Vornix-Token", std::string(64, 'a')}, {"Host", host}}, body, 403},
-      {"foreign host", {{"X-Vornix-Token", bridge->token()}, {"Host", "evil.example:" + std::to_string(port)}}, body, 403},
-      {"foreign origin", {{"X-Vornix-Token", bridge->token()}, {"Host", host}, {"Origin", "http://evil.example"}}, body, 403},
+      {"foreign host", {{"X-Vornix-Token", served.bridge->token()}, {"Host", "evil.example:" + std::to_string(served.port)}}, body, 403},
+      {"foreign origin", {{"X-Vornix-Token", served.bridge->token()}, {"Host", host}, {"Origin", "http://evil.example"}}, body, 403},
       {"malformed json", auth(), "{\"view\":", 400},
       {"array arguments", auth(), "[1,2]", 400},
       {"10 MiB body", auth(), "{\"view\":\"" + std::string(10 << 20, 'x') + "\"}", 413},
@@ -102,9 +81,9 @@ TEST_F(BridgeFixture, RefusesWithoutRunningAnything) {
     EXPECT_EQ(r->status, c.status) << c.what;
     EXPECT_EQ(r->get_header_value("Access-Control-Allow-Origin"), "") << c.what;
   }
-  EXPECT_EQ(events.load(), 0);
+  EXPECT_TRUE(testing::recorded(events).empty());
   // The event stream needs the token as well.
-  httplib::Client c("127.0.0.1", port);
+  httplib::Client c("127.0.0.1", served.port);
   auto ev = c.Get("/events", {{"Host", host}});
   ASSERT_TRUE(ev);
   EXPECT_EQ(ev->status, 403);
@@ -131,9 +110,9 @@ TEST_F(BridgeFixture, EventStreamReceivesEventsWhileAnotherRequestRuns) {
   auto fut = got.get_future();
   std::atomic<bool> done{false};
   std::thread listener([&] {
-    httplib::Client c("127.0.0.1", port);
+    httplib::Client c("127.0.0.1", served.port);
     std::string acc;
-    c.Get("/events?token=" + bridge->token(), {{"Host", "127.0.0.1:" + std::to_string(port)}},
+    c.Get("/events?token=" + served.bridge->token(), {{"Host", testing::bridge_host(served)}},
           [&](const char* data, size_t len) {
             acc.append(data, len);
             if (acc.find("tray-navigate") != std::string::npos && !done.exchange(true)) {
@@ -154,13 +133,13 @@ TEST_F(BridgeFixture, EventStreamReceivesEventsWhileAnotherRequestRuns) {
 }
 
 TEST_F(BridgeFixture, ServesThePageWithoutToken) {
-  httplib::Client c("127.0.0.1", port);
-  auto r = c.Get("/", {{"Host", "127.0.0.1:" + std::to_string(port)}});
+  httplib::Client c("127.0.0.1", served.port);
+  auto r = c.Get("/", {{"Host", testing::bridge_host(served)}});
   ASSERT_TRUE(r);
   EXPECT_EQ(r->status, 200);
   EXPECT_NE(r->body.find("<title>"), std::string::npos);
-  EXPECT_NE(bridge->page_url().find("token=" + bridge->token()), std::string::npos);
-  EXPECT_EQ(bridge->token().size(), 64u);
+  EXPECT_NE(served.bridge->page_url().find("token=" + served.bridge->token()), std::string::npos);
+  EXPECT_EQ(served.bridge->token().size(), 64u);
   EXPECT_NE(new_token(), new_token());
 }
 
@@ -185,20 +164,15 @@ TEST(CommandLine, CallContract) {
 }
 
 TEST(CommandLine, ServePrintsItsAddressAndStopsOnSigterm) {
-  const vornix::testing::ServedProcess served = vornix::testing::start_served();
+  const testing::ServedProcess served = testing::start_served();
   ASSERT_NE(served.port, 0) << served.line;
-  const pid_t pid = served.pid;
-  const int port = served.port;
-  const std::string& token = served.token;
-  httplib::Client c("127.0.0.1", port);
-  auto r = c.Post("/ipc/open_main", {{"X-Vornix-Token", token}}, "{}", "application/json");
+  auto r = testing::post_command(served, "open_main", std::chrono::seconds(5));
   ASSERT_TRUE(r);
   EXPECT_EQ(r->status, 200);
-  kill(pid, SIGTERM);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  EXPECT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0);
+  const std::optional<int> status = testing::terminate_served(served, std::chrono::seconds(60));
+  ASSERT_TRUE(status.has_value()) << "still running 60 s after SIGTERM";
+  EXPECT_TRUE(WIFEXITED(*status));
+  EXPECT_EQ(WEXITSTATUS(*status), 0);
 }
 
 }  // namespace

@@ -43,4 +43,9 @@ std::uint64_t allocated_of(const std::filesystem::path& p) {
   return static_cast<std::uint64_t>(st.st_blocks) * 512;
 }
 
+ino_t inode_of(const std::filesystem::path& p) {
+  struct stat st;
+  return lstat(p.c_str(), &st) == 0 ? st.st_ino : 0;
+}
+
 }  // namespace vornix::testing

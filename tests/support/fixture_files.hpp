@@ -1,5 +1,7 @@
 #pragma once
-// Small real files for the disk-analysis tests.
+// Small real files for tests, and what the file system says of a path.
+#include <sys/types.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -12,5 +14,7 @@ void allocate_file(const std::filesystem::path& p, std::uint64_t bytes);
 void pattern_file(const std::filesystem::path& p, std::uint64_t length, std::uint32_t seed);
 // Allocated bytes of a path itself (st_blocks × 512), links not followed.
 std::uint64_t allocated_of(const std::filesystem::path& p);
+// The inode of a path itself, links not followed; 0 when it is not there. A moved item keeps it.
+ino_t inode_of(const std::filesystem::path& p);
 
 }  // namespace vornix::testing

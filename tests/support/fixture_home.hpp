@@ -1,8 +1,8 @@
 #pragma once
-// A macOS-style home folder for tests, benches and the browser tests: caches of apps and
-// browsers, developer folders, simulator devices with binary and XML device.plist files, iOS
-// backups, preferences of installed and removed apps, logs, Downloads with installers and aged
-// files, and a Trash. No test framework needed (the make_fixture_home tool links it too).
+// A macOS-style home folder for tests and benches: caches of apps and browsers, developer folders,
+// simulator devices with binary and XML device.plist files, iOS backups, preferences of installed
+// and removed apps, logs, Downloads with installers and aged files, and a Trash. No test framework
+// needed (the smart-scan bench links it too).
 //
 // What each folder holds and what the smart scan should make of it is listed in
 // fixture_home.cpp next to where it is made.

@@ -1,25 +1,16 @@
 #include "support/linux_home.hpp"
 
-#include <fstream>
-
 #include "support/fixture_home.hpp"
+#include "support/test_env.hpp"
 
 namespace vornix::testing {
-namespace {
-
-void text(const fs::path& p, const std::string& content) {
-  fs::create_directories(p.parent_path());
-  std::ofstream(p, std::ios::binary | std::ios::trunc) << content;
-}
-
-}  // namespace
 
 LinuxHome build_linux_home(const fs::path& home, const fs::path& root) {
   LinuxHome h{home, root, home / "T\xc3\xa9l\xc3\xa9" "chargements", home / "Vid\xc3\xa9os",
               std::chrono::system_clock::now(), {}, {}};
   fs::create_directories(home);
   fs::create_directories(root);
-  text(home / ".config/user-dirs.dirs",
+  write_text(home / ".config/user-dirs.dirs",
        "# This file is written by xdg-user-dirs-update\n"
        "XDG_DESKTOP_DIR=\"$HOME/Bureau\"\n"
        "XDG_DOWNLOAD_DIR=\"$HOME/T\xc3\xa9l\xc3\xa9" "chargements\"\n"
@@ -27,8 +18,8 @@ LinuxHome build_linux_home(const fs::path& home, const fs::path& root) {
 
   // Installed applications: a Debian package's entry, a user entry, two Flatpaks (one a
   // browser) and a snap.
-  text(root / "usr/share/applications/org.example.Kept.desktop", "[Desktop Entry]\nType=Application\nName=Kept\nExec=kept\n");
-  text(home / ".local/share/applications/launched.desktop",
+  write_text(root / "usr/share/applications/org.example.Kept.desktop", "[Desktop Entry]\nType=Application\nName=Kept\nExec=kept\n");
+  write_text(home / ".local/share/applications/launched.desktop",
        "[Desktop Entry]\nType=Application\nName=Launched\nExec=\"" + (h.downloads / "Launched.AppImage").string() +
            "\" %U\n");
   for (const char* id : {"org.gimp.GIMP", "org.chromium.Chromium"})
@@ -62,7 +53,7 @@ LinuxHome build_linux_home(const fs::path& home, const fs::path& root) {
   write_bytes(home / ".cargo/git/db/repo-1/pack", 5000);
   write_bytes(home / ".cargo/git/checkouts/repo-1/abc/lib.rs", 5000);
   write_bytes(home / ".cargo/bin/cargo", 3000);
-  text(home / ".cargo/credentials.toml", "[registry]\ntoken = \"secret\"\n");
+  write_text(home / ".cargo/credentials.toml", "[registry]\ntoken = \"secret\"\n");
   write_bytes(home / ".gradle/caches/modules-2/files", 8000);
   write_bytes(home / ".gradle/wrapper/dists/gradle-8/zip", 8000);
   write_bytes(home / ".m2/repository/org/junit/junit.jar", 9000);
@@ -101,13 +92,13 @@ LinuxHome build_linux_home(const fs::path& home, const fs::path& root) {
 
   // trash: the desktop Trash.
   write_bytes(home / ".local/share/Trash/files/old-notes.txt", 7000);
-  text(home / ".local/share/Trash/info/old-notes.txt.trashinfo",
+  write_text(home / ".local/share/Trash/info/old-notes.txt.trashinfo",
        "[Trash Info]\nPath=" + (home / "Documents/old-notes.txt").string() + "\nDeletionDate=2026-01-01T00:00:00\n");
 
   // Privacy: Firefox's profiles from profiles.ini (a crash-report folder is not one), Chrome,
   // a Flatpak Chromium and a snap Firefox; the desktop's recently used files and thumbnails.
   const fs::path ff = home / ".mozilla/firefox";
-  text(ff / "profiles.ini",
+  write_text(ff / "profiles.ini",
        "[Install4F96D1932A9F858E]\nDefault=abcd1234.default-release\nLocked=1\n\n"
        "[Profile0]\nName=default-release\nIsRelative=1\nPath=abcd1234.default-release\nDefault=1\n\n"
        "[General]\nStartWithLastProfile=1\nVersion=2\n");
@@ -123,9 +114,9 @@ LinuxHome build_linux_home(const fs::path& home, const fs::path& root) {
   write_bytes(chromium / "Default/History", 12'000);
   write_bytes(chromium / "Default/Cookies", 4000);
   const fs::path snap_ff = home / "snap/firefox/common/.mozilla/firefox";
-  text(snap_ff / "profiles.ini", "[Profile0]\nName=default\nIsRelative=1\nPath=snap1234.default\n");
+  write_text(snap_ff / "profiles.ini", "[Profile0]\nName=default\nIsRelative=1\nPath=snap1234.default\n");
   write_bytes(snap_ff / "snap1234.default/places.sqlite", 10'000);
-  text(home / ".local/share/recently-used.xbel", "<?xml version=\"1.0\"?>\n<xbel version=\"1.0\"></xbel>\n");
+  write_text(home / ".local/share/recently-used.xbel", "<?xml version=\"1.0\"?>\n<xbel version=\"1.0\"></xbel>\n");
   write_bytes(home / ".cache/thumbnails/normal/0123.png", 3000);
   write_bytes(home / ".cache/thumbnails/large/4567.png", 6000);
 

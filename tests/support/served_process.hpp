@@ -1,12 +1,12 @@
 #pragma once
-// `vornix --serve` started as a child of the test, with the address it printed first.
-
+// `vornix --serve` started as a child of the test, with the address it printed first, asked
+// through that address as the page asks, and stopped as the desktop stops it.
+#include <httplib.h>
 #include <sys/types.h>
-#include <unistd.h>
 
+#include <chrono>
+#include <optional>
 #include <string>
-
-#include "support/build_paths.hpp"
 
 namespace vornix::testing {
 
@@ -17,27 +17,14 @@ struct ServedProcess {
   std::string token;
 };
 
-inline ServedProcess start_served() {
-  ServedProcess s;
-  int out[2];
-  if (::pipe(out) != 0) return s;
-  s.pid = ::fork();
-  if (s.pid == 0) {
-    ::dup2(out[1], 1);
-    ::close(out[0]);
-    ::execl(vornix_bin(), vornix_bin(), "--serve", static_cast<char*>(nullptr));
-    ::_exit(127);
-  }
-  ::close(out[1]);
-  char ch;
-  while (::read(out[0], &ch, 1) == 1 && ch != '\n') s.line += ch;
-  ::close(out[0]);
-  const auto at = s.line.find("http://127.0.0.1:");
-  const auto tok = s.line.find("token=");
-  if (at == std::string::npos || tok == std::string::npos) return s;
-  s.port = std::stoi(s.line.substr(at + 17));
-  s.token = s.line.substr(tok + 6);
-  return s;
-}
+ServedProcess start_served();
+
+// Posts the command `name` without arguments, with the printed token, waiting up to `wait` for
+// the answer.
+httplib::Result post_command(const ServedProcess& s, const std::string& name, std::chrono::seconds wait);
+
+// Sends SIGTERM and waits up to `limit` for the process to end: its wait status, or nothing when
+// it was still running (it is killed and reaped then, so no test leaves it behind).
+std::optional<int> terminate_served(const ServedProcess& s, std::chrono::seconds limit);
 
 }  // namespace vornix::testing

@@ -4,9 +4,10 @@
 #include <thread>
 
 #include "command/events.hpp"
-#include "command/runtime.hpp"
 #include "shell/command_table.hpp"
 #include "shell/plugins.hpp"
+#include "support/command_harness.hpp"
+#include "support/recorded_events.hpp"
 #include "tray/tray.hpp"
 
 namespace vornix {
@@ -66,15 +67,11 @@ TEST(TrayMenu, EachEntryDoesItsJobAndOthersAreIgnored) {
 
 TEST(TrayMenu, OpenMainRunsOnTheInterfaceThreadAndEmitsOnlyWithAView) {
   RecordingHost host;
-  EventBus bus;
-  Runtime rt;
-  AppHandle app{&bus, &rt, &host};
-  std::vector<std::string> events;
-  std::mutex m;
-  bus.listen([&](const std::string& e, const std::string& p) {
-    std::lock_guard<std::mutex> lk(m);
-    events.push_back(e + " " + p);
-  });
+  testing::RecordedEvents events;
+  testing::CommandHarness cmd;
+  testing::record_events(cmd.bus, events);
+  cmd.app.windows = &host;
+  const AppHandle& app = cmd.app;
   std::thread::id body_thread;
   const std::thread::id caller = std::this_thread::get_id();
 
@@ -93,8 +90,7 @@ TEST(TrayMenu, OpenMainRunsOnTheInterfaceThreadAndEmitsOnlyWithAView) {
   EXPECT_NE(body_thread, std::thread::id());
   EXPECT_NE(body_thread, caller);
   EXPECT_EQ(host.calls, (std::vector<std::string>{"show_main_window", "show_main_window", "show_main_window"}));
-  std::lock_guard<std::mutex> lk(m);
-  EXPECT_EQ(events, (std::vector<std::string>{"tray-navigate \"duplicates\""}));
+  EXPECT_EQ(testing::recorded(events), (std::vector<testing::RecordedEvent>{{"tray-navigate", "\"duplicates\""}}));
 }
 
 TEST(ShellPlugins, RegisteredInOrderAndReachTheWindows) {

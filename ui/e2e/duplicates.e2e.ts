@@ -3,33 +3,22 @@
 import { existsSync, lstatSync, readFileSync } from "node:fs";
 import { join } from "node:path";
 import type { Page } from "playwright-core";
-import { afterEach, describe, expect, it } from "vitest";
+import { describe, expect, it } from "vitest";
 import { expectAccessible, expectAccessibleInThemes } from "./support/axe";
-import { openBrowser, type Browser } from "./support/browser";
 import { DUP, LOOK_ALIKE, duplicatesHome, exactPath, findInTrash, lookAlikeHome } from "./support/diskHomes";
+import { flowsForTests } from "./support/flow";
 import { delayAnswers } from "./support/ipcRoute";
 import { openView } from "./support/prefs";
 import { SHOTS } from "./support/screenshots";
-import { haveBinary, serve, type Served } from "./support/server";
-import { tearDown } from "./support/teardown";
+import { haveBinary } from "./support/server";
 import { tour } from "./support/tour";
 import { confirmAndHoldUndo } from "./support/undoNotice";
 
 const skip = !haveBinary();
 if (skip) console.warn("Duplicates flows skipped: no vornix binary (set VORNIX_BIN)");
 
-const served: Served[] = [];
-let browser: Browser | null = null;
-
-async function start(home: string): Promise<{ s: Served; page: Page }> {
-  const s = await serve(home);
-  served.push(s);
-  browser = await openBrowser();
-  const page = browser.page;
-  await page.goto(s.url);
-  await openView(page, "duplicates");
-  return { s, page };
-}
+const startFlow = flowsForTests();
+const start = (home: string) => startFlow({ home, view: "duplicates" });
 
 async function scan(page: Page): Promise<void> {
   await page.getByTestId("dup-scan").click();
@@ -43,11 +32,6 @@ async function rows(page: Page): Promise<{ paths: string[]; keep: string | null 
   const keep = await group.locator("[data-keep]").getAttribute("data-path");
   return { paths, keep };
 }
-
-afterEach(async () => {
-  await tearDown(browser, served);
-  browser = null;
-});
 
 describe.skipIf(skip)("Duplicates", () => {
   it("finds the two copies, moves exactly the Downloads one to the Trash and scans again", { timeout: 300_000 }, async () => {

@@ -1,14 +1,13 @@
 // The Maintenance view against a real `vornix --serve`, with osascript and xcrun replaced by
 // recorders that answer like the real tools.
 import type { Page } from "playwright-core";
-import { afterEach, describe, expect, it } from "vitest";
-import { openBrowser, type Browser } from "./support/browser";
+import { describe, expect, it } from "vitest";
 import { installScriptedTools, type ScriptedTools } from "./support/scriptedTools";
 import { emptyHome } from "./support/fixtureHome";
-import { openView, reloadWith } from "./support/prefs";
-import { haveBinary, serve, type Served } from "./support/server";
+import { flowsForTests } from "./support/flow";
+import { openView } from "./support/prefs";
+import { haveBinary } from "./support/server";
 import { tour } from "./support/tour";
-import { tearDown } from "./support/teardown";
 
 const RUNTIMES = {
   "1A2B3C4D-0000-4000-8000-00000000000A": {
@@ -37,13 +36,10 @@ const RUNTIMES = {
   },
 };
 
-const served: Served[] = [];
-let browser: Browser | null = null;
-const extra: string[] = [];
+const startFlow = flowsForTests();
 
 async function start(locale: "en" | "fr" = "en"): Promise<{ page: Page; tools: ScriptedTools }> {
   const tools = installScriptedTools();
-  extra.push(tools.bin);
   tools.setRules("osascript", [
     { match: "mdutil -E /", err: "execution error: User canceled. (-128)", status: 1 },
     { match: "dscacheutil", err: "execution error: The administrator user name or password was incorrect. (-60007)", status: 1 },
@@ -53,13 +49,13 @@ async function start(locale: "en" | "fr" = "en"): Promise<{ page: Page; tools: S
     { match: "list", out: JSON.stringify(RUNTIMES) },
     { match: "delete", status: 0 },
   ]);
-  const s = await serve(emptyHome(), { path: tools.path });
-  served.push(s);
-  browser = await openBrowser();
-  const page = browser.page;
-  await page.goto(s.url);
-  await reloadWith(page, { lang: locale });
-  await openView(page, "maintenance");
+  const { page } = await startFlow({
+    home: emptyHome(),
+    path: tools.path,
+    dirs: [tools.bin],
+    prefs: { lang: locale },
+    view: "maintenance",
+  });
   return { page, tools };
 }
 
@@ -68,11 +64,6 @@ async function runAction(page: Page, id: string, runWord: string): Promise<void>
   await page.getByRole("alertdialog").getByRole("button", { name: runWord, exact: true }).click();
   await page.locator(`[data-action="${id}"] [data-status]`).waitFor();
 }
-
-afterEach(async () => {
-  await tearDown(browser, served, extra);
-  browser = null;
-});
 
 describe.skipIf(!haveBinary())("Maintenance", () => {
   it("tells a cancelled prompt from a failure and a success, each under its own card", async () => {

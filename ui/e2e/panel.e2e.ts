@@ -1,47 +1,37 @@
 // The menu-bar panel page at the panel window's size (380×600) against a real `vornix --serve`
 // on a fixture home.
-import { rmSync } from "node:fs";
 import type { Page, Request } from "playwright-core";
-import { afterAll, afterEach, beforeAll, describe, expect, it } from "vitest";
+import { describe, expect, it } from "vitest";
 import { expectAccessible } from "./support/axe";
-import { openBrowser, setPageHidden, type Browser } from "./support/browser";
-import { fixtureHome } from "./support/fixtureHome";
+import { setPageHidden } from "./support/browser";
+import { macHome } from "./support/fixtureHome";
+import { serverForFile } from "./support/flow";
 import { argsOf, isCommand } from "./support/ipcRoute";
 import { LANGS } from "./support/prefs";
 import { shoot } from "./support/screenshots";
-import { call, haveBinary, serve, type Served } from "./support/server";
+import { call, haveBinary } from "./support/server";
 
 const PANEL = { width: 380, height: 600 };
 
-let s: Served;
-let opened: Browser[] = [];
-
-beforeAll(async () => {
-  if (haveBinary()) s = await serve(fixtureHome());
-});
-afterAll(async () => {
-  await s?.stop();
-  if (s) rmSync(s.home, { recursive: true, force: true });
-});
-afterEach(async () => {
-  for (const b of opened) await b.close();
-  opened = [];
-});
+const server = serverForFile(() => ({ home: macHome() }));
 
 /** The panel page, with every command request it sends recorded. */
 async function openPanel(lang: "en" | "fr" = "en", opts: { clock?: boolean } = {}): Promise<{ page: Page; sent: Request[] }> {
-  const b = await openBrowser(PANEL);
-  opened.push(b);
-  // A page clock that runs on its own and can be moved ahead: waits the page times are skipped.
-  if (opts.clock) await b.page.clock.install();
   const sent: Request[] = [];
-  b.page.on("request", (r) => {
-    if (r.url().includes("/ipc/")) sent.push(r);
+  const page = await server.open({
+    size: PANEL,
+    prepare: async (page) => {
+      // A page clock that runs on its own and can be moved ahead: waits the page times are skipped.
+      if (opts.clock) await page.clock.install();
+      page.on("request", (r) => {
+        if (r.url().includes("/ipc/")) sent.push(r);
+      });
+      await page.addInitScript((l) => localStorage.setItem("vornix.locale", l), lang);
+    },
+    url: (url) => url.replace("/?", "/?window=tray&"),
+    ready: '[data-testid="menu-bar-panel"]',
   });
-  await b.page.addInitScript((l) => localStorage.setItem("vornix.locale", l), lang);
-  await b.page.goto(s.url.replace("/?", "/?window=tray&"));
-  await b.page.getByTestId("menu-bar-panel").waitFor();
-  return { page: b.page, sent };
+  return { page, sent };
 }
 
 const count = (sent: Request[], name: string) => sent.filter((r) => isCommand(r.url(), name)).length;
@@ -55,7 +45,7 @@ describe.skipIf(!haveBinary())("menu-bar panel", () => {
     for (const label of ["Macintosh HD", "Memory", "Free up", "Processor", "Battery", "Trash", "Empty", "Scan your Mac", "Open Vornix"])
       expect(text).toContain(label);
     await expect.poll(() => page.getByTestId("panel-trash").innerText()).toMatch(/\d/u);
-    const stats = (await call(s, "get_system_stats")).value as { battery: unknown; cpu: { temperatureC: number | null } };
+    const stats = (await call(server.s, "get_system_stats")).value as { battery: unknown; cpu: { temperatureC: number | null } };
     if (stats.battery === null) expect((await page.getByTestId("panel-battery").innerText()).match(/—/gu)).toHaveLength(2);
     expect(await page.getByTestId("panel-temperature").count()).toBe(stats.cpu.temperatureC === null ? 0 : 1);
     // The breakdown arrives (cached or measured) and fills the ring and its legend.
@@ -117,15 +107,12 @@ describe.skipIf(!haveBinary())("menu-bar panel", () => {
   });
 
   it("frees memory and brings up the main window on Smart Clean, then hides itself", async () => {
-    const main = await openBrowser();
-    opened.push(main);
-    await main.page.goto(s.url);
-    await main.page.locator('[data-current-view="dashboard"]').waitFor();
+    const main = await server.open({ ready: '[data-current-view="dashboard"]' });
     const { page, sent } = await openPanel();
     await page.getByRole("button", { name: "Free up" }).click();
     await expect.poll(() => count(sent, "purge_ram")).toBe(1);
     await page.getByRole("button", { name: "Scan your Mac" }).click();
-    await expect.poll(() => main.page.locator("[data-current-view]").getAttribute("data-current-view")).toBe("smart-scan");
+    await expect.poll(() => main.locator("[data-current-view]").getAttribute("data-current-view")).toBe("smart-scan");
     const openMain = sent.find((r) => isCommand(r.url(), "open_main"));
     expect(openMain && argsOf(openMain)).toEqual({ view: "smart-scan" });
     await expect.poll(() => sent.filter((r) => isCommand(r.url(), "plugin:window|hide")).map(argsOf)).toEqual([{ label: "tray" }]);

@@ -1,36 +1,21 @@
 // The Permissions view against a real `vornix --serve` on a home whose privacy database holds
 // a few grants, with a `tccutil` stand-in that records its arguments and, for the clients it
 // "resolves", removes their grants the way the system does.
-import { mkdtempSync, rmSync } from "node:fs";
+import { mkdtempSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import type { Page } from "playwright-core";
-import { afterAll, beforeAll, describe, expect, it } from "vitest";
-import { expectAccessible } from "./support/axe";
-import { openBrowser, type Browser } from "./support/browser";
-import { installFakeTools, withToolsOnPath, type FakeTools } from "./support/fakeTools";
+import { describe, expect, it } from "vitest";
+import { installFakeTools, type FakeTools } from "./support/fakeTools";
 import { emptyHome } from "./support/fixtureHome";
-import { LANGS, openView, reloadWith, THEMES } from "./support/prefs";
-import { grantedServices, tccDatabase } from "./support/privacyFixtures";
-import { SHOT_SIZES, shoot } from "./support/screenshots";
-import { haveBinary, serve, type Served } from "./support/server";
+import { flowForFile } from "./support/flow";
+import { openView, reloadWith } from "./support/prefs";
+import { grantedServices, installedOnAMac, tccDatabase } from "./support/privacyFixtures";
+import { haveBinary } from "./support/server";
+import { tour } from "./support/tour";
 
-// Applications the Mac would find by bundle identifier. This build's workspace finds none
-// (there is no application registry to ask), so the listing is marked the way a Mac answers.
-const INSTALLED = new Set(["com.example.studio", "com.example.stuck", "app.vornix"]);
-
-async function asOnAMac(page: Page): Promise<void> {
-  await page.route("**/ipc/list_app_permissions", async (route) => {
-    const res = await route.fetch();
-    const body = (await res.json()) as unknown;
-    if (!res.ok() || !Array.isArray(body)) return route.fulfill({ response: res });
-    const apps = body.map((a: { client: string; installed: boolean }) => ({
-      ...a,
-      installed: a.installed || INSTALLED.has(a.client),
-    }));
-    return route.fulfill({ response: res, json: apps });
-  });
-}
+// Applications the Mac would find by bundle identifier.
+const asOnAMac = (page: Page) => installedOnAMac(page, ["com.example.studio", "com.example.stuck", "app.vornix"]);
 
 /** The panes the page asked System Settings for, in order. */
 function watchPanes(page: Page): string[] {
@@ -42,13 +27,9 @@ function watchPanes(page: Page): string[] {
 }
 
 describe.skipIf(!haveBinary())("permissions", () => {
-  let s: Served;
-  let b: Browser;
   let tools: FakeTools;
-  let toolDir: string;
-  let panes: string[];
-
-  beforeAll(async () => {
+  let panes: string[] = [];
+  const flow = flowForFile(() => {
     const home = emptyHome();
     const db = tccDatabase(home, [
       { service: "kTCCServiceCamera", client: "com.example.studio", value: 2 },
@@ -62,28 +43,25 @@ describe.skipIf(!haveBinary())("permissions", () => {
       { service: "kTCCServiceMicrophone", client: "com.example.gone", value: 2 },
       { service: "kTCCServiceBluetoothAlways", client: "com.example.unknownonly", value: 2 },
     ]);
-    toolDir = mkdtempSync(join(tmpdir(), "vornix-e2e-tools-"));
+    const toolDir = mkdtempSync(join(tmpdir(), "vornix-e2e-tools-"));
     tools = installFakeTools(toolDir, db);
     tools.tccutilResolves("com.example.studio");
-    s = await withToolsOnPath(tools.bin, () => serve(home));
-    b = await openBrowser();
-    await asOnAMac(b.page);
-    panes = watchPanes(b.page);
-    await b.page.goto(s.url);
-    await b.page.locator("[data-current-view]").waitFor();
-  });
-  afterAll(async () => {
-    await b?.close();
-    await s?.stop();
-    if (s) rmSync(s.home, { recursive: true, force: true });
-    rmSync(toolDir, { recursive: true, force: true });
+    return {
+      home,
+      path: tools.path,
+      dirs: [toolDir],
+      prepare: async (page) => {
+        await asOnAMac(page);
+        panes = watchPanes(page);
+      },
+    };
   });
 
-  const app = (client: string) => b.page.locator(`[data-client="${client}"]`);
+  const app = (client: string) => flow.page.locator(`[data-client="${client}"]`);
   const cross = (client: string, label: string) => app(client).getByRole("button", { name: `Revoke access — ${label}` });
 
   it("lists installed applications, then leftover entries; only bundle apps other than Vornix can be revoked", async () => {
-    const { page } = b;
+    const { page } = flow;
     await openView(page, "permissions");
     await app("com.example.studio").waitFor();
     expect(await page.locator("main").innerText()).toContain("4 apps with sensitive access");
@@ -109,7 +87,7 @@ describe.skipIf(!haveBinary())("permissions", () => {
   });
 
   it("filters by name, client or permission", async () => {
-    const { page } = b;
+    const { page } = flow;
     const search = page.getByRole("searchbox");
     await search.fill("  CAMERA ");
     await expect.poll(() => page.locator("[data-client]").count()).toBe(2);
@@ -121,7 +99,7 @@ describe.skipIf(!haveBinary())("permissions", () => {
   });
 
   it("revoking one permission runs tccutil with its service and the client", async () => {
-    const { page } = b;
+    const { page } = flow;
     tools.clearCalls();
     await cross("com.example.studio", "Screen Recording").click();
     const dialog = page.getByRole("alertdialog");
@@ -130,13 +108,13 @@ describe.skipIf(!haveBinary())("permissions", () => {
     await dialog.getByRole("button", { name: "Revoke", exact: true }).click();
     await page.getByText("Revoked Screen Recording for studio.").waitFor();
     expect(tools.calls("tccutil")).toEqual([["reset", "ScreenCapture", "com.example.studio"]]);
-    expect(grantedServices(s.home, "com.example.studio")).not.toContain("kTCCServiceScreenCapture");
+    expect(grantedServices(flow.s.home, "com.example.studio")).not.toContain("kTCCServiceScreenCapture");
     await expect.poll(() => app("com.example.studio").locator("[data-chip]").count()).toBe(3);
     expect(await dialog.count()).toBe(0);
   });
 
   it("a grant that stays after the reset sends the user to its System Settings pane", async () => {
-    const { page } = b;
+    const { page } = flow;
     tools.clearCalls();
     const before = panes.length;
     await app("com.example.stuck").getByRole("button", { name: "Revoke all" }).click();
@@ -152,22 +130,22 @@ describe.skipIf(!haveBinary())("permissions", () => {
       ["reset", "AddressBook", "com.example.stuck"],
     ]);
     expect(panes.slice(before)).toEqual(["camera"]);
-    expect(grantedServices(s.home, "com.example.stuck")).toEqual(["kTCCServiceAddressBook", "kTCCServiceCamera"]);
+    expect(grantedServices(flow.s.home, "com.example.stuck")).toEqual(["kTCCServiceAddressBook", "kTCCServiceCamera"]);
   });
 
   it("revoking all takes every permission back", async () => {
-    const { page } = b;
+    const { page } = flow;
     tools.clearCalls();
     await app("com.example.studio").getByRole("button", { name: "Revoke all" }).click();
     await page.getByRole("alertdialog").getByRole("button", { name: "Revoke", exact: true }).click();
     await page.getByText(/^Revoked all access for /u).waitFor();
     expect(tools.calls("tccutil").map((c) => c[1])).toEqual(["Camera", "Microphone", "Photos"]);
-    expect(grantedServices(s.home, "com.example.studio")).toEqual([]);
+    expect(grantedServices(flow.s.home, "com.example.studio")).toEqual([]);
     await expect.poll(() => app("com.example.studio").count()).toBe(0);
   });
 
   it("shows the Full Disk Access card when the listing needs it", { timeout: 240_000 }, async () => {
-    const { page } = b;
+    const { page } = flow;
     await page.route("**/ipc/list_app_permissions", (route) =>
       route.fulfill({ status: 500, contentType: "application/json", body: JSON.stringify("FDA_REQUIRED") }),
     );
@@ -178,38 +156,37 @@ describe.skipIf(!haveBinary())("permissions", () => {
     expect(await card.innerText()).toContain("Full Disk Access needed");
     await card.getByRole("button", { name: "Open Full Disk Access" }).click();
     await expect.poll(() => panes.at(-1)).toBe("fda");
-    for (const lang of LANGS)
-      for (const theme of THEMES) {
-        await reloadWith(page, { theme, lang });
+    await tour(
+      page,
+      "permissions",
+      async (mark) => {
         await openView(page, "permissions");
         await page.getByTestId("fda-card").waitFor();
-        await expectAccessible(page, `Permissions access card (${theme}, ${lang})`);
-        await shoot(page, "permissions", "fda", theme, lang);
-      }
+        await mark("fda");
+      },
+      { everyLang: true },
+    );
     await page.unroute("**/ipc/list_app_permissions");
     await asOnAMac(page);
   });
 
   it("is accessible and readable in both themes and languages, with a confirmation open", { timeout: 240_000 }, async () => {
-    const { page } = b;
-    for (const lang of LANGS)
-      for (const theme of THEMES) {
-        await reloadWith(page, { theme, lang });
+    const { page } = flow;
+    await tour(
+      page,
+      "permissions",
+      async (mark) => {
         await openView(page, "permissions");
         await app("com.example.stuck").waitFor();
-        await expectAccessible(page, `Permissions (${theme}, ${lang})`);
-        for (const size of SHOT_SIZES) {
-          await page.setViewportSize(size);
-          await shoot(page, "permissions", "ready", theme, lang);
-        }
-        await page.setViewportSize(SHOT_SIZES[0]);
+        await mark("ready");
         await app("com.example.stuck").locator("[data-chip] button").last().click();
         await page.getByRole("alertdialog").waitFor();
-        await expectAccessible(page, `Permissions confirmation (${theme}, ${lang})`);
-        await shoot(page, "permissions", "confirm", theme, lang);
+        await mark("confirm");
         await page.keyboard.press("Escape");
         await expect.poll(() => page.getByRole("alertdialog").count()).toBe(0);
-      }
+      },
+      { everyLang: true },
+    );
     expect(await page.locator("main h1").innerText()).toBe("Permissions des apps");
     await reloadWith(page, { theme: "dark", lang: "en" });
   });

@@ -1,44 +1,33 @@
 // The Privacy view against a real `vornix --serve` on a home with Chrome, Brave and Firefox
 // profile trees, while a process named like Firefox runs.
-import { existsSync, rmSync } from "node:fs";
-import { afterAll, beforeAll, describe, expect, it } from "vitest";
+import { existsSync } from "node:fs";
+import { describe, expect, it } from "vitest";
 import { expectAccessible } from "./support/axe";
-import { openBrowser, type Browser } from "./support/browser";
 import { emptyHome } from "./support/fixtureHome";
-import { LANGS, openView, reloadWith, THEMES } from "./support/prefs";
+import { flowForFile } from "./support/flow";
+import { openView, reloadWith } from "./support/prefs";
 import { browserTrees, fakeProcess, type BrowserTree } from "./support/privacyFixtures";
-import { SHOT_SIZES, shoot } from "./support/screenshots";
-import { call, haveBinary, serve, type Served } from "./support/server";
+import { shoot } from "./support/screenshots";
+import { call, haveBinary } from "./support/server";
+import { tour } from "./support/tour";
 import { trashedNames } from "./support/trashContents";
 import { confirmAndHoldUndo } from "./support/undoNotice";
 
 describe.skipIf(!haveBinary())("privacy", () => {
-  let s: Served;
-  let b: Browser;
   let tree: BrowserTree;
   let firefox: { stop: () => void };
-
-  beforeAll(async () => {
+  const flow = flowForFile(() => {
     const home = emptyHome();
     tree = browserTrees(home);
     firefox = fakeProcess("firefox");
-    s = await serve(home);
-    b = await openBrowser();
-    await b.page.goto(s.url);
-    await b.page.locator("[data-current-view]").waitFor();
-  });
-  afterAll(async () => {
-    firefox?.stop();
-    await b?.close();
-    await s?.stop();
-    if (s) rmSync(s.home, { recursive: true, force: true });
+    return { home, onEnd: () => firefox.stop() };
   });
 
-  const card = (id: string) => b.page.locator(`[data-browser="${id}"]`);
-  const box = (name: string) => b.page.getByRole("checkbox", { name, exact: true });
+  const card = (id: string) => flow.page.locator(`[data-browser="${id}"]`);
+  const box = (name: string) => flow.page.getByRole("checkbox", { name, exact: true });
 
   it("lists the running browser first, locked, then the others by size", async () => {
-    const { page } = b;
+    const { page } = flow;
     await openView(page, "privacy");
     await card("chrome").waitFor();
     expect(await page.locator("[data-browser]").evaluateAll((els) => els.map((e) => e.getAttribute("data-browser")))).toEqual([
@@ -55,8 +44,8 @@ describe.skipIf(!haveBinary())("privacy", () => {
   });
 
   it("moves exactly the ticked data of closed browsers to the Trash", async () => {
-    const { page } = b;
-    const before = (await call(s, "get_cleaned_stats")).value as { totalItems: number };
+    const { page } = flow;
+    const before = (await call(flow.s, "get_cleaned_stats")).value as { totalItems: number };
     await box("Google Chrome — Cache").click();
     await box("Brave — Cookies").click();
     await expect(page.getByTestId("privacy-clean").isEnabled()).resolves.toBe(true);
@@ -82,14 +71,14 @@ describe.skipIf(!haveBinary())("privacy", () => {
       ...tree.firefox.cookies,
     ])
       expect(existsSync(p), p).toBe(true);
-    const trashed = trashedNames(s.home);
+    const trashed = trashedNames(flow.s.home);
     for (const name of ["Cache", "Code Cache", "GrShaderCache", "Cookies"])
       expect(trashed.some((n) => n.startsWith(name)), `${name} in ${trashed.join(", ")}`).toBe(true);
     expect(trashed.some((n) => n.startsWith("places") || n.startsWith("cache2"))).toBe(false);
 
     // Two kinds of data were recorded, and the list was read again without them.
     await expect
-      .poll(async () => ((await call(s, "get_cleaned_stats")).value as { totalItems: number }).totalItems)
+      .poll(async () => ((await call(flow.s, "get_cleaned_stats")).value as { totalItems: number }).totalItems)
       .toBe(before.totalItems + 2);
     await expect.poll(() => box("Google Chrome — Cache").count()).toBe(0);
     expect(await box("Google Chrome — History").isChecked()).toBe(false);
@@ -104,7 +93,7 @@ describe.skipIf(!haveBinary())("privacy", () => {
   });
 
   it("a failed listing shows the error screen with the detail and a way to Full Disk Access", async () => {
-    const { page } = b;
+    const { page } = flow;
     await page.route("**/ipc/list_browser_data", (route) =>
       route.fulfill({ status: 500, contentType: "application/json", body: JSON.stringify("Could not resolve $HOME: not set") }),
     );
@@ -124,31 +113,27 @@ describe.skipIf(!haveBinary())("privacy", () => {
   });
 
   it("is accessible and readable in both themes and languages, with the confirmation open", { timeout: 240_000 }, async () => {
-    const { page } = b;
-    for (const lang of LANGS)
-      for (const theme of THEMES) {
-        await reloadWith(page, { theme, lang });
+    const { page } = flow;
+    await tour(
+      page,
+      "privacy",
+      async (mark) => {
         await openView(page, "privacy");
         await card("chrome").waitFor();
-        await expectAccessible(page, `Privacy (${theme}, ${lang})`);
-        for (const size of SHOT_SIZES) {
-          await page.setViewportSize(size);
-          await shoot(page, "privacy", "ready", theme, lang);
-        }
-        await page.setViewportSize(SHOT_SIZES[0]);
+        await mark("ready");
         await page.locator('[data-item="chrome:history"] button[role="checkbox"]').click();
         await page.getByTestId("privacy-clean").click();
         await page.getByRole("alertdialog").waitFor();
-        await expectAccessible(page, `Privacy confirmation (${theme}, ${lang})`);
-        await shoot(page, "privacy", "confirm", theme, lang);
+        await mark("confirm");
         const undo = await confirmAndHoldUndo(page);
-        await expectAccessible(page, `Privacy cleaned (${theme}, ${lang})`);
-        await shoot(page, "privacy", "cleaned", theme, lang);
+        await mark("cleaned");
         await undo.click();
         await expect.poll(() => undo.count(), { timeout: 20_000 }).toBe(0);
-        await shoot(page, "privacy", "put-back", theme, lang);
+        await mark("put-back", { axe: false });
         for (const p of tree.chrome.history) expect(existsSync(p), p).toBe(true);
-      }
+      },
+      { everyLang: true },
+    );
     expect(await page.locator("main h1").innerText()).toBe("Vie privée");
     await reloadWith(page, { theme: "dark", lang: "en" });
   });

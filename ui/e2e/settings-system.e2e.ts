@@ -1,36 +1,26 @@
 // Settings › System: the two shortcuts into System Settings, against a real `vornix --serve`.
-import { rmSync } from "node:fs";
-import { afterAll, beforeAll, describe, expect, it } from "vitest";
+import { describe, expect, it } from "vitest";
 import { expectAccessible } from "./support/axe";
-import { openBrowser, type Browser } from "./support/browser";
 import { emptyHome } from "./support/fixtureHome";
-import { LANGS, openView, reloadWith, THEMES } from "./support/prefs";
-import { SHOT_SIZES, shoot } from "./support/screenshots";
-import { haveBinary, serve, type Served } from "./support/server";
+import { flowForFile } from "./support/flow";
+import { openView } from "./support/prefs";
+import { haveBinary } from "./support/server";
+import { tour } from "./support/tour";
 
 describe.skipIf(!haveBinary())("settings, system section", () => {
-  let s: Served;
-  let b: Browser;
   const panes: string[] = [];
-
-  beforeAll(async () => {
-    s = await serve(emptyHome());
-    b = await openBrowser();
-    b.page.on("request", (r) => {
-      if (r.url().endsWith("/ipc/open_settings_pane"))
-        panes.push((JSON.parse(r.postData() ?? "{}") as { pane: string }).pane);
-    });
-    await b.page.goto(s.url);
-    await b.page.locator("[data-current-view]").waitFor();
-  });
-  afterAll(async () => {
-    await b?.close();
-    await s?.stop();
-    if (s) rmSync(s.home, { recursive: true, force: true });
-  });
+  const flow = flowForFile(() => ({
+    home: emptyHome(),
+    prepare: (page) => {
+      page.on("request", (r) => {
+        if (r.url().endsWith("/ipc/open_settings_pane"))
+          panes.push((JSON.parse(r.postData() ?? "{}") as { pane: string }).pane);
+      });
+    },
+  }));
 
   it("opens the Privacy & Security and Appearance panes, and says when one cannot be opened", async () => {
-    const { page } = b;
+    const { page } = flow;
     await openView(page, "settings");
     const section = page.getByTestId("system-shortcuts");
     expect(await section.innerText()).toContain("macOS shortcuts");
@@ -43,20 +33,17 @@ describe.skipIf(!haveBinary())("settings, system section", () => {
   });
 
   it("is accessible and readable in both themes and languages", { timeout: 240_000 }, async () => {
-    const { page } = b;
-    for (const lang of LANGS)
-      for (const theme of THEMES) {
-        await reloadWith(page, { theme, lang });
+    const { page } = flow;
+    await tour(
+      page,
+      "settings",
+      async (mark) => {
         await openView(page, "settings");
-        await page.getByTestId("system-shortcuts").waitFor();
-        await expectAccessible(page, `Settings (${theme}, ${lang})`);
-        for (const size of SHOT_SIZES) {
-          await page.setViewportSize(size);
-          await page.getByTestId("system-shortcuts").scrollIntoViewIfNeeded();
-          await shoot(page, "settings", "system", theme, lang);
-        }
-        await page.setViewportSize(SHOT_SIZES[0]);
-      }
+        await page.getByTestId("system-shortcuts").scrollIntoViewIfNeeded();
+        await mark("system");
+      },
+      { everyLang: true },
+    );
     expect(await page.getByTestId("system-shortcuts").innerText()).toContain("Raccourcis macOS");
   });
 });

@@ -1,35 +1,25 @@
 // The frame against a real `vornix --serve`: theme menu, language switch, open_main.
-import { rmSync } from "node:fs";
-import { afterAll, beforeAll, describe, expect, it } from "vitest";
-import { openBrowser, type Browser } from "./support/browser";
+import { describe, expect, it } from "vitest";
+import { openBrowser } from "./support/browser";
 import { watchProblems } from "./support/console";
 import { emptyHome } from "./support/fixtureHome";
-import { call, haveBinary, serve, type Served } from "./support/server";
+import { flowForFile } from "./support/flow";
+import { call, haveBinary } from "./support/server";
 import { VIEW_IDS } from "../src/shell/views";
 
 describe.skipIf(!haveBinary())("frame", () => {
-  let s: Served;
-  let b: Browser;
-
-  beforeAll(async () => {
-    s = await serve(emptyHome());
-    b = await openBrowser();
-  });
-  afterAll(async () => {
-    await b?.close();
-    await s?.stop();
-    if (s) rmSync(s.home, { recursive: true, force: true });
-  });
+  // The first test loads the page itself.
+  const flow = flowForFile(() => ({ home: emptyHome(), load: false }));
 
   it("opens on the Overview with the version, drops the token from the address, titles the page Kelta", async () => {
-    const { page } = b;
-    await page.goto(s.url);
+    const { page } = flow;
+    await page.goto(flow.s.url);
     await page.locator('[data-current-view="dashboard"]').waitFor();
     expect(await page.title()).toBe("Kelta");
     expect(page.url()).not.toContain("token=");
     await expect.poll(() => page.locator("aside").innerText()).toMatch(/Vornix \d+\.\d+\.\d+/u);
     // The footer names the architecture the program was built for, as the diagnostics report it.
-    const { arch } = (await call(s, "get_diagnostics")).value as { arch: string };
+    const { arch } = (await call(flow.s, "get_diagnostics")).value as { arch: string };
     expect(arch).not.toBe("");
     await expect.poll(() => page.getByTestId("build-arch").innerText()).toBe(arch);
     // A reload keeps working with the token kept for the session.
@@ -43,14 +33,14 @@ describe.skipIf(!haveBinary())("frame", () => {
     try {
       const { page } = tour;
       const problems = watchProblems(page);
-      await page.goto(s.url);
+      await page.goto(flow.s.url);
       await page.locator('[data-current-view="dashboard"]').waitFor();
       for (const id of [...VIEW_IDS, "dashboard"]) {
         await page.locator(`aside button[data-view="${id}"]`).click();
         await page.locator(`[data-current-view="${id}"] main h1`).waitFor();
         await page.waitForTimeout(300);
       }
-      expect((await page.request.get(`${s.origin}/favicon.svg`)).status()).toBe(200);
+      expect((await page.request.get(`${flow.s.origin}/favicon.svg`)).status()).toBe(200);
       expect(problems).toEqual([]);
     } finally {
       await tour.close();
@@ -58,7 +48,7 @@ describe.skipIf(!haveBinary())("frame", () => {
   });
 
   it("switches the theme from the top bar's menu and remembers it", async () => {
-    const { page } = b;
+    const { page } = flow;
     const dark = () => page.evaluate(() => document.documentElement.classList.contains("dark"));
     expect(await dark()).toBe(true);
     await page.getByRole("button", { name: "Theme" }).click();
@@ -74,7 +64,7 @@ describe.skipIf(!haveBinary())("frame", () => {
   });
 
   it("follows the system appearance only in System mode", async () => {
-    const { page } = b;
+    const { page } = flow;
     const dark = () => page.evaluate(() => document.documentElement.classList.contains("dark"));
     await page.getByRole("button", { name: "Theme" }).click();
     await page.getByRole("menuitemradio", { name: "System" }).click();
@@ -91,7 +81,7 @@ describe.skipIf(!haveBinary())("frame", () => {
   });
 
   it("toggles the palette with Command-K or Control-K, not with Option held", async () => {
-    const { page } = b;
+    const { page } = flow;
     const open = () => page.getByRole("dialog").count();
     await page.keyboard.press("Meta+k");
     await expect.poll(open).toBe(1);
@@ -107,7 +97,7 @@ describe.skipIf(!haveBinary())("frame", () => {
   });
 
   it("switches the language in Settings, everywhere at once", async () => {
-    const { page } = b;
+    const { page } = flow;
     await page.getByRole("button", { name: "Settings" }).click();
     await page.getByTestId("language-select").click();
     await page.getByRole("option", { name: "Français" }).click();
@@ -122,22 +112,22 @@ describe.skipIf(!haveBinary())("frame", () => {
   });
 
   it("follows open_main with a view id, and ignores unknown ids", async () => {
-    const { page } = b;
+    const { page } = flow;
     await page.getByRole("button", { name: "Overview" }).click();
     const view = () => page.locator("[data-current-view]").getAttribute("data-current-view");
-    expect((await call(s, "open_main", { view: "duplicates" })).status).toBe(200);
+    expect((await call(flow.s, "open_main", { view: "duplicates" })).status).toBe(200);
     await expect.poll(view).toBe("duplicates");
-    await call(s, "open_main", { view: "foo" });
-    await call(s, "open_main", { view: "" });
-    await call(s, "open_main", { view: "settings" });
+    await call(flow.s, "open_main", { view: "foo" });
+    await call(flow.s, "open_main", { view: "" });
+    await call(flow.s, "open_main", { view: "settings" });
     await expect.poll(view).toBe("settings");
-    await call(s, "open_main", { view: null });
+    await call(flow.s, "open_main", { view: null });
     await page.waitForTimeout(200);
     expect(await view()).toBe("settings");
   });
 
   it("renders its first view quickly", async () => {
-    const { page } = b;
+    const { page } = flow;
     await page.addInitScript(() => {
       const w = window as unknown as { __firstView?: number };
       new MutationObserver((_m, obs) => {
@@ -149,7 +139,7 @@ describe.skipIf(!haveBinary())("frame", () => {
     });
     const times: number[] = [];
     for (let i = 0; i < 5; i += 1) {
-      await page.goto(`${s.origin}/`);
+      await page.goto(`${flow.s.origin}/`);
       await page.locator("[data-current-view]").waitFor();
       times.push(await page.evaluate(() => (window as unknown as { __firstView: number }).__firstView));
     }

@@ -4,33 +4,24 @@
 import { existsSync, lstatSync } from "node:fs";
 import { join } from "node:path";
 import type { Page } from "playwright-core";
-import { afterEach, describe, expect, it } from "vitest";
+import { describe, expect, it } from "vitest";
 import { expectAccessible, expectAccessibleInThemes } from "./support/axe";
-import { openBrowser, tabTo, type Browser } from "./support/browser";
+import { tabTo } from "./support/browser";
 import { LARGE_HOME, MAP, diskMapHome, findInTrash, largeHome } from "./support/diskHomes";
+import { flowsForTests } from "./support/flow";
 import { delayAnswers } from "./support/ipcRoute";
 import { openView } from "./support/prefs";
 import { SHOTS } from "./support/screenshots";
-import { haveBinary, serve, type Served } from "./support/server";
-import { tearDown } from "./support/teardown";
+import { haveBinary } from "./support/server";
 import { tour } from "./support/tour";
 import { confirmAndHoldUndo } from "./support/undoNotice";
 
 const skip = !haveBinary();
 if (skip) console.warn("Disk Map flows skipped: no vornix binary (set VORNIX_BIN)");
 
-const served: Served[] = [];
-let browser: Browser | null = null;
-
-async function start(home: string): Promise<{ s: Served; page: Page }> {
-  const s = await serve(home);
-  served.push(s);
-  browser = await openBrowser();
-  const page = browser.page;
-  await page.goto(s.url);
-  await openView(page, "space-lens");
-  return { s, page };
-}
+const startFlow = flowsForTests();
+// The large tree is built once per machine and only read: it stays.
+const start = (home: string) => startFlow({ home, keepHome: home === LARGE_HOME, view: "space-lens" });
 
 async function scan(page: Page): Promise<void> {
   await page.getByTestId("lens-scan").click();
@@ -50,12 +41,6 @@ const paintedUnder = (page: Page, path: string) =>
     const y = Math.round((el.top + el.height / 2 - c.top) * scale);
     return { alpha: canvas.getContext("2d")!.getImageData(x, y, 1, 1).data[3], surfaces: document.querySelectorAll("canvas").length };
   }, path);
-
-afterEach(async () => {
-  // The large tree is built once per machine and only read: it stays.
-  await tearDown(browser, served, [], [LARGE_HOME]);
-  browser = null;
-});
 
 describe.skipIf(skip)("Disk Map", () => {
   it("shows Movies, drills in by keyboard and moves the film to the Trash", { timeout: 300_000 }, async () => {

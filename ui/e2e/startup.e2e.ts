@@ -3,39 +3,31 @@
 import { existsSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import type { Page } from "playwright-core";
-import { afterEach, describe, expect, it } from "vitest";
+import { describe, expect, it } from "vitest";
 import { AGENTS, LOGIN_ITEMS, appsFixture } from "./support/appsFixture";
-import { openBrowser, type Browser } from "./support/browser";
 import { installScriptedTools, type ScriptedTools } from "./support/scriptedTools";
 import { emptyHome } from "./support/fixtureHome";
+import { flowsForTests } from "./support/flow";
 import { openView } from "./support/prefs";
-import { call, haveBinary, serve, type Served } from "./support/server";
+import { call, haveBinary, type Served } from "./support/server";
 import { tour } from "./support/tour";
-import { tearDown } from "./support/teardown";
 
-const served: Served[] = [];
-let browser: Browser | null = null;
-const extra: string[] = [];
+const startFlow = flowsForTests();
 
 const LISTING = "repeat with li in login items";
 
 async function start(): Promise<{ s: Served; page: Page; home: string; tools: ScriptedTools }> {
   const home = emptyHome();
-  extra.push(appsFixture(home));
+  const root = appsFixture(home);
   const tools = installScriptedTools();
-  extra.push(tools.bin);
   tools.setRules("osascript", [
     { match: LISTING, out: LOGIN_ITEMS },
     { match: 'delete login item "Bar Helper"', err: "execution error: User canceled. (-128)", status: 1 },
     { match: "delete login item", status: 0 },
   ]);
-  const s = await serve(home, { path: tools.path });
-  served.push(s);
-  browser = await openBrowser();
-  await browser.page.goto(s.url);
-  await browser.page.locator('aside button[data-view="startup"]').click();
-  await browser.page.locator("[data-startup-row]").first().waitFor();
-  return { s, page: browser.page, home, tools };
+  const { s, page } = await startFlow({ home, path: tools.path, dirs: [root, tools.bin], view: "startup" });
+  await page.locator("[data-startup-row]").first().waitFor();
+  return { s, page, home, tools };
 }
 
 type Item = { id: string; path: string; enabled: boolean };
@@ -46,11 +38,6 @@ async function agentPath(s: Served, id: string): Promise<Item> {
   if (!it) throw new Error(`${id} is not listed`);
   return it;
 }
-
-afterEach(async () => {
-  await tearDown(browser, served, extra);
-  browser = null;
-});
 
 describe.skipIf(!haveBinary())("Startup", () => {
   it("shows both sections with display names and the right controls", async () => {

@@ -1,55 +1,41 @@
 // The Tweaks view against a real `vornix --serve` whose `defaults`, `killall` and `chflags` are
 // stand-ins that record their arguments and keep what is written.
-import { mkdtempSync, rmSync } from "node:fs";
+import { mkdtempSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { afterAll, beforeAll, describe, expect, it } from "vitest";
-import { expectAccessible } from "./support/axe";
-import { openBrowser, type Browser } from "./support/browser";
-import { installFakeTools, withToolsOnPath, type FakeTools } from "./support/fakeTools";
+import { describe, expect, it } from "vitest";
+import { installFakeTools, type FakeTools } from "./support/fakeTools";
 import { emptyHome } from "./support/fixtureHome";
-import { LANGS, openView, reloadWith, THEMES } from "./support/prefs";
-import { SHOT_SIZES, shoot } from "./support/screenshots";
-import { haveBinary, serve, type Served } from "./support/server";
+import { flowForFile } from "./support/flow";
+import { openView, reloadWith } from "./support/prefs";
+import { haveBinary } from "./support/server";
+import { tour } from "./support/tour";
 
 describe.skipIf(!haveBinary())("tweaks", () => {
-  let s: Served;
-  let b: Browser;
   let tools: FakeTools;
-  let toolDir: string;
-
-  beforeAll(async () => {
-    toolDir = mkdtempSync(join(tmpdir(), "vornix-e2e-tools-"));
+  const flow = flowForFile(() => {
+    const toolDir = mkdtempSync(join(tmpdir(), "vornix-e2e-tools-"));
     tools = installFakeTools(toolDir, join(toolDir, "unused.db"));
     // The system's values before the view acts.
     tools.setDefault("com.apple.dock", "autohide", "1");
     tools.setDefault("com.apple.screencapture", "type", "png");
     tools.failWrites("AppleShowAllFiles");
     tools.ignoreWrites("static-only");
-    s = await withToolsOnPath(tools.bin, () => serve(emptyHome()));
-    b = await openBrowser();
-    await b.page.goto(s.url);
-    await b.page.locator("[data-current-view]").waitFor();
-  });
-  afterAll(async () => {
-    await b?.close();
-    await s?.stop();
-    if (s) rmSync(s.home, { recursive: true, force: true });
-    rmSync(toolDir, { recursive: true, force: true });
+    return { home: emptyHome(), path: tools.path, dirs: [toolDir] };
   });
 
-  const sw = (name: string) => b.page.getByRole("switch", { name, exact: true });
+  const sw = (name: string) => flow.page.getByRole("switch", { name, exact: true });
   /** Clicks a switch and waits until the back end has answered (the switch is usable again). */
   const flip = async (name: string) => {
     const before = tools.calls("defaults").length;
     await sw(name).click();
     await expect.poll(() => tools.calls("defaults").length).toBeGreaterThan(before);
-    await expect.poll(() => b.page.locator(`[data-tweak][aria-busy="true"]`).count()).toBe(0);
+    await expect.poll(() => flow.page.locator(`[data-tweak][aria-busy="true"]`).count()).toBe(0);
     await expect.poll(() => sw(name).isEnabled()).toBe(true);
   };
 
   it("shows the twelve switches in four groups with the values the system holds", async () => {
-    const { page } = b;
+    const { page } = flow;
     await openView(page, "tweaks");
     await sw("Auto-hide the Dock").waitFor();
     expect(await page.getByRole("switch").count()).toBe(12);
@@ -59,7 +45,7 @@ describe.skipIf(!haveBinary())("tweaks", () => {
   });
 
   it("flipping a switch runs the exact tool arguments and shows the value read back", async () => {
-    const { page } = b;
+    const { page } = flow;
     tools.clearCalls();
     await flip("Save screenshots as JPG");
     expect(await sw("Save screenshots as JPG").getAttribute("aria-checked")).toBe("true");
@@ -97,7 +83,7 @@ describe.skipIf(!haveBinary())("tweaks", () => {
   });
 
   it("a tool failure shows the row's error and puts the switch back to the real value", async () => {
-    const { page } = b;
+    const { page } = flow;
     tools.clearCalls();
     await sw("Show hidden files").click();
     const row = page.locator('[data-tweak="finder-hidden-files"]');
@@ -119,19 +105,17 @@ describe.skipIf(!haveBinary())("tweaks", () => {
   });
 
   it("is accessible and readable in both themes and languages", { timeout: 240_000 }, async () => {
-    const { page } = b;
-    for (const lang of LANGS)
-      for (const theme of THEMES) {
-        await reloadWith(page, { theme, lang });
+    const { page } = flow;
+    await tour(
+      page,
+      "tweaks",
+      async (mark) => {
         await openView(page, "tweaks");
         await page.locator('[data-tweak="dock-autohide"]').waitFor();
-        await expectAccessible(page, `Tweaks (${theme}, ${lang})`);
-        for (const size of SHOT_SIZES) {
-          await page.setViewportSize(size);
-          await shoot(page, "tweaks", "ready", theme, lang);
-        }
-        await page.setViewportSize(SHOT_SIZES[0]);
-      }
+        await mark("ready");
+      },
+      { everyLang: true },
+    );
     // The last round was French.
     await sw("Captures d'écran en JPG").waitFor();
     expect(await page.locator("main h1").innerText()).toBe("Ajustements");

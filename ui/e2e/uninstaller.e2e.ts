@@ -3,38 +3,37 @@
 import { existsSync, lstatSync, writeFileSync } from "node:fs";
 import { basename, join } from "node:path";
 import type { Page, Request } from "playwright-core";
-import { afterEach, describe, expect, it } from "vitest";
+import { describe, expect, it } from "vitest";
 import { NOTELY, SKETCHY, appsFixture, manyAppsRoot } from "./support/appsFixture";
-import { openBrowser, type Browser } from "./support/browser";
 import { findInTrash } from "./support/diskHomes";
 import { installScriptedTools } from "./support/scriptedTools";
 import { emptyHome } from "./support/fixtureHome";
-import { call, haveBinary, serve, type Served } from "./support/server";
+import { flowsForTests } from "./support/flow";
+import { call, haveBinary } from "./support/server";
 import { openView } from "./support/prefs";
 import { tour } from "./support/tour";
 import { trashedNames } from "./support/trashContents";
-import { tearDown } from "./support/teardown";
 
-const served: Served[] = [];
-let browser: Browser | null = null;
-const roots: string[] = [];
+const startFlow = flowsForTests();
 
 async function start(opts: { many?: number; size?: { width: number; height: number } } = {}) {
   const home = emptyHome();
   const root = opts.many ? manyAppsRoot(opts.many) : appsFixture(home);
-  roots.push(root);
   const tools = installScriptedTools();
-  roots.push(tools.bin);
-  const s = await serve(home, { args: ["--system-root", root], path: tools.path });
-  served.push(s);
-  browser = await openBrowser(opts.size);
-  const page = browser.page;
   const iconAsks: string[] = [];
-  page.on("request", (r: Request) => {
-    if (r.url().includes("/ipc/get_app_icon")) iconAsks.push((JSON.parse(r.postData() ?? "{}") as { appPath: string }).appPath);
+  const { s, page } = await startFlow({
+    home,
+    args: ["--system-root", root],
+    path: tools.path,
+    dirs: [root, tools.bin],
+    size: opts.size,
+    prepare: (page) => {
+      page.on("request", (r: Request) => {
+        if (r.url().includes("/ipc/get_app_icon")) iconAsks.push((JSON.parse(r.postData() ?? "{}") as { appPath: string }).appPath);
+      });
+    },
+    view: "uninstaller",
   });
-  await page.goto(s.url);
-  await page.locator('aside button[data-view="uninstaller"]').click();
   return { s, page, home, root, iconAsks };
 }
 
@@ -45,11 +44,6 @@ function inTrash(home: string, path: string): boolean {
 }
 
 const row = (page: Page, path: string) => page.locator(`[data-app-row="${path}"]`);
-
-afterEach(async () => {
-  await tearDown(browser, served, roots);
-  browser = null;
-});
 
 describe.skipIf(!haveBinary())("Applications", () => {
   it("lists by footprint with the game badge and locked system rows, and sorts by name", async () => {

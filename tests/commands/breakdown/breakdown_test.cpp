@@ -1,19 +1,16 @@
 #include <gtest/gtest.h>
 #include <sys/statvfs.h>
 
-#include <condition_variable>
 #include <future>
-#include <mutex>
 
-#include "command/events.hpp"
-#include "command/runtime.hpp"
 #include "commands/breakdown/assemble.hpp"
 #include "commands/breakdown/cache.hpp"
 #include "fs_walk/fs_walk.hpp"
 #include "platform/app_data.hpp"
-#include "shell/command_table.hpp"
 #include "shell/startup.hpp"
+#include "support/command_harness.hpp"
 #include "support/fixture_files.hpp"
+#include "support/recorded_events.hpp"
 #include "support/test_env.hpp"
 
 namespace vornix {
@@ -25,23 +22,13 @@ namespace fs = std::filesystem;
 const std::vector<std::string> kKeys{"documents", "desktop", "downloads", "movies", "music", "pictures", "applications"};
 
 struct Breakdown : ::testing::Test {
-  EventBus bus;
-  Runtime rt;
-  AppHandle app{&bus, &rt, nullptr};
-  std::mutex m;
-  std::condition_variable cv;
-  std::vector<std::string> updates;  // payloads of "disk-breakdown://updated"
+  RecordedEvents events;  // first: the harness's bus sends into it until the harness is gone
+  CommandHarness cmd{Platform::Macos};  // a macOS-shaped home; the Linux one has a test of its own
+  AppHandle& app = cmd.app;
 
-  void SetUp() override {
-    app.platform = Platform::Macos;  // a macOS-shaped home; the Linux one has a test of its own
-    bus.listen([this](const std::string& name, const std::string& payload) {
-      if (name != "disk-breakdown://updated") return;
-      std::lock_guard<std::mutex> lk(m);
-      updates.push_back(payload);
-      cv.notify_all();
-    });
-  }
-  Outcome call(const std::string& name) { return *invoke_and_wait(app, name, Json::object()); }
+  void SetUp() override { record_events(cmd.bus, events); }
+  Outcome call(const std::string& name) { return call_command(app, name); }
+  std::vector<std::string> updates() { return payloads_named(events, "disk-breakdown://updated"); }
   fs::path cache_file() { return *app_data_dir() / "disk_breakdown.json"; }
 };
 
@@ -115,8 +102,8 @@ TEST_F(Breakdown, RefreshMeasuresSevenFoldersSavesCompactlyAndAnnouncesWhatItRet
   EXPECT_EQ(b["categories"][6]["bytes"], dir_size("/Applications").bytes);
   EXPECT_GE(b["computedAtSecs"].get<std::uint64_t>(), before);
 
-  ASSERT_EQ(updates.size(), 1u);
-  EXPECT_EQ(Json::parse(updates[0]), b);
+  ASSERT_EQ(updates().size(), 1u);
+  EXPECT_EQ(Json::parse(updates()[0]), b);
 
   const std::string saved = read_text(cache_file());
   EXPECT_EQ(saved.find_first_of(" \n"), std::string::npos) << saved;
@@ -181,7 +168,7 @@ TEST_F(Breakdown, WithoutHomeBothCommandsFailAndNothingIsMeasured) {
     EXPECT_EQ(out.value.get<std::string>().rfind("Data directory not found: Could not resolve $HOME: ", 0), 0u)
         << out.value;
   }
-  EXPECT_TRUE(updates.empty());
+  EXPECT_TRUE(updates().empty());
 }
 
 TEST_F(Breakdown, AFailureToSaveIsIgnored) {
@@ -190,18 +177,16 @@ TEST_F(Breakdown, AFailureToSaveIsIgnored) {
   const Outcome out = call("refresh_disk_breakdown");
   ASSERT_TRUE(out.ok);
   EXPECT_EQ(out.value["categories"][1]["bytes"], allocated_of(test_home() / "Desktop" / "d"));
-  EXPECT_EQ(updates.size(), 1u);
+  EXPECT_EQ(updates().size(), 1u);
   EXPECT_EQ(call("get_disk_breakdown").value["categories"], Json::array());
 }
 
 TEST_F(Breakdown, StartUpRefreshesOnceInTheBackground) {
   allocate_file(test_home() / "Downloads" / "x", 1 << 20);
   start_background_work(app);
-  std::unique_lock<std::mutex> lk(m);
-  ASSERT_TRUE(cv.wait_for(lk, std::chrono::seconds(60), [&] { return !updates.empty(); }));
-  const Json b = Json::parse(updates[0]);
+  ASSERT_TRUE(wait_for_event(events, "disk-breakdown://updated", std::chrono::seconds(60)));
+  const Json b = Json::parse(updates()[0]);
   EXPECT_EQ(b["categories"][2]["bytes"], allocated_of(test_home() / "Downloads" / "x"));
-  lk.unlock();
   // The cache is written before the announcement.
   EXPECT_EQ(call("get_disk_breakdown").value["categories"], b["categories"]);
 }

@@ -6,15 +6,14 @@
 #include <mutex>
 #include <set>
 
-#include "command/events.hpp"
-#include "command/runtime.hpp"
 #include "commands/duplicates/build_groups.hpp"
 #include "commands/duplicates/collect_candidates.hpp"
 #include "commands/duplicates/scan_core.hpp"
-#include "fs_walk/tree_fixtures.hpp"
-#include "shell/command_table.hpp"
+#include "support/command_harness.hpp"
 #include "support/fixture_files.hpp"
+#include "support/recorded_events.hpp"
 #include "support/test_env.hpp"
+#include "support/tree_fixtures.hpp"
 
 namespace vornix {
 namespace {
@@ -22,22 +21,14 @@ namespace {
 using namespace vornix::testing;
 namespace fs = std::filesystem;
 
-// These tests build macOS-shaped homes.
-AppHandle mac_app(EventBus* bus, Runtime* rt) {
-  AppHandle a{bus, rt, nullptr};
-  a.platform = Platform::Macos;
-  return a;
-}
-
 struct Dups : ::testing::Test {
-  EventBus bus;
-  Runtime rt;
-  AppHandle app = mac_app(&bus, &rt);
+  CommandHarness cmd{Platform::Macos};  // these tests build macOS-shaped homes
+  AppHandle& app = cmd.app;
 
   Json scan(const Json& args) {
-    auto out = invoke_and_wait(app, "scan_duplicates", args);
-    EXPECT_TRUE(out && out->ok) << (out ? out->value.dump() : "undispatched");
-    return out ? out->value : Json();
+    const Outcome out = call_command(app, "scan_duplicates", args);
+    EXPECT_TRUE(out.ok) << out.value.dump();
+    return out.value;
   }
   Json scan_root(const fs::path& root, std::uint64_t min = 1) {
     return scan(Json{{"root", root.string()}, {"minBytes", min}});
@@ -318,16 +309,13 @@ TEST_F(Dups, ProgressIsThrottledAsSpecifiedAndBroadcast) {
   const fs::path root = scratch_dir("progress");
   for (int i = 0; i < 989; ++i) write_text(root / ("e" + std::to_string(i)), "");
   for (int i = 0; i < 10; ++i) pattern_file(root / ("c" + std::to_string(i)), 2000 + i / 2, static_cast<std::uint32_t>(i / 2));
-  std::mutex m;
-  std::vector<Json> events;
-  bus.listen([&](const std::string& name, const std::string& payload) {
-    std::lock_guard<std::mutex> lk(m);
-    if (name == "dup://progress") events.push_back(Json::parse(payload));
-  });
+  RecordedEvents events;
+  record_events(cmd.bus, events);
   const Json out = scan_root(root, 1000);  // the root and its 999 entries: 1,000 entries
   EXPECT_EQ(out["groups"].size(), 5u);
   std::vector<std::uint64_t> walking, hashing;
-  for (const auto& e : events) {
+  for (const std::string& payload : payloads_named(events, "dup://progress")) {
+    const Json e = Json::parse(payload);
     std::vector<std::string> keys;
     for (auto it = e.begin(); it != e.end(); ++it) keys.push_back(it.key());
     EXPECT_EQ(keys, (std::vector<std::string>{"phase", "current", "done", "total"}));
@@ -375,22 +363,22 @@ TEST_F(Dups, DefaultRootsFollowLinksToFoldersAndFailWithoutHome) {
                                                      (test_home() / "Music" / "a").string()}}));
 
   unsetenv("HOME");
-  auto out = invoke_and_wait(app, "scan_duplicates", Json::object());
-  ASSERT_TRUE(out);
-  EXPECT_FALSE(out->ok);
-  EXPECT_EQ(out->value.get<std::string>().rfind("Could not resolve $HOME: ", 0), 0u);
+  const Outcome out = call_command(app, "scan_duplicates");
+  EXPECT_FALSE(out.ok);
+  EXPECT_EQ(out.value.get<std::string>().rfind("Could not resolve $HOME: ", 0), 0u);
   // A named root needs no HOME.
-  EXPECT_TRUE(invoke_and_wait(app, "scan_duplicates", Json{{"root", scratch_dir("x").string()}})->ok);
+  EXPECT_TRUE(call_command(app, "scan_duplicates", Json{{"root", scratch_dir("x").string()}}).ok);
 }
 
 TEST_F(Dups, TrashSelectedPassesTheBatchThrough) {
-  auto empty = invoke_and_wait(app, "trash_selected", Json{{"paths", Json::array()}});
-  EXPECT_EQ(empty->value, Json::array());
+  const Outcome empty = call_command(app, "trash_selected", Json{{"paths", Json::array()}});
+  EXPECT_EQ(empty.value, Json::array());
   fs::create_directories(test_home() / "Documents" / "folder");
-  auto folder = invoke_and_wait(app, "trash_selected", Json{{"paths", {(test_home() / "Documents" / "folder").string()}}});
-  EXPECT_FALSE(folder->ok);
-  EXPECT_EQ(folder->value.get<std::string>().rfind("Refused: selected path is not a regular file: ", 0), 0u)
-      << folder->value;
+  const Outcome folder =
+      call_command(app, "trash_selected", Json{{"paths", {(test_home() / "Documents" / "folder").string()}}});
+  EXPECT_FALSE(folder.ok);
+  EXPECT_EQ(folder.value.get<std::string>().rfind("Refused: selected path is not a regular file: ", 0), 0u)
+      << folder.value;
   EXPECT_TRUE(fs::is_directory(test_home() / "Documents" / "folder"));
 }
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "commands/command_call.hpp"
 #include "commands/maintenance/linux_actions.hpp"
 #include "support/as_nobody.hpp"
+#include "support/command_harness.hpp"
 #include "support/test_env.hpp"
 
 namespace vornix {

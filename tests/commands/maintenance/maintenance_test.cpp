@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "commands/command_call.hpp"
 #include "commands/maintenance/admin_script.hpp"
 #include "commands/maintenance/reclaim_memory.hpp"
+#include "support/command_harness.hpp"
 #include "support/test_env.hpp"
 
 namespace vornix {

@@ -4,8 +4,8 @@
 
 #include <cstdlib>
 
-#include "commands/command_call.hpp"
 #include "commands/permissions/flatpak_grants.hpp"
+#include "support/command_harness.hpp"
 #include "support/permission_store_session.hpp"
 #include "support/test_env.hpp"
 

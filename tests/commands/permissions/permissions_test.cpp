@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
-#include "commands/command_call.hpp"
 #include "commands/permissions/app_permissions.hpp"
 #include "commands/permissions/categories.hpp"
 #include "platform/full_disk_access_control.hpp"
+#include "support/command_harness.hpp"
 #include "support/test_env.hpp"
 
 namespace vornix {

@@ -9,8 +9,9 @@
 #include <chrono>
 #include <thread>
 
-#include "commands/command_call.hpp"
 #include "platform/process_names.hpp"
+#include "support/command_harness.hpp"
+#include "support/fixture_home.hpp"
 #include "support/test_env.hpp"
 
 extern char** environ;
@@ -19,6 +20,7 @@ namespace vornix {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::write_bytes;
 using testing::write_text;
 
 fs::path app_support() { return testing::test_home() / "Library" / "Application Support"; }
@@ -37,8 +39,6 @@ std::uint64_t allocated(const fs::path& p) {
   return sum;
 }
 
-void blob(const fs::path& p, size_t bytes) { write_text(p, std::string(bytes, 'x')); }
-
 Json item(const Json& browser, const std::string& id) {
   for (const auto& it : browser["items"])
     if (it["id"] == id) return it;
@@ -47,20 +47,20 @@ Json item(const Json& browser, const std::string& id) {
 
 TEST(BrowserData, ChromiumProfilesAndCandidateOrder) {
   const fs::path b = app_support() / "Google" / "Chrome";
-  blob(b / "Default" / "History", 5000);
-  blob(b / "Default" / "Cookies", 3000);
-  blob(b / "Default" / "Network" / "Cookies-journal", 100);
-  blob(b / "Default" / "Cache" / "data_0", 20000);
-  blob(b / "Default" / "Service Worker" / "CacheStorage" / "x", 100);
-  blob(b / "Profile 2" / "Code Cache" / "js", 7000);
-  blob(b / "Profile 2" / "Top Sites", 10);
-  blob(b / "Guest Profile" / "GPUCache" / "a", 10);
-  blob(b / "System Profile" / "History", 999);  // not a profile
-  blob(b / "Profile" / "History", 999);         // not a profile (no space)
-  blob(b / "Profile 3", 999);                   // a file, not a profile folder
+  write_bytes(b / "Default" / "History", 5000);
+  write_bytes(b / "Default" / "Cookies", 3000);
+  write_bytes(b / "Default" / "Network" / "Cookies-journal", 100);
+  write_bytes(b / "Default" / "Cache" / "data_0", 20000);
+  write_bytes(b / "Default" / "Service Worker" / "CacheStorage" / "x", 100);
+  write_bytes(b / "Profile 2" / "Code Cache" / "js", 7000);
+  write_bytes(b / "Profile 2" / "Top Sites", 10);
+  write_bytes(b / "Guest Profile" / "GPUCache" / "a", 10);
+  write_bytes(b / "System Profile" / "History", 999);  // not a profile
+  write_bytes(b / "Profile" / "History", 999);         // not a profile (no space)
+  write_bytes(b / "Profile 3", 999);                   // a file, not a profile folder
   fs::create_directories(b / "ShaderCache");
   fs::create_directories(app_support() / "elsewhere" / "Profile 9");
-  blob(app_support() / "elsewhere" / "Profile 9" / "History", 10);
+  write_bytes(app_support() / "elsewhere" / "Profile 9" / "History", 10);
   fs::create_directory_symlink(app_support() / "elsewhere" / "Profile 9", b / "Profile 9");  // links not followed
 
   const auto& chrome = browser_table()[0];
@@ -100,7 +100,7 @@ TEST(BrowserData, ChromiumProfilesAndCandidateOrder) {
 
 TEST(BrowserData, OnlyHistoryGivesOneItemWithOnePath) {
   const fs::path b = app_support() / "Vivaldi";
-  blob(b / "Default" / "History", 4096);
+  write_bytes(b / "Default" / "History", 4096);
   auto list = collect_browser_data(testing::test_home(), mac(), {});
   ASSERT_EQ(list.size(), 1u);
   ASSERT_EQ(list[0].items.size(), 1u);
@@ -111,10 +111,10 @@ TEST(BrowserData, OnlyHistoryGivesOneItemWithOnePath) {
 
 TEST(BrowserData, FirefoxProfilesOfAnyName) {
   const fs::path b = app_support() / "Firefox";
-  blob(b / "Profiles" / "abc.default-release" / "places.sqlite", 8192);
-  blob(b / "Profiles" / "zzz" / "cookies.sqlite-wal", 10);
+  write_bytes(b / "Profiles" / "abc.default-release" / "places.sqlite", 8192);
+  write_bytes(b / "Profiles" / "zzz" / "cookies.sqlite-wal", 10);
   fs::create_directories(b / "Profiles" / "q" / "cache2" / "entries");
-  blob(b / "Default" / "History", 10);  // Chromium names mean nothing here
+  write_bytes(b / "Default" / "History", 10);  // Chromium names mean nothing here
   auto list = collect_browser_data(testing::test_home(), mac(), {});
   ASSERT_EQ(list.size(), 1u);
   const Json j = to_json(list[0]);
@@ -135,9 +135,9 @@ TEST(BrowserData, EmptyFoldersAreListedAndMissingOnesSkipped) {
 }
 
 TEST(BrowserData, RunningFirstThenSizeThenName) {
-  blob(app_support() / "Vivaldi" / "Default" / "History", 4096);
-  blob(app_support() / "BraveSoftware" / "Brave-Browser" / "Default" / "History", 4096);
-  blob(app_support() / "Microsoft Edge" / "Default" / "Cache" / "big", 200000);
+  write_bytes(app_support() / "Vivaldi" / "Default" / "History", 4096);
+  write_bytes(app_support() / "BraveSoftware" / "Brave-Browser" / "Default" / "History", 4096);
+  write_bytes(app_support() / "Microsoft Edge" / "Default" / "Cache" / "big", 200000);
   fs::create_directories(app_support() / "Arc" / "Default");
   fs::create_directories(app_support() / "Google" / "Chrome");
   auto names = [](const std::vector<BrowserPrivacy>& l) {
@@ -182,8 +182,8 @@ bool has_name(const std::string& name) {
 }
 
 TEST(BrowserData, TheCommandTakesTheRunningStateFromTheProcessTable) {
-  blob(app_support() / "Microsoft Edge" / "Default" / "Cache" / "big", 200000);
-  blob(app_support() / "Vivaldi" / "Default" / "History", 10);
+  write_bytes(app_support() / "Microsoft Edge" / "Default" / "Cache" / "big", 200000);
+  write_bytes(app_support() / "Vivaldi" / "Default" / "History", 10);
   NamedProcess vivaldi("Vivaldi");
   ASSERT_GT(vivaldi.pid(), 0);
   for (int i = 0; i < 200 && !has_name("Vivaldi"); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));

@@ -7,16 +7,15 @@
 #include <limits>
 #include <thread>
 
-#include "command/events.hpp"
-#include "command/runtime.hpp"
 #include "platform/app_data.hpp"
 #include "platform/atomic_file.hpp"
-#include "shell/command_table.hpp"
+#include "support/command_harness.hpp"
 #include "support/test_env.hpp"
 
 namespace vornix {
 namespace {
 
+using testing::call_command;
 using testing::read_text;
 using testing::write_text;
 namespace fs = std::filesystem;
@@ -29,17 +28,10 @@ std::uint64_t now_secs() {
       std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count());
 }
 
-Outcome call(const std::string& name, const Json& args) {
-  EventBus bus;
-  Runtime rt;
-  AppHandle app{&bus, &rt, nullptr};
-  return *invoke_and_wait(app, name, args);
-}
-
 TEST(CleanedStats, FirstRecordingCreatesTheFolderAndTheFileToTheByte) {
   ASSERT_FALSE(fs::exists(stats_file().parent_path()));
   const auto before = now_secs();
-  const Outcome out = call("record_cleaned", {{"bytes", 500}, {"items", 2}});
+  const Outcome out = call_command("record_cleaned", {{"bytes", 500}, {"items", 2}});
   const auto after = now_secs();
   ASSERT_TRUE(out.ok) << out.value.dump();
   const auto since = out.value["sinceEpochSecs"].get<std::uint64_t>();
@@ -51,7 +43,7 @@ TEST(CleanedStats, FirstRecordingCreatesTheFolderAndTheFileToTheByte) {
 }
 
 TEST(CleanedStats, NoFileReadsAsNothingReclaimed) {
-  const Outcome out = call("get_cleaned_stats", Json::object());
+  const Outcome out = call_command("get_cleaned_stats", Json::object());
   ASSERT_TRUE(out.ok);
   EXPECT_EQ(out.value.dump(), R"({"totalBytes":0,"totalItems":0,"sinceEpochSecs":null})");
   EXPECT_FALSE(fs::exists(stats_file()));
@@ -145,10 +137,10 @@ TEST(CleanedStats, SaveFailuresAreReportedAndLeaveTheTotals) {
 
 TEST(CleanedStats, WithoutHomeThereIsNoDataFolder) {
   unsetenv("HOME");
-  const Outcome rec = call("record_cleaned", {{"bytes", 1}, {"items", 1}});
+  const Outcome rec = call_command("record_cleaned", {{"bytes", 1}, {"items", 1}});
   ASSERT_FALSE(rec.ok);
   EXPECT_EQ(rec.value.get<std::string>().rfind("Data directory not found: Could not resolve $HOME: ", 0), 0u);
-  const Outcome get = call("get_cleaned_stats", Json::object());
+  const Outcome get = call_command("get_cleaned_stats", Json::object());
   ASSERT_FALSE(get.ok);
   EXPECT_EQ(get.value.get<std::string>().rfind("Data directory not found: ", 0), 0u);
 }
@@ -157,7 +149,7 @@ TEST(CleanedStats, BadArgumentsLeaveTheTotalsUnchanged) {
   ASSERT_TRUE(record_cleaned(10, 1).ok());
   const std::string before = read_text(stats_file());
   for (const Json& bytes : {Json(-1), Json("10"), Json(1.5), Json(nullptr)}) {
-    const Outcome out = call("record_cleaned", {{"bytes", bytes}, {"items", 1}});
+    const Outcome out = call_command("record_cleaned", {{"bytes", bytes}, {"items", 1}});
     EXPECT_FALSE(out.ok) << bytes.dump();
     EXPECT_TRUE(out.value.is_string());
   }

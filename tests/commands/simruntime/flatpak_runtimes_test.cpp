@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "commands/command_call.hpp"
+#include "support/command_harness.hpp"
 #include "support/test_env.hpp"
 
 namespace vornix {

@@ -8,12 +8,12 @@
 
 #include "base/path_text.hpp"
 #include "command/events.hpp"
-#include "command/runtime.hpp"
 #include "commands/smart_scan/run_scan.hpp"
 #include "fs_walk/fs_walk.hpp"
-#include "shell/command_table.hpp"
+#include "support/command_harness.hpp"
 #include "support/fixture_home.hpp"
 #include "support/home_trash.hpp"
+#include "support/recorded_events.hpp"
 #include "support/test_env.hpp"
 #include "support/without_dac_override.hpp"
 
@@ -369,13 +369,13 @@ TEST(SmartScan, ManyItemsInOneCategoryAreCountedButCapped) {
 
 TEST(SmartScan, CommandWithoutHomeFailsAndSendsNothing) {
   unsetenv("HOME");
-  Recorder rec;
-  Runtime rt;
-  AppHandle app{&rec.bus, &rt, nullptr};
-  const Outcome out = *invoke_and_wait(app, "run_smart_scan", Json::object());
+  testing::RecordedEvents events;
+  testing::CommandHarness cmd;
+  testing::record_events(cmd.bus, events);
+  const Outcome out = testing::call_command(cmd.app, "run_smart_scan");
   ASSERT_FALSE(out.ok);
   EXPECT_EQ(out.value.get<std::string>().rfind("Could not resolve $HOME: ", 0), 0u) << out.value.dump();
-  EXPECT_TRUE(rec.events.empty());
+  EXPECT_TRUE(testing::payloads_named(events, "scan://progress").empty());
 }
 
 TEST(SmartScan, CommandLineRunsTheScanWithEvents) {

@@ -10,6 +10,7 @@
 
 #include "base/json.hpp"
 #include "support/build_paths.hpp"
+#include "support/fixture_files.hpp"
 #include "support/home_trash.hpp"
 #include "support/private_mounts.hpp"
 #include "support/test_env.hpp"
@@ -19,11 +20,6 @@ namespace vornix {
 namespace {
 
 using namespace vornix::testing;
-
-std::uint64_t blocks_of(const fs::path& p) {
-  struct stat st;
-  return ::lstat(p.c_str(), &st) == 0 ? static_cast<std::uint64_t>(st.st_blocks) * 512 : 0;
-}
 
 TEST(TrashPathsCommand, RunsTheCleanupBatch) {
   const fs::path h = test_home();
@@ -74,8 +70,8 @@ TEST(TrashSize, CountsAllocatedBlocksOfEveryTrash) {
     return std::vector<TrashFolder>{{t.parent_path(), t, ""}, {vol / ".Trash-501", vol / ".Trash-501/files", "USB"}};
   };
 
-  const std::uint64_t expected = blocks_of(t / "one-byte") + blocks_of(t / "sparse") +
-                                 blocks_of(vol / ".Trash-501/files/big") + blocks_of(vol / ".Trash-501/files/.hidden");
+  const std::uint64_t expected = allocated_of(t / "one-byte") + allocated_of(t / "sparse") +
+                                 allocated_of(vol / ".Trash-501/files/big") + allocated_of(vol / ".Trash-501/files/.hidden");
   auto size = trash_size(folders);
   ASSERT_TRUE(size);
   EXPECT_EQ(*size, expected);
@@ -83,7 +79,7 @@ TEST(TrashSize, CountsAllocatedBlocksOfEveryTrash) {
 
   auto cmd = run_vornix({"call", "--platform", "macos", "get_trash_size"});
   EXPECT_EQ(cmd.exit_code, 0);
-  EXPECT_EQ(Json::parse(cmd.out), Json(blocks_of(t / "one-byte") + blocks_of(t / "sparse")));
+  EXPECT_EQ(Json::parse(cmd.out), Json(allocated_of(t / "one-byte") + allocated_of(t / "sparse")));
 
   ::unsetenv("HOME");
   auto no_home = trash_size();
@@ -173,7 +169,7 @@ TEST(TrashMounts, ABindMountInsideTheTrashIsNeitherCountedNorEmptied) {
   if (auto refused = mount.bind(outside, t / "folder/m")) GTEST_SKIP() << *refused << "; the bind-mount case is not run";
   ASSERT_TRUE(fs::exists(t / "folder/m/precious.txt"));
 
-  EXPECT_EQ(*trash_size(), blocks_of(t / "folder/own.txt"));
+  EXPECT_EQ(*trash_size(), allocated_of(t / "folder/own.txt"));
   auto r = empty_trash();
   ASSERT_FALSE(r);
   EXPECT_EQ(r.error(), "Could not empty the Trash: m (in folder): another file system is mounted there");

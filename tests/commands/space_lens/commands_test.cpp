@@ -4,10 +4,9 @@
 
 #include <thread>
 
-#include "command/events.hpp"
-#include "command/runtime.hpp"
 #include "commands/space_lens/cancel.hpp"
 #include "shell/command_table.hpp"
+#include "support/command_harness.hpp"
 #include "support/fixture_files.hpp"
 #include "support/test_env.hpp"
 
@@ -17,23 +16,11 @@ namespace {
 using namespace vornix::testing;
 namespace fs = std::filesystem;
 
-// These tests build macOS-shaped homes.
-AppHandle mac_app(EventBus* bus, Runtime* rt) {
-  AppHandle a{bus, rt, nullptr};
-  a.platform = Platform::Macos;
-  return a;
-}
-
 struct Lens : ::testing::Test {
-  EventBus bus;
-  Runtime rt;
-  AppHandle app = mac_app(&bus, &rt);
+  CommandHarness cmd{Platform::Macos};  // these tests build macOS-shaped homes
+  AppHandle& app = cmd.app;
 
-  Outcome call(const std::string& name, const Json& args) {
-    auto out = invoke_and_wait(app, name, args);
-    EXPECT_TRUE(out.has_value()) << name;
-    return out ? *out : Outcome{};
-  }
+  Outcome call(const std::string& name, const Json& args) { return call_command(app, name, args); }
 };
 
 TEST_F(Lens, NullRootScansHomeAsHomeIsSpelled) {

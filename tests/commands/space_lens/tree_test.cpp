@@ -7,10 +7,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "fs_walk/tree_fixtures.hpp"
 #include "support/as_nobody.hpp"
 #include "support/fixture_files.hpp"
 #include "support/test_env.hpp"
+#include "support/tree_fixtures.hpp"
 
 namespace vornix {
 namespace {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "commands/command_call.hpp"
 #include "commands/startup/autostart_edit.hpp"
 #include "commands/startup/linux_startup_list.hpp"
 #include "commands/startup/linux_startup_switch.hpp"
+#include "support/command_harness.hpp"
 #include "support/test_env.hpp"
 
 namespace vornix {

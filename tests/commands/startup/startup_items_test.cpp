@@ -3,10 +3,10 @@
 
 #include <cstdlib>
 
-#include "commands/command_call.hpp"
 #include "commands/startup/startup_list.hpp"
 #include "commands/startup/startup_switch.hpp"
 #include "platform/app_data.hpp"
+#include "support/command_harness.hpp"
 #include "support/test_env.hpp"
 
 namespace vornix {

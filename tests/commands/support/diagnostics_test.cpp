@@ -4,9 +4,7 @@
 #include <sys/utsname.h>
 
 #include "base/config.hpp"
-#include "command/events.hpp"
-#include "command/runtime.hpp"
-#include "shell/command_table.hpp"
+#include "support/command_harness.hpp"
 #include "support/test_env.hpp"
 
 namespace vornix {
@@ -32,10 +30,8 @@ TEST(Diagnostics, OsTextFallsBackInOrder) {
 }
 
 TEST(Diagnostics, CommandReportsVersionSystemAndBuildArchitecture) {
-  EventBus bus;
-  Runtime rt;
-  AppHandle app{&bus, &rt, nullptr};
-  const Outcome out = *invoke_and_wait(app, "get_diagnostics", Json::object());
+  testing::CommandHarness cmd;
+  const Outcome out = testing::call_command(cmd.app, "get_diagnostics");
   ASSERT_TRUE(out.ok);
   std::vector<std::string> keys;
   for (const auto& [k, v] : out.value.items()) keys.push_back(k);
@@ -43,8 +39,8 @@ TEST(Diagnostics, CommandReportsVersionSystemAndBuildArchitecture) {
   EXPECT_EQ(out.value["appVersion"], kVersion);
   // The profile the application was handed, which the page reads once.
   EXPECT_EQ(out.value["platform"], std::string(platform_name(build_platform())));
-  app.platform = Platform::Macos;
-  EXPECT_EQ(invoke_and_wait(app, "get_diagnostics", Json::object())->value["platform"], "macos");
+  cmd.app.platform = Platform::Macos;
+  EXPECT_EQ(testing::call_command(cmd.app, "get_diagnostics").value["platform"], "macos");
   EXPECT_EQ(out.value["arch"], build_arch());
 #if defined(__x86_64__)
   EXPECT_EQ(out.value["arch"], "x86_64");

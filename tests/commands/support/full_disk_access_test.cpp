@@ -2,10 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "command/events.hpp"
-#include "command/runtime.hpp"
 #include "platform/full_disk_access_control.hpp"
-#include "shell/command_table.hpp"
+#include "support/command_harness.hpp"
 #include "support/test_env.hpp"
 #include "support/without_dac_override.hpp"
 
@@ -70,16 +68,14 @@ TEST(FullDiskAccess, WithoutTheSystemControlItIsAlwaysGranted) {
 }
 
 TEST(FullDiskAccess, CommandAnswersTheSystemsProbe) {
-  EventBus bus;
-  Runtime rt;
-  AppHandle app{&bus, &rt, nullptr};
+  testing::CommandHarness cmd;
   const bool control = has_full_disk_access_control();
   // An empty home: refused where the system has the control, granted where it has none.
-  EXPECT_EQ(invoke_and_wait(app, "has_full_disk_access", Json::object())->value, Json(!control));
+  EXPECT_EQ(testing::call_command(cmd.app, "has_full_disk_access").value, Json(!control));
   fs::create_directories(test_home() / "Library/Mail");
-  EXPECT_EQ(invoke_and_wait(app, "has_full_disk_access", Json::object())->value, Json(true));
+  EXPECT_EQ(testing::call_command(cmd.app, "has_full_disk_access").value, Json(true));
   unsetenv("HOME");
-  const Outcome out = *invoke_and_wait(app, "has_full_disk_access", Json::object());
+  const Outcome out = testing::call_command(cmd.app, "has_full_disk_access");
   EXPECT_TRUE(out.ok);
   EXPECT_EQ(out.value, Json(!control));
 }

@@ -5,7 +5,7 @@
 #include <chrono>
 #include <thread>
 
-#include "commands/command_call.hpp"
+#include "support/command_harness.hpp"
 #include "support/test_env.hpp"
 
 namespace vornix {

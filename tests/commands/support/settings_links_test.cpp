@@ -2,24 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include "command/events.hpp"
-#include "command/runtime.hpp"
-#include "shell/command_table.hpp"
+#include "support/command_harness.hpp"
 #include "support/test_env.hpp"
 
 namespace vornix {
 namespace {
 
+using testing::call_command;
 using testing::fake_tool_calls;
 using testing::install_fake_tool;
-
-Outcome call(const std::string& name, const Json& args) {
-  EventBus bus;
-  Runtime rt;
-  AppHandle app{&bus, &rt, nullptr};
-  app.platform = Platform::Macos;
-  return *invoke_and_wait(app, name, args);
-}
 
 const std::string kBase = "x-apple.systempreferences:com.apple.preference.security";
 
@@ -65,7 +56,7 @@ TEST(SettingsLinks, SettingsPanesReportTheyCouldNotBeOpenedAndRunNoOpener) {
       {"open_settings_pane", {{"pane", "../fda"}}, "Refused: unknown settings pane: ../fda"},
   };
   for (const auto& c : cases) {
-    const Outcome out = call(c.command, c.args);
+    const Outcome out = call_command(c.command, c.args);
     EXPECT_FALSE(out.ok);
     EXPECT_EQ(out.value, Json(c.error)) << c.args.dump();
   }
@@ -79,7 +70,7 @@ TEST(SettingsLinks, ExternalLinksOpenWithTheDesktopOpenerUnchanged) {
   const std::vector<std::string> allowed = {"https://example.com/help?topic=fda&lang=fr#top", "http://example.com",
                                             "mailto:support@example.com?subject=Bug%20report"};
   for (const auto& url : allowed) {
-    const Outcome out = call("open_external", {{"url", url}});
+    const Outcome out = call_command("open_external", {{"url", url}});
     EXPECT_TRUE(out.ok) << url << " " << out.value.dump();
     EXPECT_EQ(out.value, Json(nullptr));
   }
@@ -94,7 +85,7 @@ TEST(SettingsLinks, OtherSchemesAreRefusedWithoutRunningAnything) {
   install_fake_tool("xdg-open");
   for (const std::string url : {"HTTPS://example.com", "Http://example.com", "file:///etc/passwd", "javascript:alert(1)",
                                 "", " https://example.com", "mailto", "ftp://example.com", "/usr/bin/xterm"}) {
-    const Outcome out = call("open_external", {{"url", url}});
+    const Outcome out = call_command("open_external", {{"url", url}});
     EXPECT_FALSE(out.ok) << url;
     EXPECT_EQ(out.value, Json("Refused: only mailto and http(s) URLs may be opened.")) << url;
   }

@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <map>
 
-#include "commands/command_call.hpp"
 #include "commands/tweaks/gsettings_tweak.hpp"
 #include "commands/tweaks/gvariant_text.hpp"
+#include "support/command_harness.hpp"
 #include "support/test_env.hpp"
 
 namespace vornix {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "commands/command_call.hpp"
 #include "commands/tweaks/tweak_state.hpp"
+#include "support/command_harness.hpp"
 #include "support/test_env.hpp"
 
 namespace vornix {

@@ -15,6 +15,7 @@ extern "C" {
 #include "platform/icon_convert.hpp"
 #include "platform/temp_dir.hpp"
 #include "shell/command_table.hpp"
+#include "support/base64.hpp"
 #include "support/test_env.hpp"
 
 namespace vornix {
@@ -95,23 +96,6 @@ std::string classic_icns(std::array<std::uint8_t, 4> colour) {
   std::free(data);
   std::free(family);
   icns_free_image(&img);
-  return out;
-}
-
-std::string base64_decode(const std::string& text) {
-  static const std::string abc = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-  std::string out;
-  std::uint32_t acc = 0;
-  int bits = 0;
-  for (char c : text) {
-    if (c == '=') break;
-    acc = (acc << 6) | static_cast<std::uint32_t>(abc.find(c));
-    bits += 6;
-    if (bits >= 8) {
-      bits -= 8;
-      out += static_cast<char>((acc >> bits) & 0xff);
-    }
-  }
   return out;
 }
 

@@ -9,6 +9,7 @@
 #include "commands/uninstaller/icons.hpp"
 #include "platform/temp_dir.hpp"
 #include "shell/command_table.hpp"
+#include "support/base64.hpp"
 #include "support/test_env.hpp"
 
 namespace vornix {
@@ -38,23 +39,6 @@ std::string png_bytes(std::uint32_t edge) {
   std::string out(size, '\0');
   png_image_write_to_memory(&img, out.data(), &size, 0, px.data(), 0, nullptr);
   out.resize(size);
-  return out;
-}
-
-std::string base64_decode(const std::string& text) {
-  static const std::string abc = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-  std::string out;
-  std::uint32_t acc = 0;
-  int bits = 0;
-  for (char c : text) {
-    if (c == '=') break;
-    acc = (acc << 6) | static_cast<std::uint32_t>(abc.find(c));
-    bits += 6;
-    if (bits >= 8) {
-      bits -= 8;
-      out += static_cast<char>((acc >> bits) & 0xff);
-    }
-  }
   return out;
 }
 

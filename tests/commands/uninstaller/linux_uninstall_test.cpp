@@ -3,8 +3,8 @@
 // leftovers going to the Trash only once the removal succeeded.
 #include <gtest/gtest.h>
 
-#include "commands/command_call.hpp"
 #include "commands/uninstaller/package_removal.hpp"
+#include "support/command_harness.hpp"
 #include "support/home_trash.hpp"
 #include "support/test_env.hpp"
 

@@ -6,6 +6,7 @@
 
 #include "platform/atomic_file.hpp"
 #include "platform/process.hpp"
+#include "support/base64.hpp"
 #include "support/test_env.hpp"
 
 namespace vornix::testing {
@@ -54,26 +55,6 @@ std::string minisign_sign(const TestSigner& signer, const std::string& content, 
   std::string text = read_text(sig);
   fs::remove_all(dir);
   return text;
-}
-
-std::string base64(const std::string& bytes) {
-  static const char* table = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-  std::string out;
-  size_t i = 0;
-  for (; i + 2 < bytes.size(); i += 3) {
-    const unsigned v = (static_cast<unsigned char>(bytes[i]) << 16) | (static_cast<unsigned char>(bytes[i + 1]) << 8) |
-                       static_cast<unsigned char>(bytes[i + 2]);
-    for (int k = 18; k >= 0; k -= 6) out += table[(v >> k) & 63];
-  }
-  if (i < bytes.size()) {
-    unsigned v = static_cast<unsigned char>(bytes[i]) << 16;
-    if (i + 1 < bytes.size()) v |= static_cast<unsigned char>(bytes[i + 1]) << 8;
-    out += table[(v >> 18) & 63];
-    out += table[(v >> 12) & 63];
-    out += i + 1 < bytes.size() ? table[(v >> 6) & 63] : '=';
-    out += '=';
-  }
-  return out;
 }
 
 UpdateServer::UpdateServer(const TestPki& pki)

@@ -38,8 +38,6 @@ TestSigner make_test_signer(const fs::path& dir);
 std::string minisign_sign(const TestSigner& signer, const std::string& content, bool legacy = false,
                           const std::string& trusted_comment = "timestamp:1765000000\tfile:vornix");
 
-std::string base64(const std::string& bytes);
-
 // How one path answers.
 struct Reply {
   std::string body;

@@ -7,6 +7,8 @@
 #include "command/events.hpp"
 #include "shell/updater/update_server.hpp"
 #include "shell/updater_plugin.hpp"
+#include "support/base64.hpp"
+#include "support/recorded_events.hpp"
 #include "support/test_env.hpp"
 
 namespace vornix {
@@ -237,12 +239,8 @@ TEST_F(Updater, EveryFaultLeavesTheInstalledProgramAsItWas) {
 TEST_F(Updater, PluginCallsAnswerOnTheirChannel) {
   offer("0.2.0", Reply{package}, testing::minisign_sign(signer, package));
   EventBus bus;
-  std::vector<Json> events;
-  std::mutex m;
-  bus.listen([&](const std::string& event, const std::string& payload) {
-    std::lock_guard<std::mutex> lk(m);
-    if (event == kChannelEvent) events.push_back(Json::parse(payload));
-  });
+  testing::RecordedEvents recorded;
+  testing::record_events(bus, recorded);
   AppHandle app{&bus, nullptr, nullptr};
   auto check = call_updater_plugin_with(source(), app, "plugin:updater|check", Json::object());
   ASSERT_TRUE(check && check->ok) << check->value;
@@ -257,10 +255,11 @@ TEST_F(Updater, PluginCallsAnswerOnTheirChannel) {
   auto done = call_updater_plugin_with(source(), app, "plugin:updater|download_and_install",
                                        Json{{"version", "0.2.0"}, {"onEvent", "chan-7"}});
   ASSERT_TRUE(done && done->ok) << done->value;
+  const std::vector<std::string> events = testing::payloads_named(recorded, kChannelEvent);
   ASSERT_GE(events.size(), 3u);
-  EXPECT_EQ(events.front()["id"], "chan-7");
-  EXPECT_EQ(events.front()["message"]["event"], "Started");
-  EXPECT_EQ(events.back()["message"]["event"], "Finished");
+  EXPECT_EQ(Json::parse(events.front())["id"], "chan-7");
+  EXPECT_EQ(Json::parse(events.front())["message"]["event"], "Started");
+  EXPECT_EQ(Json::parse(events.back())["message"]["event"], "Finished");
   EXPECT_EQ(testing::read_text(installed), package);
 
   // Up to date now: the check answers null.

@@ -1,19 +1,10 @@
 // Application bundles, their leftovers and launch agents in a fixture home, plus a folder that
 // stands in for "/" where the inventory reads /Applications (`vornix --serve --system-root`).
 import { crc32, deflateSync } from "node:zlib";
-import { mkdirSync, mkdtempSync, symlinkSync, writeFileSync } from "node:fs";
+import { mkdirSync, mkdtempSync, symlinkSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { dirname, join } from "node:path";
-
-function write(path: string, data: string | Buffer): void {
-  mkdirSync(dirname(path), { recursive: true });
-  writeFileSync(path, data);
-}
-
-/** Real bytes, so the file system allocates the blocks that sizes measure. */
-function filler(path: string, bytes: number): void {
-  write(path, Buffer.alloc(bytes, 0x5a));
-}
+import { filled, put } from "./fixtureHome";
 
 const xmlEscape = (s: string) => s.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;");
 
@@ -105,18 +96,18 @@ export function makeBundle(folder: string, entry: string, spec: BundleSpec): str
   if (spec.version) plist.CFBundleShortVersionString = spec.version;
   if (spec.iconColour) {
     plist.CFBundleIconFile = "AppIcon";
-    write(join(bundle, "Contents/Resources/AppIcon.icns"), icns(spec.iconColour));
+    put(join(bundle, "Contents/Resources/AppIcon.icns"), icns(spec.iconColour));
   }
-  write(join(bundle, "Contents/Info.plist"), xmlPlist(plist));
-  if (spec.executable !== undefined) write(join(bundle, "Contents/MacOS", entry), spec.executable);
-  else filler(join(bundle, "Contents/MacOS", entry), spec.bytes ?? 200_000);
+  put(join(bundle, "Contents/Info.plist"), xmlPlist(plist));
+  if (spec.executable !== undefined) put(join(bundle, "Contents/MacOS", entry), spec.executable);
+  else filled(join(bundle, "Contents/MacOS", entry), spec.bytes ?? 200_000);
   return bundle;
 }
 
 /** A launch agent's property list in the given folder. */
 export function makeAgent(folder: string, file: string, entries: Record<string, PlistValue>): string {
   const p = join(folder, file);
-  write(p, xmlPlist(entries));
+  put(p, xmlPlist(entries));
   return p;
 }
 
@@ -174,15 +165,15 @@ export function appsFixture(home: string): string {
     iconColour: [60, 180, 120],
     bytes: 1_500_000,
   });
-  filler(join(home, NOTELY.byId[0]!, "notes.db"), 400_000);
-  filler(join(home, NOTELY.byId[1]!), 4_000);
-  filler(join(home, NOTELY.byId[2]!, "Data/cache.bin"), 90_000);
-  filler(join(home, NOTELY.byId[3]!, "windows.plist"), 8_000);
-  filler(join(home, NOTELY.byName, "sync.log"), 30_000);
+  filled(join(home, NOTELY.byId[0]!, "notes.db"), 400_000);
+  filled(join(home, NOTELY.byId[1]!), 4_000);
+  filled(join(home, NOTELY.byId[2]!, "Data/cache.bin"), 90_000);
+  filled(join(home, NOTELY.byId[3]!, "windows.plist"), 8_000);
+  filled(join(home, NOTELY.byName, "sync.log"), 30_000);
 
   makeBundle(userApps, "Sketchy", { name: "Sketchy", id: SKETCHY.id, version: "0.9", bytes: 300_000 });
-  filler(join(home, SKETCHY.inside), 2_000);
-  filler(join(home, SKETCHY.target, "drawing.sketch"), 20_000);
+  filled(join(home, SKETCHY.inside), 2_000);
+  filled(join(home, SKETCHY.target, "drawing.sketch"), 20_000);
   mkdirSync(dirname(join(home, SKETCHY.outside)), { recursive: true });
   symlinkSync(join(home, SKETCHY.target), join(home, SKETCHY.outside));
 
@@ -193,12 +184,12 @@ export function appsFixture(home: string): string {
     iconColour: [170, 40, 40],
   });
   const steamapps = join(home, "Library/Application Support/Steam/steamapps");
-  write(
+  put(
     join(steamapps, "appmanifest_570.acf"),
     '"AppState"\n{\n\t"appid"\t\t"570"\n\t"installdir"\t\t"dota 2 beta"\n\t"SizeOnDisk"\t\t"4200000000"\n}\n',
   );
-  filler(join(steamapps, "common/dota 2 beta/game.vpk"), 100_000);
-  filler(join(steamapps, "shadercache/570/cache.bin"), 20_000);
+  filled(join(steamapps, "common/dota 2 beta/game.vpk"), 100_000);
+  filled(join(steamapps, "shadercache/570/cache.bin"), 20_000);
 
   const agents = join(home, "Library/LaunchAgents");
   makeAgent(agents, AGENTS.sync, { ProgramArguments: ["/Applications/Foo.app/Contents/MacOS/FooAgent", "--sync"] });

@@ -1,28 +1,14 @@
-// Fixture homes for the Disk Map and Duplicates flows, with real file content so that the
-// file system allocates the blocks the scans measure.
+// Fixture homes for the Disk Map and Duplicates flows, made with the shared fixture code: real
+// file content, so that the file system allocates the blocks the scans measure.
 import { spawnSync } from "node:child_process";
 import { randomBytes } from "node:crypto";
-import { existsSync, mkdirSync, mkdtempSync, readdirSync, lstatSync, rmSync, utimesSync, writeFileSync } from "node:fs";
+import { existsSync, lstatSync, mkdirSync, readdirSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
-import { dirname, join } from "node:path";
+import { join } from "node:path";
+import { age, emptyHome, put } from "./fixtureHome";
+import { trashFolders } from "./trashContents";
 
 const MiB = 1_048_576;
-
-function write(home: string, rel: string, content: Buffer): string {
-  const p = join(home, rel);
-  mkdirSync(dirname(p), { recursive: true });
-  writeFileSync(p, content);
-  return p;
-}
-
-function newHome(): string {
-  return mkdtempSync(join(tmpdir(), "vornix-e2e-home-"));
-}
-
-function age(path: string | Buffer, days: number): void {
-  const t = new Date(Date.now() - days * 86_400_000);
-  utimesSync(path, t, t);
-}
 
 export const DUP = {
   size: 2_000_000,
@@ -38,12 +24,12 @@ export const DUP = {
  * Pictures/Archive when asked, and a lone file of the same length with other content.
  */
 export function duplicatesHome(opts: { withArchiveCopy?: boolean } = {}): string {
-  const home = newHome();
+  const home = emptyHome();
   const content = randomBytes(DUP.size);
-  age(write(home, DUP.documents, content), 30);
-  age(write(home, DUP.downloads, content), 2);
-  if (opts.withArchiveCopy) age(write(home, DUP.excluded, content), 10);
-  write(home, "Documents/other.bin", randomBytes(DUP.size));
+  age(put(join(home, DUP.documents), content), 30);
+  age(put(join(home, DUP.downloads), content), 2);
+  if (opts.withArchiveCopy) age(put(join(home, DUP.excluded), content), 10);
+  put(join(home, "Documents/other.bin"), randomBytes(DUP.size));
   for (const d of ["Desktop", "Movies", "Music"]) mkdirSync(join(home, d), { recursive: true });
   return home;
 }
@@ -61,10 +47,10 @@ export const LOOK_ALIKE = {
  * name that is not UTF-8, and beside it an unrelated file named as that name reads.
  */
 export function lookAlikeHome(): string {
-  const home = newHome();
+  const home = emptyHome();
   const content = randomBytes(DUP.size);
-  age(write(home, LOOK_ALIKE.kept, content), 30);
-  write(home, LOOK_ALIKE.lookAlike, randomBytes(DUP.size / 2));
+  age(put(join(home, LOOK_ALIKE.kept), content), 30);
+  put(join(home, LOOK_ALIKE.lookAlike), randomBytes(DUP.size / 2));
   const copy = exactPath(home, LOOK_ALIKE.copy);
   writeFileSync(copy, content);
   age(copy, 2);
@@ -88,10 +74,10 @@ export const MAP = {
 
 /** A 60 MiB file in Movies and a 56 MiB file inside the protected photo library. */
 export function diskMapHome(): string {
-  const home = newHome();
-  write(home, MAP.movie, Buffer.alloc(MAP.movieBytes, 0x4d));
-  write(home, MAP.protectedFile, Buffer.alloc(MAP.protectedBytes, 0x50));
-  write(home, "Documents/notes.txt", Buffer.alloc(20_000, 0x61));
+  const home = emptyHome();
+  put(join(home, MAP.movie), Buffer.alloc(MAP.movieBytes, 0x4d));
+  put(join(home, MAP.protectedFile), Buffer.alloc(MAP.protectedBytes, 0x50));
+  put(join(home, "Documents/notes.txt"), Buffer.alloc(20_000, 0x61));
   return home;
 }
 
@@ -115,11 +101,6 @@ export function largeHome(): string {
   if (r.status !== 0) throw new Error("could not build the large fixture home");
   writeFileSync(done, "");
   return LARGE_HOME;
-}
-
-/** Where the Trash of `home` may keep its files: the macOS-style one and the freedesktop one. */
-function trashFolders(home: string): string[] {
-  return [join(home, ".Trash"), join(home, ".local/share/Trash/files")];
 }
 
 // By exact bytes, so that names that are not UTF-8 are found too.

@@ -6,7 +6,9 @@ import { chmodSync, existsSync, mkdirSync, readFileSync, writeFileSync } from "n
 import { join } from "node:path";
 
 export interface FakeTools {
-  bin: string; // goes first on PATH
+  bin: string;
+  /** The server's PATH: the stand-ins first. */
+  path: string;
   /** The argument vectors of every call to `tool`, oldest first. */
   calls: (tool: string) => string[][];
   /** Sets what `defaults read domain key` answers (the system value before the view acts). */
@@ -94,6 +96,7 @@ export function installFakeTools(root: string, tccDb: string): FakeTools {
 
   return {
     bin,
+    path: `${bin}:${process.env.PATH ?? "/usr/bin:/bin"}`,
     calls: (tool) => {
       const p = join(state, `${tool}.calls`);
       if (!existsSync(p)) return [];
@@ -113,15 +116,4 @@ export function installFakeTools(root: string, tccDb: string): FakeTools {
       for (const t of Object.keys(tools)) writeFileSync(join(state, `${t}.calls`), "");
     },
   };
-}
-
-/** Runs `start` with `bin` first on PATH, so the server it starts finds the stand-ins first. */
-export async function withToolsOnPath<T>(bin: string, start: () => Promise<T>): Promise<T> {
-  const saved = process.env.PATH;
-  process.env.PATH = `${bin}:${saved ?? "/usr/bin:/bin"}`;
-  try {
-    return await start();
-  } finally {
-    process.env.PATH = saved;
-  }
 }

@@ -1,19 +1,15 @@
 // Flatpak installations for the Linux profile's flows: an installed app whose metadata opens its
 // sandbox onto Downloads, with an exported desktop entry; the runtime it uses; and two runtimes
 // no app uses any more, one of them in the system installation under the flow's system root.
-import { mkdirSync, symlinkSync, writeFileSync } from "node:fs";
-import { dirname, join } from "node:path";
-
-function text(p: string, content: string): void {
-  mkdirSync(dirname(p), { recursive: true });
-  writeFileSync(p, content);
-}
+import { symlinkSync } from "node:fs";
+import { join } from "node:path";
+import { put } from "./fixtureHome";
 
 // <installation>/<kind>/<id>/<arch>/<branch>/active → a commit folder with metadata and content.
 function deploy(installation: string, kind: "app" | "runtime", tail: string, metadata: string, bytes = 0): void {
   const branch = join(installation, kind, tail);
-  text(join(branch, "c0ffee/metadata"), metadata);
-  if (bytes > 0) text(join(branch, "c0ffee/files/lib/data"), "x".repeat(bytes));
+  put(join(branch, "c0ffee/metadata"), metadata);
+  if (bytes > 0) put(join(branch, "c0ffee/files/lib/data"), "x".repeat(bytes));
   symlinkSync("c0ffee", join(branch, "active"));
 }
 
@@ -32,7 +28,7 @@ export function addFlatpaks(home: string, systemRoot: string): void {
   deploy(user, "app", `${FLATPAK.app}/x86_64/stable`,
     `[Application]\nname=${FLATPAK.app}\nruntime=org.gnome.Platform/x86_64/44\n\n[Context]\nshared=network;\nsockets=wayland;\nfilesystems=xdg-download;\n`);
   symlinkSync("x86_64/stable", join(user, "app", FLATPAK.app, "current"));
-  text(join(user, "exports/share/applications", `${FLATPAK.app}.desktop`),
+  put(join(user, "exports/share/applications", `${FLATPAK.app}.desktop`),
     `[Desktop Entry]\nType=Application\nName=${FLATPAK.appName}\nExec=maps\n`);
   deploy(user, "runtime", "org.gnome.Platform/x86_64/44", "[Runtime]\nname=org.gnome.Platform\n", 200_000);
   deploy(user, "runtime", "org.gnome.Platform/x86_64/43", "[Runtime]\nname=org.gnome.Platform\n", 300_000);

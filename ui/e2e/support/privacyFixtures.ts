@@ -2,17 +2,13 @@
 // ~/Library/Application Support, the user's privacy database, and processes that stand in for
 // running browsers.
 import { execFileSync, spawn, type ChildProcess } from "node:child_process";
-import { mkdirSync, mkdtempSync, rmSync, symlinkSync, writeFileSync } from "node:fs";
+import { mkdirSync, mkdtempSync, rmSync, symlinkSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { dirname, join } from "node:path";
+import type { Page } from "playwright-core";
+import { filled } from "./fixtureHome";
 
 const APP_SUPPORT = "Library/Application Support";
-
-function file(path: string, bytes: number): void {
-  mkdirSync(dirname(path), { recursive: true });
-  // Real content, so the file system allocates the blocks the sizes are measured in.
-  writeFileSync(path, Buffer.alloc(bytes, 0x61));
-}
 
 /** Absolute paths of the files the browser trees hold, by browser and kind of data. */
 export interface BrowserTree {
@@ -51,9 +47,9 @@ export function browserTrees(home: string): BrowserTree {
   for (const [name, b] of Object.entries(t)) {
     const scale = name === "chrome" ? 1 : name === "firefox" ? 0.6 : 0.3;
     for (const kind of ["cache", "history", "cookies"] as const)
-      for (const p of b[kind]) file(p, Math.round(sizes[kind] * scale));
+      for (const p of b[kind]) filled(p, Math.round(sizes[kind] * scale));
   }
-  file(t.chrome.notAProfile, 50_000);
+  filled(t.chrome.notAProfile, 50_000);
   return t;
 }
 
@@ -89,6 +85,23 @@ export function grantedServices(home: string, client: string): string[] {
     input: `SELECT service FROM access WHERE client = '${client.replaceAll("'", "''")}' AND auth_value > 1 ORDER BY service;`,
   }).toString();
   return out.split("\n").filter((l) => l.length > 0);
+}
+
+/**
+ * Marks these clients installed in the permission listing, as a Mac finds applications by bundle
+ * identifier; this build's workspace has no application registry to ask.
+ */
+export async function installedOnAMac(page: Page, clients: readonly string[]): Promise<void> {
+  await page.route("**/ipc/list_app_permissions", async (route) => {
+    const res = await route.fetch();
+    const body = (await res.json()) as unknown;
+    if (!res.ok() || !Array.isArray(body)) return route.fulfill({ response: res });
+    const apps = body.map((a: { client: string; installed: boolean }) => ({
+      ...a,
+      installed: a.installed || clients.includes(a.client),
+    }));
+    return route.fulfill({ response: res, json: apps });
+  });
 }
 
 /**

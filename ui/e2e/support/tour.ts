@@ -21,11 +21,13 @@ export interface TourOptions {
  * each state. `mark` checks accessibility once per theme (English unless `everyLang`, first size)
  * and takes a picture whenever pictures are on. A state held open on purpose (an answer kept
  * back to show progress) is marked with `{ axe: false }`: the check must not race its release.
- * Without pictures only the combinations that are checked are visited.
+ * Without pictures only the combinations that are checked are visited. The page ends in the
+ * last combination (light; French when every language is walked), at the size it had.
  */
 export async function tour(page: Page, view: string, steps: TourStep, opts: TourOptions = {}): Promise<void> {
   const sizes = SHOTS ? SHOT_SIZES : [null];
   const langs = SHOTS || opts.everyLang ? LANGS : (["en"] as const);
+  const size0 = page.viewportSize();
   for (const theme of THEMES) {
     for (const lang of langs) {
       for (const [i, size] of sizes.entries()) {
@@ -43,4 +45,6 @@ export async function tour(page: Page, view: string, steps: TourStep, opts: Tour
       }
     }
   }
+  // The window as the flow had it, for the tests after this one.
+  if (SHOTS && size0) await page.setViewportSize(size0);
 }

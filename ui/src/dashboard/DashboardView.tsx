@@ -10,15 +10,16 @@ import { Card } from "./Card";
 import { dashboardText, dashboardLinuxText } from "./DashboardView.text";
 import { BatteryCard, MemoryCard, ProcessorCard, ReclaimedCard, TemperatureCard } from "./FigureCards";
 import { LiveDot } from "./LiveDot";
-import { chartPoints, FREED_SHOWN_FROM, otherVolumes, primaryVolume } from "./overview";
-import { OverviewSkeleton } from "./OverviewSkeleton";
+import { LiveText } from "./LiveText";
+import { chartPoints, FREED_SHOWN_FROM, otherVolumes, primaryVolume } from "./dashboard";
+import { DashboardSkeleton } from "./DashboardSkeleton";
 import { QuickAction } from "./QuickAction";
 import { StorageCard } from "./StorageCard";
-import { useOverview } from "./useOverview";
+import { useDashboard } from "./useDashboard";
 
 export function DashboardView({ onNavigate }: ViewProps) {
   const t = useText(dashboardText, dashboardLinuxText);
-  const o = useOverview();
+  const o = useDashboard();
   const toScan = () => onNavigate("smart-scan");
   const { stats } = o;
 
@@ -45,7 +46,7 @@ export function DashboardView({ onNavigate }: ViewProps) {
 
   let body;
   if (!stats) {
-    body = <OverviewSkeleton />;
+    body = <DashboardSkeleton />;
   } else {
     const primary = primaryVolume(stats.volumes);
     const others = otherVolumes(stats.volumes, primary);
@@ -117,7 +118,7 @@ export function DashboardView({ onNavigate }: ViewProps) {
               {others.map((v) => (
                 <li key={v.mountPoint} className="flex items-center justify-between gap-4 py-2 text-[13px]">
                   <span className="min-w-0 truncate">{v.name}</span>
-                  <span className="num shrink-0 text-muted-foreground">{t.volumeFree(formatBytes(v.availableBytes))}</span>
+                  <LiveText className="num shrink-0 text-muted-foreground" text={t.volumeFree(formatBytes(v.availableBytes))} />
                 </li>
               ))}
             </ul>
@@ -132,9 +133,7 @@ export function DashboardView({ onNavigate }: ViewProps) {
           <span className="flex items-center gap-1.5">
             <Clock size={13} aria-hidden />
             {t.uptime}
-            <span className="num text-foreground" data-testid="uptime">
-              {formatUptime(stats.uptimeSecs)}
-            </span>
+            <LiveText className="num text-foreground" data-testid="uptime" text={formatUptime(stats.uptimeSecs)} />
           </span>
         </footer>
       </div>

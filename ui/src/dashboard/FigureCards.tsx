@@ -4,8 +4,9 @@ import { formatBytes, formatCount, formatPercent } from "../shell/format";
 import { useText } from "../shell/LocaleProvider";
 import type { CleanedStats, SystemStats } from "../shell/types";
 import { Card } from "./Card";
+import { LiveText } from "./LiveText";
 import { dashboardText, dashboardLinuxText } from "./DashboardView.text";
-import { batteryLine, temperatureLevel } from "./overview";
+import { batteryLine, temperatureLevel } from "./dashboard";
 import { Sparkline } from "./Sparkline";
 
 const BIG = "num text-[26px] leading-tight font-semibold tracking-tight";
@@ -29,9 +30,13 @@ export function MemoryCard({ stats }: { stats: SystemStats }) {
   const m = stats.memory;
   return (
     <Card label={t.memory} testId="card-memory">
-      <div className={BIG}>{formatPercent(m.pressure * 100)}</div>
+      <div className={BIG}>
+        <LiveText text={formatPercent(m.pressure * 100)} />
+      </div>
       <Progress fraction={m.pressure} label={t.memory} className="mt-2 h-1.5" barClassName="bg-accent2" glide={false} />
-      <p className={FOOT}>{t.usedOf(formatBytes(m.usedBytes), formatBytes(m.totalBytes))}</p>
+      <p className={FOOT}>
+        <LiveText text={t.usedOf(formatBytes(m.usedBytes), formatBytes(m.totalBytes))} />
+      </p>
     </Card>
   );
 }
@@ -41,7 +46,9 @@ export function ProcessorCard({ stats, history }: { stats: SystemStats; history:
   const c = stats.cpu;
   return (
     <Card label={t.cpu} testId="card-cpu">
-      <div className={BIG}>{formatPercent(c.usagePercent)}</div>
+      <div className={BIG}>
+        <LiveText text={formatPercent(c.usagePercent)} />
+      </div>
       <Sparkline values={history} />
       <p className={FOOT} title={c.brand}>
         {`${c.brand} · ${t.cores(formatCount(c.coreCount))}`}
@@ -59,7 +66,7 @@ export function TemperatureCard({ stats }: { stats: SystemStats }) {
   return (
     <Card label={t.temperature} testId="card-temperature">
       <div className={cn(BIG, known ? TEMP_COLOUR[temperatureLevel(c)] : "text-muted-foreground")}>
-        {known ? `${Math.round(c)}°C` : "—"}
+        <LiveText text={known ? `${Math.round(c)}°C` : "—"} />
       </div>
       <p className={FOOT} title={known ? stats.cpu.brand : undefined}>
         {known ? stats.cpu.brand : t.tempUnavailable}
@@ -73,9 +80,13 @@ export function BatteryCard({ stats }: { stats: SystemStats }) {
   const b = stats.battery;
   return (
     <Card label={t.battery} testId="card-battery">
-      <div className={BIG}>{b ? formatPercent(b.chargePercent) : "—"}</div>
+      <div className={BIG}>
+        <LiveText text={b ? formatPercent(b.chargePercent) : "—"} />
+      </div>
       {b ? <Progress fraction={b.chargePercent / 100} label={t.battery} className="mt-2 h-1.5" glide={false} /> : null}
-      <p className={FOOT}>{b ? batteryLine(b, t.states, t.batteryHealth, t.batteryCycles) : t.noBattery}</p>
+      <p className={FOOT}>
+        <LiveText text={b ? batteryLine(b, t.states, t.batteryHealth, t.batteryCycles) : t.noBattery} />
+      </p>
     </Card>
   );
 }

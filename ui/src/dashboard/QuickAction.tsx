@@ -2,6 +2,7 @@ import { CircleCheck, Info, LoaderCircle, TriangleAlert, type LucideIcon } from 
 import { cn } from "../shell/cn";
 import { useText } from "../shell/LocaleProvider";
 import { dashboardText, dashboardLinuxText } from "./DashboardView.text";
+import { LiveText } from "./LiveText";
 import type { ActionStatus } from "./useActionStatus";
 
 type Props = {
@@ -44,7 +45,7 @@ export function QuickAction({ icon: Icon, label, sub, status, successText, disab
       </>
     );
   } else {
-    line = running ? t.running : sub;
+    line = <LiveText text={running ? t.running : sub} />;
   }
   return (
     <button

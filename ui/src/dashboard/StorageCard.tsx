@@ -2,8 +2,9 @@ import { formatBytes } from "../shell/format";
 import { useText } from "../shell/LocaleProvider";
 import type { VolumeStat } from "../shell/types";
 import { Card } from "./Card";
+import { LiveText } from "./LiveText";
 import { dashboardText, dashboardLinuxText } from "./DashboardView.text";
-import { usedFraction } from "./overview";
+import { usedFraction } from "./dashboard";
 
 /** The main volume: name, used of total, the free size large, a split bar and its legend. */
 export function StorageCard({ volume }: { volume: VolumeStat | null }) {
@@ -18,13 +19,11 @@ export function StorageCard({ volume }: { volume: VolumeStat | null }) {
             {volume?.name ?? t.storage}
           </h2>
           <p className="num text-[12px] text-muted-foreground">
-            {volume ? t.usedOf(formatBytes(volume.usedBytes), formatBytes(volume.totalBytes)) : "—"}
+            <LiveText text={volume ? t.usedOf(formatBytes(volume.usedBytes), formatBytes(volume.totalBytes)) : "—"} />
           </p>
         </div>
         <div className="flex items-baseline gap-1.5">
-          <span className="num text-[28px] leading-none font-semibold tracking-tight">
-            {formatBytes(volume?.availableBytes ?? 0)}
-          </span>
+          <LiveText className="num text-[28px] leading-none font-semibold tracking-tight" text={formatBytes(volume?.availableBytes ?? 0)} />
           <span className="text-[13px] text-muted-foreground">{t.free}</span>
         </div>
       </div>
@@ -40,10 +39,10 @@ export function StorageCard({ volume }: { volume: VolumeStat | null }) {
       </div>
       <div className="num mt-2 flex justify-between gap-4 text-[12px] text-muted-foreground">
         <span>
-          {t.usedLabel} {formatBytes(volume?.usedBytes ?? 0)}
+          {t.usedLabel} <LiveText text={formatBytes(volume?.usedBytes ?? 0)} />
         </span>
         <span>
-          {t.free} {formatBytes(volume?.availableBytes ?? 0)}
+          {t.free} <LiveText text={formatBytes(volume?.availableBytes ?? 0)} />
         </span>
       </div>
     </Card>

@@ -2,10 +2,9 @@ import { Copy, HardDrive, ShieldCheck, Trash2 } from "lucide-react";
 import { Button } from "../shell/components/Button";
 import { ConfirmDialog } from "../shell/components/ConfirmDialog";
 import { EmptyState } from "../shell/components/EmptyState";
-import { Notice } from "../shell/components/Notice";
-import { UndoTrash } from "../shell/components/UndoTrash";
+import { RemovalNotices } from "../shell/components/RemovalNotices";
 import { ViewHeader } from "../shell/components/ViewHeader";
-import { openFdaSettings } from "../shell/commands";
+import { AccessFailure } from "../shell/AccessFailure";
 import { formatBytes, formatCount } from "../shell/format";
 import { useText } from "../shell/LocaleProvider";
 import { duplicatesText, duplicatesLinuxText } from "./DuplicatesView.text";
@@ -23,19 +22,9 @@ export function DuplicatesView() {
   const selectedSize = formatBytes(d.selectedBytes);
 
   const notices =
-    d.successNotice || d.errorNotice ? (
+    d.removal.successNotice || d.removal.errorNotice ? (
       <div className="space-y-2 px-7 pt-4">
-        {d.successNotice ? (
-          <Notice
-            kind="success"
-            message={d.successNotice}
-            onHold={d.holdSuccess}
-            action={d.undoable ? <UndoTrash onDone={(outcome) => void d.undone(outcome)} /> : null}
-            onClose={d.dismissSuccess}
-            closeLabel={t.close}
-          />
-        ) : null}
-        {d.errorNotice ? <Notice kind="error" message={d.errorNotice} onClose={d.dismissError} closeLabel={t.close} /> : null}
+        <RemovalNotices removal={d.removal} onUndone={(outcome) => void d.undone(outcome)} closeLabel={t.close} />
       </div>
     ) : null;
 
@@ -69,18 +58,12 @@ export function DuplicatesView() {
     );
   } else if (d.status === "error") {
     body = (
-      <EmptyState
+      <AccessFailure
         icon={HardDrive}
         title={t.errorTitle}
         description={t.errorDesc(d.error)}
-        actions={
-          <>
-            <Button onClick={() => void openFdaSettings().catch(() => undefined)}>{t.openFda}</Button>
-            <Button variant="outline" onClick={() => void d.scan()}>
-              {t.retry}
-            </Button>
-          </>
-        }
+        retryLabel={t.retry}
+        onRetry={() => void d.scan()}
       />
     );
   } else if (!d.result || d.result.groups.length === 0) {

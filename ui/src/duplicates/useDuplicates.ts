@@ -1,114 +1,73 @@
-// The Duplicates view's state and commands: the scan with its progress events, the selection,
-// the move to the Trash followed by a fresh scan, and reveal. Late answers after the view was
-// left are dropped.
-import { useCallback, useEffect, useMemo, useRef, useState } from "react";
-import { listen, unlisten, type UnlistenFn } from "../shell/bridge";
+// The Duplicates view's commands around its reducer: the scan with its progress events, the
+// move to the Trash followed by a fresh scan, and reveal. Late answers after the view was left,
+// or of a scan that a newer one replaced, are dropped.
+import { useCallback, useMemo, useReducer } from "react";
 import { recordCleaned, revealInFinder } from "../shell/commands";
 import { errorText } from "../shell/describeError";
+import { exclusionStore } from "../shell/exclusions/exclusions";
 import { formatBytes } from "../shell/format";
 import { useText } from "../shell/LocaleProvider";
+import { useKeptInPage } from "../shell/pageCache";
 import type { PutBackOutcome } from "../shell/putBack";
+import { runWithEvents } from "../shell/runs";
 import { useMounted } from "../shell/useMounted";
-import { useTimedNotice } from "../shell/useTimedNotice";
+import { useRemoval } from "../shell/useRemoval";
+import { useRuns } from "../shell/useRuns";
 import { scanDuplicates, trashSelected } from "./api";
+import { dupReducer, initialDupState, keptInPage } from "./dupState";
 import { duplicatesText, duplicatesLinuxText } from "./DuplicatesView.text";
-import { exclusionStore } from "../shell/exclusions/exclusions";
-import { sizeByPath, sumBytes, toggled } from "./selection";
-import type { DupProgress, DuplicateScan } from "./types";
+import { sizeByPath, sumBytes } from "./selection";
+import type { DupProgress } from "./types";
 import { viewCache } from "./viewCache";
 
-export type DupStatus = "idle" | "scanning" | "results" | "error";
-
-const NO_SELECTION: ReadonlySet<string> = new Set();
+export type { DupStatus } from "./dupState";
 
 export function useDuplicates() {
   const t = useText(duplicatesText, duplicatesLinuxText);
   const mounted = useMounted();
-  const cached = viewCache.get();
-  const [status, setStatus] = useState<DupStatus>(cached ? "results" : "idle");
-  const [result, setResult] = useState<DuplicateScan | null>(cached?.result ?? null);
-  const [selection, setSelection] = useState<ReadonlySet<string>>(cached?.selection ?? NO_SELECTION);
-  const [progress, setProgress] = useState<DupProgress | null>(null);
-  const [error, setError] = useState("");
-  const [confirmOpen, setConfirmOpen] = useState(false);
-  const [busy, setBusy] = useState(false);
-  const [successNotice, showSuccess, holdSuccess] = useTimedNotice();
-  // The removal just announced can be undone until something else is announced.
-  const [undoable, setUndoable] = useState(false);
-  const [errorNotice, setErrorNotice] = useState<string | null>(null);
-  // Which scan is current; an answer of an older one is dropped.
-  const scanId = useRef(0);
+  const runs = useRuns();
+  const [state, dispatch] = useReducer(dupReducer, viewCache.get(), initialDupState);
+  const removal = useRemoval([state, dispatch]);
+  const { remove: removeWith, undone: tellUndone, showError } = removal;
+  const { result, selection } = state;
 
-  useEffect(() => {
-    if (status === "results" && result) viewCache.set({ result, selection });
-    else if (status === "idle") viewCache.set(null);
-  }, [status, result, selection]);
+  useKeptInPage(viewCache, useMemo(() => keptInPage(state), [state]));
 
   const sizes = useMemo(() => (result ? sizeByPath(result) : new Map<string, number>()), [result]);
   const selectedBytes = useMemo(() => sumBytes(selection, sizes), [selection, sizes]);
 
   const scan = useCallback(async () => {
-    const id = ++scanId.current;
-    setStatus("scanning");
-    setProgress(null);
-    setError("");
-    setErrorNotice(null);
-    let stop: UnlistenFn | null = null;
-    try {
-      stop = await listen<DupProgress>("dup://progress", (p) => {
-        if (mounted.current && scanId.current === id) setProgress(p);
-      });
-      const r = await scanDuplicates(exclusionStore.get());
-      if (!mounted.current || scanId.current !== id) return;
-      setResult(r);
-      setSelection(NO_SELECTION);
-      setStatus("results");
-    } catch (e) {
-      if (!mounted.current || scanId.current !== id) return;
-      setError(errorText(e));
-      setStatus("error");
-    } finally {
-      unlisten(stop);
-    }
-  }, [mounted]);
+    dispatch({ type: "scanStarted" });
+    const answer = await runWithEvents(
+      runs,
+      "dup://progress",
+      (p: DupProgress) => dispatch({ type: "progress", payload: p }),
+      () => scanDuplicates(exclusionStore.get()),
+    );
+    if (answer) dispatch(answer.ok ? { type: "scanDone", result: answer.value } : { type: "scanFailed", message: errorText(answer.error) });
+  }, [runs]);
 
   const remove = useCallback(async () => {
-    setConfirmOpen(false);
+    dispatch({ type: "confirm", open: false });
     if (selection.size === 0) return;
-    setBusy(true);
-    setErrorNotice(null);
-    setUndoable(false);
-    let moved: string[] | null = null;
-    try {
-      moved = await trashSelected([...selection]);
-    } catch (e) {
-      if (mounted.current) setErrorNotice(t.opErrRemove(errorText(e)));
-    }
-    if (!mounted.current) return;
-    setBusy(false);
+    const moved = await removeWith(() => trashSelected([...selection]), {
+      done: (paths) => t.noticeMoved(formatBytes(sumBytes(paths, sizes))),
+      failed: (e) => t.opErrRemove(errorText(e)),
+    });
     if (moved === null) return;
-    const bytes = sumBytes(moved, sizes);
-    showSuccess(t.noticeMoved(formatBytes(bytes)));
-    setUndoable(moved.length > 0);
-    void recordCleaned(bytes, moved.length);
+    void recordCleaned(sumBytes(moved, sizes), moved.length);
     await scan();
-  }, [selection, sizes, mounted, showSuccess, scan, t]);
+  }, [selection, sizes, removeWith, scan, t]);
 
-  // The Undo action's outcome replaces the notice it was offered in; a fresh scan then shows
-  // the copies that came back.
+  // A fresh scan then shows the copies that came back.
   const undone = useCallback(
     async (outcome: PutBackOutcome) => {
-      setUndoable(false);
       // The scan clears the error notice as it starts, so the outcome is told once it began.
       const rescan = scan();
-      if (outcome.kind === "success") showSuccess(outcome.message);
-      else {
-        showSuccess(null);
-        setErrorNotice(outcome.message);
-      }
+      tellUndone(outcome);
       await rescan;
     },
-    [showSuccess, scan],
+    [tellUndone, scan],
   );
 
   const reveal = useCallback(
@@ -116,34 +75,34 @@ export function useDuplicates() {
       try {
         await revealInFinder(path);
       } catch (e) {
-        if (mounted.current) setErrorNotice(t.revealFailed(errorText(e)));
+        if (mounted.current) showError(t.revealFailed(errorText(e)));
       }
     },
-    [mounted, t],
+    [mounted, showError, t],
   );
 
-  const toggle = useCallback((path: string) => setSelection((s) => toggled(s, path)), []);
+  const actions = useMemo(
+    () => ({
+      toggle: (path: string) => dispatch({ type: "toggle", path }),
+      setConfirmOpen: (open: boolean) => dispatch({ type: "confirm", open }),
+    }),
+    [],
+  );
 
   return {
-    status,
+    status: state.status,
     result,
     selection,
     selectedBytes,
-    progress,
-    error,
-    busy,
-    confirmOpen,
-    setConfirmOpen,
-    successNotice,
-    holdSuccess,
-    undoable,
+    progress: state.progress,
+    error: state.error,
+    busy: state.busy,
+    confirmOpen: state.confirmOpen,
+    removal,
     undone,
-    dismissSuccess: () => showSuccess(null),
-    errorNotice,
-    dismissError: () => setErrorNotice(null),
     scan,
     remove,
     reveal,
-    toggle,
+    ...actions,
   };
 }

@@ -1,4 +1,5 @@
 // The last results and selection, kept for the page's life so that coming back shows them.
+import { pageCache } from "../shell/pageCache";
 import type { DuplicateScan } from "./types";
 
 export interface DuplicatesCache {
@@ -6,11 +7,4 @@ export interface DuplicatesCache {
   selection: ReadonlySet<string>;
 }
 
-let cached: DuplicatesCache | null = null;
-
-export const viewCache = {
-  get: (): DuplicatesCache | null => cached,
-  set: (v: DuplicatesCache | null): void => {
-    cached = v;
-  },
-};
+export const viewCache = pageCache<DuplicatesCache>();

@@ -1,10 +1,9 @@
 import { Globe, Loader2, ShieldCheck } from "lucide-react";
-import { openFdaSettings } from "../shell/commands";
+import { AccessFailure } from "../shell/AccessFailure";
 import { Button } from "../shell/components/Button";
 import { ConfirmDialog } from "../shell/components/ConfirmDialog";
 import { EmptyState } from "../shell/components/EmptyState";
-import { Notice } from "../shell/components/Notice";
-import { UndoTrash } from "../shell/components/UndoTrash";
+import { RemovalNotices } from "../shell/components/RemovalNotices";
 import { Skeleton } from "../shell/components/Skeleton";
 import { ViewHeader } from "../shell/components/ViewHeader";
 import { formatBytes } from "../shell/format";
@@ -49,15 +48,7 @@ export function PrivacyView() {
 
   const notices = (
     <>
-      {s.successNotice ? (
-        <Notice
-          kind="success"
-          message={s.successNotice}
-          onHold={s.holdSuccess}
-          action={s.undoable ? <UndoTrash onDone={(outcome) => void s.undone(outcome)} /> : null}
-        />
-      ) : null}
-      {s.errorNotice ? <Notice kind="error" message={s.errorNotice} /> : null}
+      <RemovalNotices removal={s.removal} onUndone={(outcome) => void s.undone(outcome)} />
     </>
   );
 
@@ -73,18 +64,11 @@ export function PrivacyView() {
     );
   } else if (s.status === "error") {
     body = (
-      <EmptyState
+      <AccessFailure
         icon={ShieldCheck}
         title={t.scanFailedTitle}
         description={t.scanFailedDesc(s.loadError)}
-        actions={
-          <>
-            <Button onClick={() => void openFdaSettings().catch(() => undefined)}>{t.openFda}</Button>
-            <Button variant="outline" onClick={() => void s.load(false)}>
-              {t.retry}
-            </Button>
-          </>
-        }
+        onRetry={() => void s.load(false)}
       />
     );
   } else if (s.browsers.length === 0) {

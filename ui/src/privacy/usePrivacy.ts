@@ -5,7 +5,7 @@ import { formatBytes } from "../shell/format";
 import { useText } from "../shell/LocaleProvider";
 import type { PutBackOutcome } from "../shell/putBack";
 import { useMounted } from "../shell/useMounted";
-import { useTimedNotice } from "../shell/useTimedNotice";
+import { useRemoval } from "../shell/useRemoval";
 import { listBrowserData } from "./api";
 import { privacyText, privacyLinuxText } from "./PrivacyView.text";
 import { availableItems, canClean, keepAvailable, pathsToMove, selectedBytes, toggleKey } from "./selection";
@@ -32,11 +32,8 @@ export function usePrivacy() {
   const [loadError, setLoadError] = useState("");
   const [selection, setSelection] = useState<ReadonlySet<string>>(new Set());
   const [confirmOpen, setConfirmOpen] = useState(false);
-  const [busy, setBusy] = useState(false);
-  const [successNotice, showSuccess, holdSuccess] = useTimedNotice();
-  // The clean just announced can be undone until something else is announced.
-  const [undoable, setUndoable] = useState(false);
-  const [errorNotice, setErrorNotice] = useState<string | null>(null);
+  const removal = useRemoval();
+  const { busy } = removal;
 
   const take = (r: Fetched) => {
     if (!mounted.current) return;
@@ -66,7 +63,7 @@ export function usePrivacy() {
   /** A first load and "Try again" show the loading layout; a refresh keeps the page on screen. */
   const load = async (quiet: boolean) => {
     if (!quiet) setStatus("loading");
-    setErrorNotice(null);
+    removal.dismissError();
     take(await fetchBrowsers());
   };
 
@@ -77,36 +74,24 @@ export function usePrivacy() {
     setConfirmOpen(false);
     const paths = pathsToMove(selection, avail);
     if (paths.length === 0) return;
-    setBusy(true);
-    setErrorNotice(null);
-    setUndoable(false);
     const movedBytes = selectedBytes(selection, avail);
     const movedItems = selection.size;
-    try {
-      const moved = await trashPaths(paths);
-      if (!mounted.current) return;
-      showSuccess(t.cleanedNotice(formatBytes(movedBytes)));
-      setUndoable(moved.length > 0);
-      void recordCleaned(movedBytes, movedItems);
-      setSelection(new Set());
-      await load(true);
-    } catch (e) {
-      if (mounted.current) setErrorNotice(t.cleanFailed(String(e)));
-    } finally {
-      if (mounted.current) setBusy(false);
-    }
+    await removal.remove(() => trashPaths(paths), {
+      done: () => t.cleanedNotice(formatBytes(movedBytes)),
+      failed: (e) => t.cleanFailed(String(e)),
+      whileBusy: async () => {
+        void recordCleaned(movedBytes, movedItems);
+        setSelection(new Set());
+        await load(true);
+      },
+    });
   };
 
-  // The Undo action's outcome replaces the notice it was offered in; the sizes are read again.
+  // The sizes are read again after the Undo action.
   const undone = async (outcome: PutBackOutcome) => {
-    setUndoable(false);
     // Loading clears the error notice as it starts, so the outcome is told once it began.
     const reload = load(true);
-    if (outcome.kind === "success") showSuccess(outcome.message);
-    else {
-      showSuccess(null);
-      setErrorNotice(outcome.message);
-    }
+    removal.undone(outcome);
     await reload;
   };
 
@@ -121,11 +106,8 @@ export function usePrivacy() {
     confirmOpen,
     setConfirmOpen,
     busy,
-    successNotice,
-    holdSuccess,
-    undoable,
+    removal,
     undone,
-    errorNotice,
     load,
     clean,
   };

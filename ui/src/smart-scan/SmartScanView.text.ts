@@ -17,7 +17,6 @@ export const smartScanText = defineDict({
     preparing: "preparing…",
     errorTitle: "Scan failed",
     retry: "Retry",
-    openFda: "Open Full Disk Access",
     nothingTitle: "Nothing to clean",
     nothingDesc: "Your Mac is already clean — no recoverable cache, log or leftover right now. Check back later.",
     trashEmptied: "Trash emptied.",
@@ -85,7 +84,6 @@ export const smartScanText = defineDict({
     preparing: "préparation…",
     errorTitle: "Analyse impossible",
     retry: "Réessayer",
-    openFda: "Ouvrir l'Accès complet au disque",
     nothingTitle: "Rien à nettoyer",
     nothingDesc:
       "Votre Mac est déjà net — aucun cache, journal ou résidu récupérable pour l'instant. Repassez plus tard.",

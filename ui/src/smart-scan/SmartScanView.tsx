@@ -1,10 +1,9 @@
 import { Check, HardDrive, Sparkles } from "lucide-react";
-import { openFdaSettings } from "../shell/commands";
+import { AccessFailure } from "../shell/AccessFailure";
 import { Button } from "../shell/components/Button";
 import { EmptyState } from "../shell/components/EmptyState";
 import { EmptyTrashDialog } from "../shell/components/EmptyTrashDialog";
-import { Notice } from "../shell/components/Notice";
-import { UndoTrash } from "../shell/components/UndoTrash";
+import { RemovalNotices } from "../shell/components/RemovalNotices";
 import { ViewHeader } from "../shell/components/ViewHeader";
 import { useText } from "../shell/LocaleProvider";
 import { AccessWarning } from "./AccessWarning";
@@ -39,15 +38,7 @@ export function SmartScanView() {
 
   const feedback = (
     <>
-      {s.successNotice ? (
-        <Notice
-          kind="success"
-          message={s.successNotice}
-          onHold={s.holdSuccess}
-          action={s.undoable ? <UndoTrash onDone={(outcome, report) => void s.undone(outcome, report)} /> : null}
-        />
-      ) : null}
-      {s.state.errorNotice ? <Notice kind="error" message={s.state.errorNotice} /> : null}
+      <RemovalNotices removal={s.removal} onUndone={(outcome, report) => void s.undone(outcome, report)} />
     </>
   );
   const accessWarning = r && !r.result.fullDiskAccess ? <AccessWarning /> : null;
@@ -71,18 +62,12 @@ export function SmartScanView() {
     body = <ScanningCard progress={s.state.progress} events={s.state.events} />;
   } else if (status === "error") {
     body = (
-      <EmptyState
+      <AccessFailure
         icon={HardDrive}
         title={t.errorTitle}
         description={t.errorDesc(s.state.scanError)}
-        actions={
-          <>
-            <Button onClick={() => void openFdaSettings().catch(() => undefined)}>{t.openFda}</Button>
-            <Button variant="outline" onClick={() => void s.scan()}>
-              {t.retry}
-            </Button>
-          </>
-        }
+        retryLabel={t.retry}
+        onRetry={() => void s.scan()}
       />
     );
   } else if (r && !hasAnyItems(r.result)) {

@@ -1,5 +1,6 @@
 // Smart Clean's state as one reducer: the scan's progress, the results (which are what the view
-// cache keeps), the open dialog and the running removal.
+// cache keeps), the open dialog and the running removal (the shell's removal fields).
+import { removalReducer, type RemovalAction, type RemovalState } from "../shell/removal";
 import type { ScanProgress } from "../shell/types";
 import { isTrash } from "./layout";
 import { preselect, toggleCategory } from "./selection";
@@ -9,15 +10,13 @@ import type { ResultState } from "./viewCache";
 export type Status = "idle" | "scanning" | "results" | "error";
 export type DialogKind = "none" | "clean" | "empty";
 
-export interface ScanState {
+export interface ScanState extends RemovalState {
   status: Status;
   scanError: string;
   progress: ScanProgress | null;
   events: number;
   results: ResultState | null;
   dialog: DialogKind;
-  busy: boolean;
-  errorNotice: string | null;
 }
 
 export type ScanAction =
@@ -29,14 +28,11 @@ export type ScanAction =
   | { type: "expand"; id: string }
   | { type: "collapse" }
   | { type: "dialog"; dialog: DialogKind }
-  | { type: "opStarted" }
   | { type: "cleaned"; bytes: number; ids: readonly string[] }
   | { type: "putBack" }
   | { type: "trashSized"; bytes: number }
   | { type: "emptied"; trashSize: number }
-  | { type: "opFailed"; notice: string }
-  | { type: "opEnded" }
-  | { type: "dismissError" };
+  | RemovalAction;
 
 /** A view mounted while the cache holds results starts in them. */
 export function initialState(cached: ResultState | null): ScanState {
@@ -48,6 +44,7 @@ export function initialState(cached: ResultState | null): ScanState {
     results: cached,
     dialog: "none",
     busy: false,
+    undoable: false,
     errorNotice: null,
   };
 }
@@ -73,7 +70,7 @@ function withResults(s: ScanState, change: (r: ResultState) => ResultState): Sca
 export function scanReducer(s: ScanState, a: ScanAction): ScanState {
   switch (a.type) {
     case "scanStarted":
-      return { ...s, status: "scanning", scanError: "", errorNotice: null, progress: null, events: 0 };
+      return { ...s, status: "scanning", scanError: "", errorNotice: null, undoable: false, progress: null, events: 0 };
     case "progress":
       return s.status === "scanning" ? { ...s, progress: a.payload, events: s.events + 1 } : s;
     case "scanDone":
@@ -93,7 +90,7 @@ export function scanReducer(s: ScanState, a: ScanAction): ScanState {
     case "dialog":
       return { ...s, dialog: a.dialog };
     case "opStarted":
-      return { ...s, dialog: "none", busy: true, errorNotice: null };
+      return removalReducer({ ...s, dialog: "none" }, a);
     case "cleaned":
       return withResults(s, (r) => ({ ...r, cleaned: true, cleanedTotal: a.bytes, cleanedIds: new Set(a.ids) }));
     case "putBack":
@@ -103,11 +100,11 @@ export function scanReducer(s: ScanState, a: ScanAction): ScanState {
       return withResults(s, (r) => ({ ...r, trashSize: a.bytes, emptied: false }));
     case "emptied":
       return withResults(s, (r) => ({ ...r, trashSize: a.trashSize, emptied: true }));
+    case "opMoved":
     case "opFailed":
-      return { ...s, errorNotice: a.notice };
     case "opEnded":
-      return { ...s, busy: false };
+    case "undoEnded":
     case "dismissError":
-      return { ...s, errorNotice: null };
+      return removalReducer(s, a);
   }
 }

@@ -1,8 +1,7 @@
 // Smart Clean's commands around its reducer: the scan with its progress events, cleaning the
 // chosen categories and emptying the Trash. Results that arrive after the view was left are
 // dropped.
-import { useCallback, useEffect, useMemo, useReducer, useState } from "react";
-import { listen, unlisten, type UnlistenFn } from "../shell/bridge";
+import { useCallback, useMemo, useReducer } from "react";
 import { emptyTrash, getTrashSize, recordCleaned, trashPaths } from "../shell/commands";
 import { errorText } from "../shell/describeError";
 import { formatBytes } from "../shell/format";
@@ -10,7 +9,10 @@ import { useText } from "../shell/LocaleProvider";
 import type { PutBackReport, ScanProgress } from "../shell/types";
 import type { PutBackOutcome } from "../shell/putBack";
 import { useMounted } from "../shell/useMounted";
-import { useTimedNotice } from "../shell/useTimedNotice";
+import { useKeptInPage } from "../shell/pageCache";
+import { runWithEvents } from "../shell/runs";
+import { useRuns } from "../shell/useRuns";
+import { useRemoval } from "../shell/useRemoval";
 import { runSmartScan } from "./api";
 import { initialState, scanReducer, type DialogKind } from "./scanState";
 import { bytesByPath, selectedCategoryIds, sumBytes } from "./selection";
@@ -20,17 +22,14 @@ import { viewCache } from "./viewCache";
 export function useSmartScan() {
   const t = useText(smartScanText, smartScanLinuxText);
   const mounted = useMounted();
-  const [state, dispatch] = useReducer(scanReducer, viewCache.current, initialState);
-  const [successNotice, showSuccess, holdSuccess] = useTimedNotice();
-  // The clean just announced can be undone until something else is announced.
-  const [undoable, setUndoable] = useState(false);
+  const runs = useRuns();
+  const [state, dispatch] = useReducer(scanReducer, viewCache.get(), initialState);
+  const removal = useRemoval([state, dispatch]);
+  const { remove, undone: tellUndone, showSuccess } = removal;
   const { status, results } = state;
 
   // The results live for the page's life; idle forgets them.
-  useEffect(() => {
-    if (status === "results" && results) viewCache.current = results;
-    else if (status === "idle") viewCache.current = null;
-  }, [status, results]);
+  useKeptInPage(viewCache, status === "results" && results ? results : status === "idle" ? null : undefined);
 
   const result = results?.result ?? null;
   const selection = results?.selection;
@@ -42,52 +41,40 @@ export function useSmartScan() {
   );
 
   const scan = useCallback(async () => {
-    setUndoable(false);
     dispatch({ type: "scanStarted" });
-    let stop: UnlistenFn | null = null;
-    try {
-      stop = await listen<ScanProgress>("scan://progress", (p) => {
-        if (mounted.current) dispatch({ type: "progress", payload: p });
-      });
-      const r = await runSmartScan();
-      if (mounted.current) dispatch({ type: "scanDone", result: r });
-    } catch (e) {
-      if (mounted.current) dispatch({ type: "scanFailed", message: errorText(e) });
-    } finally {
-      unlisten(stop);
-    }
-  }, [mounted]);
+    const answer = await runWithEvents(
+      runs,
+      "scan://progress",
+      (p: ScanProgress) => dispatch({ type: "progress", payload: p }),
+      runSmartScan,
+    );
+    if (answer) dispatch(answer.ok ? { type: "scanDone", result: answer.value } : { type: "scanFailed", message: errorText(answer.error) });
+  }, [runs]);
 
   const clean = useCallback(async () => {
     dispatch({ type: "dialog", dialog: "none" });
     if (!result || !selection || selection.size === 0) return;
     const paths = [...selection];
     const ids = selectedCategoryIds(result, selection);
-    dispatch({ type: "opStarted" });
-    try {
-      const moved = await trashPaths(paths);
-      if (!mounted.current) return;
-      const bytes = sumBytes(moved, pathBytes);
-      showSuccess(t.noticeMoved(formatBytes(bytes)));
-      setUndoable(moved.length > 0);
-      void recordCleaned(bytes, moved.length);
-      dispatch({ type: "cleaned", bytes, ids });
-      // What was moved now sits in the Trash: show its new size so it can be emptied.
-      try {
-        const size = await getTrashSize();
-        if (mounted.current) dispatch({ type: "trashSized", bytes: size });
-      } catch {
-        // Keep the size the scan measured.
-      }
-    } catch (e) {
-      if (mounted.current) dispatch({ type: "opFailed", notice: t.opErrClean(errorText(e)) });
-    } finally {
-      if (mounted.current) dispatch({ type: "opEnded" });
-    }
-  }, [result, selection, pathBytes, mounted, showSuccess, t]);
+    await remove(() => trashPaths(paths), {
+      done: (moved) => t.noticeMoved(formatBytes(sumBytes(moved, pathBytes))),
+      failed: (e) => t.opErrClean(errorText(e)),
+      whileBusy: async (moved) => {
+        const bytes = sumBytes(moved, pathBytes);
+        void recordCleaned(bytes, moved.length);
+        dispatch({ type: "cleaned", bytes, ids });
+        // What was moved now sits in the Trash: show its new size so it can be emptied.
+        try {
+          const size = await getTrashSize();
+          if (mounted.current) dispatch({ type: "trashSized", bytes: size });
+        } catch {
+          // Keep the size the scan measured.
+        }
+      },
+    });
+  }, [result, selection, pathBytes, mounted, remove, t]);
 
   const empty = useCallback(async () => {
-    setUndoable(false);
     dispatch({ type: "opStarted" });
     try {
       await emptyTrash();
@@ -102,17 +89,11 @@ export function useSmartScan() {
     }
   }, [mounted, showSuccess, t]);
 
-  // The Undo action's outcome replaces the notice it was offered in; what came back is no longer
-  // shown as cleaned, and the Trash shrank again.
+  // What came back is no longer shown as cleaned, and the Trash shrank again.
   const undone = useCallback(
     async (outcome: PutBackOutcome, report: PutBackReport | null) => {
-      setUndoable(false);
       if (report && report.restored.length > 0) dispatch({ type: "putBack" });
-      if (outcome.kind === "success") showSuccess(outcome.message);
-      else {
-        showSuccess(null);
-        dispatch({ type: "opFailed", notice: outcome.message });
-      }
+      tellUndone(outcome);
       try {
         const size = await getTrashSize();
         if (mounted.current) dispatch({ type: "trashSized", bytes: size });
@@ -120,7 +101,7 @@ export function useSmartScan() {
         // Keep the size shown.
       }
     },
-    [mounted, showSuccess],
+    [mounted, tellUndone],
   );
 
   const actions = useMemo(
@@ -134,5 +115,5 @@ export function useSmartScan() {
     [],
   );
 
-  return { state, successNotice, holdSuccess, undoable, selectedBytes, selectedIds, scan, clean, empty, undone, ...actions };
+  return { state, removal, selectedBytes, selectedIds, scan, clean, empty, undone, ...actions };
 }

@@ -1,5 +1,6 @@
 // What the view keeps while the page lives, so leaving Smart Clean and coming back shows the
 // same results, selection and cleaned state.
+import { pageCache } from "../shell/pageCache";
 import type { ScanResult } from "./types";
 
 export interface ResultState {
@@ -13,4 +14,4 @@ export interface ResultState {
   cleanedIds: ReadonlySet<string>;
 }
 
-export const viewCache: { current: ResultState | null } = { current: null };
+export const viewCache = pageCache<ResultState>();

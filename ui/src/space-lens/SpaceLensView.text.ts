@@ -16,8 +16,6 @@ export const spaceLensText = defineDict({
     preparing: "preparing…",
     scanningNote: "Recursive analysis of your home folder. Click “Cancel” to stop it at any time.",
     errorTitle: "Scan failed",
-    retry: "Try again",
-    openFda: "Open Full Disk Access",
     tagline: "Home folder · every block is measured, nothing is guessed",
     homeFolder: "Home folder",
     emptyTitle: "Nothing ≥ 50 MB here",
@@ -64,8 +62,6 @@ export const spaceLensText = defineDict({
     scanningNote:
       "Analyse récursive de votre dossier personnel. Cliquez « Annuler » pour l'interrompre à tout moment.",
     errorTitle: "Analyse impossible",
-    retry: "Réessayer",
-    openFda: "Ouvrir l'Accès complet au disque",
     tagline: "Dossier personnel · chaque bloc est mesuré, rien n'est deviné",
     homeFolder: "Dossier personnel",
     emptyTitle: "Rien ≥ 50 Mo ici",

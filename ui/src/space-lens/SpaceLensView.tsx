@@ -2,10 +2,9 @@ import { HardDrive, Trash2 } from "lucide-react";
 import { Button } from "../shell/components/Button";
 import { ConfirmDialog } from "../shell/components/ConfirmDialog";
 import { EmptyState } from "../shell/components/EmptyState";
-import { Notice } from "../shell/components/Notice";
-import { UndoTrash } from "../shell/components/UndoTrash";
+import { RemovalNotices } from "../shell/components/RemovalNotices";
 import { ViewHeader } from "../shell/components/ViewHeader";
-import { openFdaSettings } from "../shell/commands";
+import { AccessFailure } from "../shell/AccessFailure";
 import { formatBytes } from "../shell/format";
 import { useText } from "../shell/LocaleProvider";
 import { ActionBar } from "./ActionBar";
@@ -46,35 +45,13 @@ export function SpaceLensView() {
     body = <ScanningPane last={v.progress.last} count={v.progress.count} />;
   } else if (v.status === "error") {
     body = (
-      <EmptyState
-        icon={HardDrive}
-        title={t.errorTitle}
-        description={t.errorDesc(v.error)}
-        actions={
-          <>
-            <Button onClick={() => void openFdaSettings().catch(() => undefined)}>{t.openFda}</Button>
-            <Button variant="outline" onClick={() => void v.scan()}>
-              {t.retry}
-            </Button>
-          </>
-        }
-      />
+      <AccessFailure icon={HardDrive} title={t.errorTitle} description={t.errorDesc(v.error)} onRetry={() => void v.scan()} />
     );
   } else if (v.folder) {
     const folder = v.folder;
     body = (
       <div className="flex min-h-0 flex-1 flex-col gap-3 overflow-y-auto px-7 py-4">
-        {v.successNotice ? (
-          <Notice
-            kind="success"
-            message={v.successNotice}
-            onHold={v.holdSuccess}
-            action={v.undoable ? <UndoTrash onDone={(outcome) => void v.undone(outcome)} /> : null}
-            onClose={v.dismissSuccess}
-            closeLabel={t.close}
-          />
-        ) : null}
-        {v.errorNotice ? <Notice kind="error" message={v.errorNotice} onClose={v.dismissError} closeLabel={t.close} /> : null}
+        <RemovalNotices removal={v.removal} onUndone={(outcome) => void v.undone(outcome)} closeLabel={t.close} />
         <Breadcrumb stack={v.stack} onGo={v.goTo} />
         <div className="flex items-baseline justify-between gap-4 text-[12px] text-muted-foreground">
           <span className="truncate">{t.tagline}</span>

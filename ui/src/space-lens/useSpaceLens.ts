@@ -1,7 +1,6 @@
 // The Disk Map's state and commands: the scan (and its cancel), drilling into folders, reveal
 // and the move to the Trash of one item. Late answers after the view was left are dropped.
-import { useCallback, useEffect, useRef, useState } from "react";
-import { listen, unlisten, type UnlistenFn } from "../shell/bridge";
+import { useCallback, useEffect, useMemo, useRef, useState } from "react";
 import { recordCleaned, revealInFinder } from "../shell/commands";
 import { errorText } from "../shell/describeError";
 import { formatBytes } from "../shell/format";
@@ -9,8 +8,11 @@ import { useText } from "../shell/LocaleProvider";
 import type { PutBackOutcome } from "../shell/putBack";
 import type { ScanProgress } from "../shell/types";
 import { useMounted } from "../shell/useMounted";
+import { useKeptInPage } from "../shell/pageCache";
+import { runWithEvents } from "../shell/runs";
+import { useRuns } from "../shell/useRuns";
 import { pathRef } from "../shell/pathRef";
-import { useTimedNotice } from "../shell/useTimedNotice";
+import { useRemoval } from "../shell/useRemoval";
 import { cancelDiskScan, scanDiskUsage, trashLensPaths } from "./api";
 import { adoptChildren, currentFolder, cutStack, needsLoad, removeChild } from "./folders";
 import { spaceLensText, spaceLensLinuxText } from "./SpaceLensView.text";
@@ -37,15 +39,17 @@ export function useSpaceLens() {
   const [stack, setStack] = useState<LensNode[]>(cached?.stack ?? []);
   const [selected, setSelected] = useState<LensNode | null>(cached?.selected ?? null);
   const [hovered, setHovered] = useState<LensNode | null>(null);
-  const [busy, setBusy] = useState(false);
-  const [successNotice, showSuccess, holdSuccess] = useTimedNotice();
+  // A folder being loaded; busy also while an item is moved to the Trash.
+  const [loading, setLoading] = useState(false);
+  const removal = useRemoval();
+  const { remove, undone: tellUndone, showError, dismissError, endUndo } = removal;
+  const busy = loading || removal.busy;
   // The folder the item just announced was taken from, while its removal can be undone.
   const [undoFolder, setUndoFolder] = useState<LensNode | null>(null);
-  const [errorNotice, setErrorNotice] = useState<string | null>(null);
   const [pending, setPending] = useState<LensNode | null>(null);
   const [version, setVersion] = useState(0);
   // Which scan is current; an answer of an older one is dropped.
-  const scanId = useRef(0);
+  const runs = useRuns();
   const cancelTimer = useRef<ReturnType<typeof setInterval> | null>(null);
 
   const stopCancelling = () => {
@@ -54,49 +58,48 @@ export function useSpaceLens() {
   };
   useEffect(() => stopCancelling, []);
 
-  useEffect(() => {
-    if (status === "ready" && stack.length > 0) viewCache.set({ stack, selected });
-    else if (status === "idle") viewCache.set(null);
-  }, [status, stack, selected]);
+  const kept = useMemo(
+    () => (status === "ready" && stack.length > 0 ? { stack, selected } : status === "idle" ? null : undefined),
+    [status, stack, selected],
+  );
+  useKeptInPage(viewCache, kept);
 
   const scan = useCallback(async () => {
-    const id = ++scanId.current;
     stopCancelling();
     setUndoFolder(null);
+    endUndo();
     setStatus("scanning");
     setError("");
-    setErrorNotice(null);
+    dismissError();
     setProgress({ last: null, count: 0 });
     setSelected(null);
     setHovered(null);
-    let stop: UnlistenFn | null = null;
-    try {
-      stop = await listen<ScanProgress>("scan://progress", (p) => {
-        if (mounted.current && scanId.current === id) setProgress((s) => ({ last: p, count: s.count + 1 }));
-      });
-      const root = await scanDiskUsage(null);
-      if (!mounted.current || scanId.current !== id) return;
-      if (cancelTimer.current) {
-        // The cancel reached the back end before the walk began: the user still asked to stop.
-        setStatus("idle");
-      } else {
-        setStack([root]);
+    const answer = await runWithEvents(
+      runs,
+      "scan://progress",
+      (p: ScanProgress) => setProgress((s) => ({ last: p, count: s.count + 1 })),
+      () => scanDiskUsage(null),
+    );
+    if (!answer) return;
+    // A cancel that reached the back end before the walk began still means the user asked to stop.
+    const cancelled = cancelTimer.current !== null;
+    stopCancelling();
+    if (answer.ok) {
+      if (cancelled) setStatus("idle");
+      else {
+        setStack([answer.value]);
         setStatus("ready");
       }
-    } catch (e) {
-      if (!mounted.current || scanId.current !== id) return;
-      const message = errorText(e);
+    } else {
+      const message = errorText(answer.error);
       if (isCancelAnswer(message)) {
         setStatus("idle");
       } else {
         setError(message);
         setStatus("error");
       }
-    } finally {
-      unlisten(stop);
-      if (scanId.current === id) stopCancelling();
     }
-  }, [mounted]);
+  }, [runs, endUndo, dismissError]);
 
   const cancel = useCallback(() => {
     if (cancelTimer.current) return;
@@ -110,25 +113,25 @@ export function useSpaceLens() {
     async (node: LensNode) => {
       if (!node.isDir || busy) return;
       if (needsLoad(node)) {
-        setBusy(true);
+        setLoading(true);
         try {
           const loaded = await scanDiskUsage(pathRef(node));
           if (!mounted.current) return;
           adoptChildren(node, loaded);
         } catch (e) {
           if (mounted.current) {
-            setErrorNotice(t.exploreFailed(errorText(e)));
-            setBusy(false);
+            showError(t.exploreFailed(errorText(e)));
+            setLoading(false);
           }
           return;
         }
-        setBusy(false);
+        setLoading(false);
       }
       setStack((s) => [...s, node]);
       setSelected(null);
       setHovered(null);
     },
-    [busy, mounted, t],
+    [busy, mounted, showError, t],
   );
 
   const goTo = useCallback((index: number) => {
@@ -142,10 +145,10 @@ export function useSpaceLens() {
       try {
         await revealInFinder(pathRef(node));
       } catch (e) {
-        if (mounted.current) setErrorNotice(t.revealFailed(errorText(e)));
+        if (mounted.current) showError(t.revealFailed(errorText(e)));
       }
     },
-    [mounted, t],
+    [mounted, showError, t],
   );
 
   const confirmRemove = useCallback(async () => {
@@ -153,55 +156,46 @@ export function useSpaceLens() {
     setPending(null);
     const folder = currentFolder(stack);
     if (!node || !folder) return;
-    setBusy(true);
-    setErrorNotice(null);
     setUndoFolder(null);
-    try {
-      const moved = await trashLensPaths([pathRef(node)]);
-      if (!mounted.current) return;
-      removeChild(folder, node);
-      setSelected((s) => (s === node ? null : s));
-      setHovered(null);
-      setVersion((v) => v + 1);
-      showSuccess(t.trashedNotice(formatBytes(node.sizeBytes)));
-      if (moved.length > 0) setUndoFolder(folder);
-      void recordCleaned(node.sizeBytes, 1);
-    } catch {
+    await remove(() => trashLensPaths([pathRef(node)]), {
+      done: () => t.trashedNotice(formatBytes(node.sizeBytes)),
       // Refused by the safety policy or failed: either way the item stays where it is.
-      if (mounted.current) setErrorNotice(t.outOfScope(node.name));
-    } finally {
-      if (mounted.current) setBusy(false);
-    }
-  }, [pending, stack, mounted, showSuccess, t]);
+      failed: () => t.outOfScope(node.name),
+      whileBusy: (moved) => {
+        removeChild(folder, node);
+        setSelected((s) => (s === node ? null : s));
+        setHovered(null);
+        setVersion((v) => v + 1);
+        if (moved.length > 0) setUndoFolder(folder);
+        void recordCleaned(node.sizeBytes, 1);
+      },
+    });
+  }, [pending, stack, remove, t]);
 
-  // The Undo action's outcome replaces the notice it was offered in; the folder the item came
-  // from is read again so the map shows what is on disk (the sizes above it were never lowered).
+  // The folder the item came from is read again after the Undo action, so the map shows what is
+  // on disk (the sizes above it were never lowered).
   const undone = useCallback(
     async (outcome: PutBackOutcome) => {
       const folder = undoFolder;
       setUndoFolder(null);
-      if (outcome.kind === "success") showSuccess(outcome.message);
-      else {
-        showSuccess(null);
-        setErrorNotice(outcome.message);
-      }
+      tellUndone(outcome);
       if (!folder) return;
-      const id = scanId.current;
-      setBusy(true);
+      const current = runs.latest();
+      setLoading(true);
       try {
         const fresh = await scanDiskUsage(pathRef(folder));
-        if (!mounted.current || scanId.current !== id) return;
+        if (!current()) return;
         adoptChildren(folder, fresh);
         setSelected(null);
         setHovered(null);
         setVersion((v) => v + 1);
       } catch (e) {
-        if (mounted.current && scanId.current === id) setErrorNotice(t.exploreFailed(errorText(e)));
+        if (current()) showError(t.exploreFailed(errorText(e)));
       } finally {
-        if (mounted.current) setBusy(false);
+        if (mounted.current) setLoading(false);
       }
     },
-    [undoFolder, mounted, showSuccess, t],
+    [undoFolder, runs, mounted, tellUndone, showError, t],
   );
 
   return {
@@ -215,13 +209,8 @@ export function useSpaceLens() {
     hovered,
     setHovered,
     busy,
-    successNotice,
-    holdSuccess,
-    undoable: undoFolder !== null,
+    removal: { ...removal, undoable: removal.undoable && undoFolder !== null },
     undone,
-    dismissSuccess: () => showSuccess(null),
-    errorNotice,
-    dismissError: () => setErrorNotice(null),
     pending,
     setPending,
     version,

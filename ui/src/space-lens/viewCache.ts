@@ -1,4 +1,5 @@
 // The last map, kept for the page's life so that coming back to the view shows it again.
+import { pageCache } from "../shell/pageCache";
 import type { LensNode } from "./types";
 
 export interface LensCache {
@@ -6,11 +7,4 @@ export interface LensCache {
   selected: LensNode | null;
 }
 
-let cached: LensCache | null = null;
-
-export const viewCache = {
-  get: (): LensCache | null => cached,
-  set: (v: LensCache | null): void => {
-    cached = v;
-  },
-};
+export const viewCache = pageCache<LensCache>();

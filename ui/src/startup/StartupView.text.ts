@@ -18,7 +18,6 @@ export const startupText = defineDict({
     emptyDesc:
       "Nothing is set to launch at login — or macOS hasn't granted the Automation permission needed to read login items yet.",
     loadFailedTitle: "Couldn't read startup items",
-    retry: "Try again",
     sectionEmpty: "None found.",
     enabled: "On",
     disabled: "Off",
@@ -59,7 +58,6 @@ export const startupText = defineDict({
     emptyDesc:
       "Rien n'est configuré pour se lancer à l'ouverture de session — ou macOS n'a pas encore accordé l'autorisation d'Automatisation nécessaire pour lire les éléments d'ouverture.",
     loadFailedTitle: "Lecture impossible",
-    retry: "Réessayer",
     sectionEmpty: "Aucun élément.",
     enabled: "Activé",
     disabled: "Désactivé",

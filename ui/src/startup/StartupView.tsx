@@ -1,8 +1,7 @@
 import { Info, Power, RotateCcw, Rocket } from "lucide-react";
-import { Button } from "../shell/components/Button";
+import { AccessFailure } from "../shell/AccessFailure";
 import { EmptyState } from "../shell/components/EmptyState";
-import { Notice } from "../shell/components/Notice";
-import { UndoTrash } from "../shell/components/UndoTrash";
+import { RemovalNotices } from "../shell/components/RemovalNotices";
 import { Skeleton } from "../shell/components/Skeleton";
 import { ViewHeader } from "../shell/components/ViewHeader";
 import { useText } from "../shell/LocaleProvider";
@@ -48,15 +47,7 @@ export function StartupView() {
 
   const notes = (
     <>
-      {s.successNotice ? (
-        <Notice
-          kind="success"
-          message={s.successNotice}
-          onHold={s.holdSuccess}
-          action={s.undoable ? <UndoTrash onDone={(outcome) => void s.undone(outcome)} /> : null}
-        />
-      ) : null}
-      {s.errorNotice ? <Notice kind="error" message={s.errorNotice} /> : null}
+      <RemovalNotices removal={s.removal} onUndone={(outcome) => void s.undone(outcome)} />
       <div className="flex gap-3 rounded-xl border border-border bg-card px-4 py-3 text-sm">
         <RotateCcw size={16} className="mt-0.5 shrink-0 text-primary" aria-hidden />
         <p>{t.reversibleNote}</p>
@@ -84,15 +75,12 @@ export function StartupView() {
     );
   } else if (s.status === "error") {
     body = (
-      <EmptyState
+      <AccessFailure
         icon={Power}
         title={t.loadFailedTitle}
         description={t.loadFailedDesc(s.loadError)}
-        actions={
-          <Button variant="outline" onClick={() => void s.reload()}>
-            {t.retry}
-          </Button>
-        }
+        offerAccess={false}
+        onRetry={() => void s.reload()}
       />
     );
   } else if (s.items.length === 0) {

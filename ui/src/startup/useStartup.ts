@@ -4,58 +4,33 @@ import { useEffect, useRef, useState } from "react";
 import { errorText } from "../shell/describeError";
 import { useText } from "../shell/LocaleProvider";
 import type { PutBackOutcome } from "../shell/putBack";
+import { useListing, type ListingStatus } from "../shell/useListing";
 import { useMounted } from "../shell/useMounted";
-import { useTimedNotice } from "../shell/useTimedNotice";
+import { useRemoval } from "../shell/useRemoval";
 import { getAppIcon, trashPaths } from "../shell/commands";
 import { listStartupItems, setStartupEnabled } from "./api";
 import { iconPathsToRequest, isNoUserManager, shownName, withItem, withoutItem } from "./items";
 import { startupLinuxText, startupText } from "./StartupView.text";
 import type { StartupItem } from "./types";
 
-export type Status = "loading" | "ready" | "error";
+export type Status = ListingStatus;
+
+const NO_ITEMS: StartupItem[] = [];
 
 export function useStartup() {
   const t = useText(startupText, startupLinuxText);
   const mounted = useMounted();
-  const [status, setStatus] = useState<Status>("loading");
-  const [items, setItems] = useState<StartupItem[]>([]);
-  const [loadError, setLoadError] = useState("");
+  // Listed at mount and again for every "Try again".
+  const listing = useListing(listStartupItems, NO_ITEMS);
+  const { value: items, set: setItems } = listing;
   const [busyIds, setBusyIds] = useState<ReadonlySet<string>>(new Set());
   const [rowErrors, setRowErrors] = useState<ReadonlyMap<string, string>>(new Map());
   const [icons, setIcons] = useState<ReadonlyMap<string, string>>(new Map());
   const requested = useRef(new Set<string>());
   const busyRef = useRef(new Set<string>());
-  const [successNotice, showSuccess, holdSuccess] = useTimedNotice();
-  // The file just moved to the Trash can be put back until something else is announced.
-  const [undoable, setUndoable] = useState(false);
-  const [errorNotice, setErrorNotice] = useState<string | null>(null);
+  const removal = useRemoval();
 
-  // Listing runs at mount and again for every "Try again" (a new attempt number).
-  const [attempt, setAttempt] = useState(0);
-  useEffect(() => {
-    let live = true;
-    listStartupItems().then(
-      (list) => {
-        if (!live) return;
-        setItems(list);
-        setStatus("ready");
-      },
-      (e: unknown) => {
-        if (!live) return;
-        setLoadError(errorText(e));
-        setStatus("error");
-      },
-    );
-    return () => {
-      live = false;
-    };
-  }, [attempt]);
-
-  const reload = () => {
-    setStatus("loading");
-    setLoadError("");
-    setAttempt((n) => n + 1);
-  };
+  const reload = listing.reload;
 
   // New application paths are marked at once and fetched one after another.
   useEffect(() => {
@@ -109,29 +84,17 @@ export function useStartup() {
   const trash = async (item: StartupItem) => {
     if (busyRef.current.has(item.id)) return;
     setBusy(item.id, true);
-    setErrorNotice(null);
-    setUndoable(false);
-    try {
-      const moved = await trashPaths([item.path]);
-      if (!mounted.current) return;
-      setItems((list) => withoutItem(list, item.id));
-      showSuccess(t.trashed(shownName(item)));
-      setUndoable(moved.length > 0);
-    } catch (e) {
-      if (mounted.current) setErrorNotice(t.trashFailed(errorText(e)));
-    } finally {
-      if (mounted.current) setBusy(item.id, false);
-    }
+    await removal.remove(() => trashPaths([item.path]), {
+      done: () => t.trashed(shownName(item)),
+      failed: (e) => t.trashFailed(errorText(e)),
+      whileBusy: () => setItems((list) => withoutItem(list, item.id)),
+    });
+    if (mounted.current) setBusy(item.id, false);
   };
 
-  // The Undo action's outcome replaces the notice; the list is read again to show the row back.
+  // The list is read again after the Undo action, to show the row back.
   const undone = async (outcome: PutBackOutcome) => {
-    setUndoable(false);
-    if (outcome.kind === "success") showSuccess(outcome.message);
-    else {
-      showSuccess(null);
-      setErrorNotice(outcome.message);
-    }
+    removal.undone(outcome);
     try {
       const list = await listStartupItems();
       if (mounted.current) setItems(list);
@@ -141,9 +104,9 @@ export function useStartup() {
   };
 
   return {
-    status,
+    status: listing.status,
     items,
-    loadError,
+    loadError: listing.error,
     reload,
     busyIds,
     rowErrors,
@@ -151,9 +114,6 @@ export function useStartup() {
     toggle,
     trash,
     undone,
-    successNotice,
-    holdSuccess,
-    undoable,
-    errorNotice,
+    removal,
   };
 }

@@ -10,7 +10,6 @@ export const tweaksText = defineDict({
     intro:
       "Hidden macOS settings, flipped in one click. Every tweak is reversible — toggle it back to restore the default.",
     errorTitle: "Couldn't load tweaks",
-    retry: "Try again",
     unavailable: "Not available",
     unavailableWhy: (reason: string | null | undefined, setting: string) => {
       const [schema = "", key = ""] = setting.split(" ");
@@ -64,7 +63,6 @@ export const tweaksText = defineDict({
     intro:
       "Réglages cachés de macOS, activés en un clic. Chaque ajustement est réversible — rebasculez-le pour revenir au réglage d'origine.",
     errorTitle: "Chargement impossible",
-    retry: "Réessayer",
     unavailable: "Indisponible",
     unavailableWhy: (reason: string | null | undefined, setting: string) => {
       const [schema = "", key = ""] = setting.split(" ");

@@ -1,6 +1,5 @@
 import { Loader2, RotateCcw, SlidersHorizontal } from "lucide-react";
-import { Button } from "../shell/components/Button";
-import { EmptyState } from "../shell/components/EmptyState";
+import { AccessFailure } from "../shell/AccessFailure";
 import { RowAlert } from "../shell/components/RowAlert";
 import { Skeleton } from "../shell/components/Skeleton";
 import { Switch } from "../shell/components/Switch";
@@ -79,15 +78,12 @@ export function TweaksView() {
     );
   } else if (s.status === "error") {
     body = (
-      <EmptyState
+      <AccessFailure
         icon={SlidersHorizontal}
         title={t.errorTitle}
         description={s.loadError}
-        actions={
-          <Button variant="outline" onClick={() => void s.load()}>
-            {t.retry}
-          </Button>
-        }
+        offerAccess={false}
+        onRetry={() => void s.load()}
       />
     );
   } else {

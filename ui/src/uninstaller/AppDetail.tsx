@@ -33,7 +33,7 @@ export function AppDetail({ s, app }: { s: ApplicationsState; app: AppEntry }) {
         {t.backToList}
       </button>
 
-      {s.errorNotice ? <Notice kind="error" message={s.errorNotice} /> : null}
+      {s.removal.errorNotice ? <Notice kind="error" message={s.removal.errorNotice} /> : null}
 
       <div className="flex items-center gap-4 rounded-xl border border-border bg-card px-5 py-4">
         <AppIcon path={iconPath(app)} name={app.name} size={44} cache={s.icons} />

@@ -1,15 +1,13 @@
 import { Check, HardDrive, PackageX, Trash2 } from "lucide-react";
-import { openFdaSettings } from "../shell/commands";
+import { AccessFailure } from "../shell/AccessFailure";
 import { Button } from "../shell/components/Button";
 import { EmptyState } from "../shell/components/EmptyState";
-import { Notice } from "../shell/components/Notice";
 import { Skeleton } from "../shell/components/Skeleton";
 import { Tabs } from "../shell/components/Tabs";
-import { UndoTrash } from "../shell/components/UndoTrash";
+import { RemovalNotices } from "../shell/components/RemovalNotices";
 import { ViewHeader } from "../shell/components/ViewHeader";
 import { formatBytes } from "../shell/format";
 import { useText } from "../shell/LocaleProvider";
-import { currentPlatform } from "../shell/platform";
 import { AppDetail } from "./AppDetail";
 import { AppList } from "./AppList";
 import type { SortOrder } from "./types";
@@ -81,18 +79,9 @@ export function UninstallerView() {
     />
   );
   const notice =
-    s.successNotice || s.undoError ? (
-      <>
-        {s.successNotice ? (
-          <Notice
-            kind="success"
-            message={s.successNotice}
-            onHold={s.holdSuccess}
-            action={s.undoable ? <UndoTrash onDone={(outcome) => s.undone(outcome)} /> : null}
-          />
-        ) : null}
-        {s.undoError ? <Notice kind="error" message={s.undoError} /> : null}
-      </>
+    s.removal.successNotice || s.undoError ? (
+      // The list tells the Undo action's error; the uninstall's own shows on the detail.
+      <RemovalNotices removal={{ ...s.removal, errorNotice: s.undoError }} onUndone={(outcome) => s.undone(outcome)} />
     ) : null;
 
   let body;
@@ -106,20 +95,11 @@ export function UninstallerView() {
     );
   } else if (s.listStatus === "error") {
     body = (
-      <EmptyState
+      <AccessFailure
         icon={HardDrive}
         title={t.listErrorTitle}
         description={t.listErrorBody(s.listError)}
-        actions={
-          <>
-            {currentPlatform() === "macos" ? (
-              <Button onClick={() => void openFdaSettings().catch(() => undefined)}>{t.openFda}</Button>
-            ) : null}
-            <Button variant="outline" onClick={() => void s.reload()}>
-              {t.retry}
-            </Button>
-          </>
-        }
+        onRetry={() => void s.reload()}
       />
     );
   } else if (s.apps.length === 0) {

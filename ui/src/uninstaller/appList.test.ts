@@ -92,9 +92,7 @@ describe("Linux records", () => {
   it("the Linux wording names no macOS place, in either language", () => {
     for (const lang of ["en", "fr"] as const) {
       const t = platformText(uninstallerText, lang, uninstallerLinuxText, "linux");
-      // "Open Full Disk Access" is not shown on Linux.
-      const shown = Object.entries(t).filter(([key]) => key !== "openFda").map(([, v]) => v as unknown);
-      const texts = shown.map((v) => (typeof v === "function" ? (v as (...a: unknown[]) => string)(1, 2) : v));
+      const texts = Object.values(t).map((v) => (typeof v === "function" ? (v as (...a: unknown[]) => string)(1, 2) : v));
       expect(texts.join("\n")).not.toMatch(/Mac|macOS|Finder|Dock|Spotlight|System Settings|Réglages Système|~\/Library|\/Applications or/);
     }
   });

@@ -1,6 +1,6 @@
 // The Applications view's state: the list, the open application with its leftovers, and the
 // uninstall.
-import { useEffect, useMemo, useRef, useState } from "react";
+import { useCallback, useMemo, useRef, useState } from "react";
 import { getAppIcon, recordCleaned } from "../shell/commands";
 import { errorText } from "../shell/describeError";
 import { nearestSurvivor } from "../shell/focusLanding";
@@ -8,8 +8,9 @@ import { formatBytes } from "../shell/format";
 import { useLocale, useText } from "../shell/LocaleProvider";
 import { pathRef } from "../shell/pathRef";
 import { currentPlatform } from "../shell/platform";
+import { useListing, type ListingStatus } from "../shell/useListing";
 import { useMounted } from "../shell/useMounted";
-import { useTimedNotice } from "../shell/useTimedNotice";
+import { useRemoval } from "../shell/useRemoval";
 import type { PutBackOutcome } from "../shell/putBack";
 import { findResidues, listApplications, previewUninstall, uninstallApp } from "./api";
 import { largestFootprint, sortApps, totalFootprint, withoutApp } from "./appList";
@@ -19,16 +20,15 @@ import { isCancelled, isPackageManaged, removalTool } from "./removal";
 import type { AppEntry, RemovalPreview, Residue, SortOrder } from "./types";
 import { uninstallerLinuxText, uninstallerText } from "./UninstallerView.text";
 
-export type Status = "loading" | "ready" | "error";
+export type Status = ListingStatus;
+
+const NO_APPS: AppEntry[] = [];
 
 export function useApplications() {
   const t = useText(uninstallerText, uninstallerLinuxText);
   const { locale } = useLocale();
   const mounted = useMounted();
 
-  const [listStatus, setListStatus] = useState<Status>("loading");
-  const [apps, setApps] = useState<AppEntry[]>([]);
-  const [listError, setListError] = useState("");
   const [order, setOrder] = useState<SortOrder>("size");
 
   // Applications are told apart by `pathRef`, which is also what goes back to the back end.
@@ -42,11 +42,9 @@ export function useApplications() {
   const [ticks, setTicks] = useState<ReadonlySet<string>>(new Set());
 
   const [confirming, setConfirming] = useState(false);
-  const [busy, setBusy] = useState(false);
-  const [successNotice, showSuccess, holdSuccess] = useTimedNotice();
-  const [errorNotice, setErrorNotice] = useState<string | null>(null);
-  // The uninstall just announced can be undone (its Trash part) until something else is announced.
-  const [undoable, setUndoable] = useState(false);
+  // The uninstall's notices: the error one on the detail; the success one, with Undo for its
+  // Trash part, on the list, where the Undo action's error shows too.
+  const removal = useRemoval();
   const [undoError, setUndoError] = useState<string | null>(null);
 
   // For an application its package system removes: what would go, asked when it is opened.
@@ -57,34 +55,12 @@ export function useApplications() {
   // One cache for the life of the view: every path is asked for once.
   const [icons] = useState(() => createIconCache(getAppIcon));
 
-  // Listing runs at mount and again for every "Try again" (a new attempt number); on Linux also
-  // when the language changes, since the entries' names are translated.
-  const [attempt, setAttempt] = useState(0);
+  // Listed at mount and again for every "Try again"; on Linux also when the language changes,
+  // since the entries' names are translated.
   const nameLocale = currentPlatform() === "linux" ? locale : undefined;
-  useEffect(() => {
-    let live = true;
-    listApplications(nameLocale).then(
-      (list) => {
-        if (!live) return;
-        setApps(list);
-        setListStatus("ready");
-      },
-      (e: unknown) => {
-        if (!live) return;
-        setListError(errorText(e));
-        setListStatus("error");
-      },
-    );
-    return () => {
-      live = false;
-    };
-  }, [attempt, nameLocale]);
-
-  const reload = () => {
-    setListStatus("loading");
-    setListError("");
-    setAttempt((n) => n + 1);
-  };
+  const fetchApps = useCallback(() => listApplications(nameLocale), [nameLocale]);
+  const listing = useListing(fetchApps, NO_APPS);
+  const { value: apps, set: setApps, reload } = listing;
 
   const sorted = useMemo(() => sortApps(apps, order, locale), [apps, order, locale]);
   const total = useMemo(() => totalFootprint(apps), [apps]);
@@ -103,7 +79,7 @@ export function useApplications() {
     setResidues([]);
     setTicks(new Set());
     setResidueError("");
-    setErrorNotice(null);
+    removal.dismissError();
     setResidueStatus("loading");
     setPreview(null);
     setPreviewError("");
@@ -140,7 +116,7 @@ export function useApplications() {
     openRef.current = null;
     setOpenPath(null);
     setConfirming(false);
-    setErrorNotice(null);
+    removal.dismissError();
   };
 
   const toggle = (path: string) => setTicks((s) => toggled(s, path));
@@ -149,45 +125,31 @@ export function useApplications() {
 
   const uninstall = async () => {
     if (!openApp || !plan) return;
+    const app = openApp;
     setConfirming(false);
-    setBusy(true);
-    setErrorNotice(null);
-    setUndoable(false);
     setUndoError(null);
-    try {
-      const ref = pathRef(openApp);
-      const moved = await uninstallApp(openApp, tickedPaths(residues, ticks));
-      if (!mounted.current) return;
-      showSuccess(
-        isPackageManaged(openApp) && openApp.kind
-          ? t.removedNotice(openApp.name, removalTool(openApp.kind), formatBytes(plan.totalBytes - openApp.bundleBytes))
-          : t.uninstalledNotice(openApp.name, formatBytes(plan.totalBytes)),
-      );
-      setUndoable(moved.length > 0);
-      void recordCleaned(plan.totalBytes, plan.itemCount);
-      const left = withoutApp(apps, ref);
-      const keys = (list: readonly AppEntry[]) => sortApps(list, order, locale).map(pathRef);
-      setReturnTo(nearestSurvivor(keys(apps), ref, keys(left)));
-      setApps(left);
-      openRef.current = null;
-      setOpenPath(null);
-    } catch (e) {
-      if (!mounted.current) return;
-      setErrorNotice(isCancelled(errorText(e)) ? t.cancelledNotice : t.uninstallFailed(errorText(e)));
-    } finally {
-      if (mounted.current) setBusy(false);
-    }
+    await removal.remove(() => uninstallApp(app, tickedPaths(residues, ticks)), {
+      done: () =>
+        isPackageManaged(app) && app.kind
+          ? t.removedNotice(app.name, removalTool(app.kind), formatBytes(plan.totalBytes - app.bundleBytes))
+          : t.uninstalledNotice(app.name, formatBytes(plan.totalBytes)),
+      failed: (e) => (isCancelled(errorText(e)) ? t.cancelledNotice : t.uninstallFailed(errorText(e))),
+      whileBusy: () => {
+        const ref = pathRef(app);
+        void recordCleaned(plan.totalBytes, plan.itemCount);
+        const left = withoutApp(apps, ref);
+        const keys = (list: readonly AppEntry[]) => sortApps(list, order, locale).map(pathRef);
+        setReturnTo(nearestSurvivor(keys(apps), ref, keys(left)));
+        setApps(left);
+        openRef.current = null;
+        setOpenPath(null);
+      },
+    });
   };
 
-  // The Undo action's outcome replaces the notice it was offered in; the list is read again, so
-  // an application put back shows again.
+  // The list is read again after the Undo action, so an application put back shows again.
   const undone = (outcome: PutBackOutcome) => {
-    setUndoable(false);
-    if (outcome.kind === "success") showSuccess(outcome.message);
-    else {
-      showSuccess(null);
-      setUndoError(outcome.message);
-    }
+    removal.undone(outcome, setUndoError);
     listApplications().then(
       (list) => {
         if (mounted.current) setApps(list);
@@ -197,9 +159,9 @@ export function useApplications() {
   };
 
   return {
-    listStatus,
+    listStatus: listing.status,
     apps: sorted,
-    listError,
+    listError: listing.error,
     order,
     setOrder,
     total,
@@ -220,13 +182,10 @@ export function useApplications() {
     setConfirming,
     askUninstall,
     uninstall,
-    busy,
-    successNotice,
-    holdSuccess,
-    undoable,
+    busy: removal.busy,
+    removal,
     undone,
     undoError,
-    errorNotice,
     preview,
     previewStatus,
     previewError,

@@ -2,12 +2,12 @@
 import { existsSync, readFileSync, readdirSync, renameSync, rmSync, symlinkSync } from "node:fs";
 import { join } from "node:path";
 import type { Page } from "playwright-core";
-import { afterEach, describe, expect, it } from "vitest";
+import { describe, expect, it } from "vitest";
 import { expectAccessibleInThemes } from "./support/axe";
-import { openBrowser, tabTo, type Browser } from "./support/browser";
-import { FIXTURE, emptyHome, fixtureHome } from "./support/fixtureHome";
+import { tabTo } from "./support/browser";
+import { MAC, emptyHome, macHome } from "./support/fixtureHome";
+import { flowsForTests } from "./support/flow";
 import { haveBinary, missingCommands, serve, type Served } from "./support/server";
-import { tearDown } from "./support/teardown";
 
 const NEEDED = ["run_smart_scan", "trash_paths", "record_cleaned", "get_trash_size"] as const;
 
@@ -29,27 +29,26 @@ const skipReason = !haveBinary()
     : "";
 if (skipReason) console.warn(`Smart Clean flows skipped: ${skipReason}`);
 
-const served: Served[] = [];
-let browser: Browser | null = null;
+const startFlow = flowsForTests();
 
 async function start(home: string, locale?: "fr", opts: { clock?: boolean } = {}): Promise<{ s: Served; page: Page }> {
-  const s = await serve(home);
-  served.push(s);
-  browser = await openBrowser();
-  const page = browser.page;
-  // A page clock that runs on its own and can be moved ahead: waits the page times are skipped.
-  if (opts.clock) await page.clock.install();
-  if (locale) await page.addInitScript((l) => localStorage.setItem("vornix.locale", l), locale);
-  // Remember every progress figure the scanning card shows.
-  await page.addInitScript(() => {
-    const w = window as unknown as { __progress: number[] };
-    w.__progress = [];
-    new MutationObserver(() => {
-      const el = document.querySelector("[data-events]");
-      if (el) w.__progress.push(Number(el.getAttribute("data-events")));
-    }).observe(document, { subtree: true, childList: true, attributes: true, attributeFilter: ["data-events"] });
+  const { s, page } = await startFlow({
+    home,
+    prepare: async (page) => {
+      // A page clock that runs on its own and can be moved ahead: waits the page times are skipped.
+      if (opts.clock) await page.clock.install();
+      if (locale) await page.addInitScript((l) => localStorage.setItem("vornix.locale", l), locale);
+      // Remember every progress figure the scanning card shows.
+      await page.addInitScript(() => {
+        const w = window as unknown as { __progress: number[] };
+        w.__progress = [];
+        new MutationObserver(() => {
+          const el = document.querySelector("[data-events]");
+          if (el) w.__progress.push(Number(el.getAttribute("data-events")));
+        }).observe(document, { subtree: true, childList: true, attributes: true, attributeFilter: ["data-events"] });
+      });
+    },
   });
-  await page.goto(s.url);
   await page.getByRole("button", { name: locale === "fr" ? "Nettoyage" : "Smart Clean" }).click();
   return { s, page };
 }
@@ -59,14 +58,9 @@ async function scan(page: Page): Promise<void> {
   await page.locator('[data-status="results"]').waitFor({ timeout: 30_000 });
 }
 
-afterEach(async () => {
-  await tearDown(browser, served);
-  browser = null;
-});
-
 describe.skipIf(skipReason !== "")("Smart Clean", () => {
   it("scans with progress, cleans the chosen categories into the Trash and records the total", async () => {
-    const { s, page } = await start(fixtureHome());
+    const { s, page } = await start(macHome());
     await page.getByText("Scan your Mac", { exact: true }).first().waitFor();
     await scan(page);
 
@@ -103,9 +97,9 @@ describe.skipIf(skipReason !== "")("Smart Clean", () => {
     expect(await page.getByTestId("headline-bytes").innerText()).toBe(selected);
 
     // The files really moved to the fixture's Trash; the unticked ones stayed.
-    expect(existsSync(join(s.home, FIXTURE.bigCache))).toBe(false);
-    expect(existsSync(join(s.home, FIXTURE.chrome))).toBe(true);
-    expect(existsSync(join(s.home, FIXTURE.installer))).toBe(true);
+    expect(existsSync(join(s.home, MAC.bigCache))).toBe(false);
+    expect(existsSync(join(s.home, MAC.chrome))).toBe(true);
+    expect(existsSync(join(s.home, MAC.installer))).toBe(true);
     const trash = readdirSync(join(s.home, ".local/share/Trash/files"));
     expect(trash).toContain("com.example.big");
     expect(trash).toContain("example.log");
@@ -113,7 +107,7 @@ describe.skipIf(skipReason !== "")("Smart Clean", () => {
     const stats = JSON.parse(
       readFileSync(join(s.home, ".local/share/app.vornix/reclaimed.json"), "utf8"),
     ) as { totalBytes: number; totalItems: number; sinceEpochSecs: number | null };
-    expect(stats.totalItems).toBe(1 + FIXTURE.smallCaches.length + 1 + 1); // caches, the log, npm
+    expect(stats.totalItems).toBe(1 + MAC.smallCaches.length + 1 + 1); // caches, the log, npm
     expect(stats.totalBytes).toBeGreaterThan(8_000_000);
     expect(stats.sinceEpochSecs).not.toBeNull();
 
@@ -124,7 +118,7 @@ describe.skipIf(skipReason !== "")("Smart Clean", () => {
   });
 
   it("puts the clean back with the notice's Undo, and says what came back", async () => {
-    const { s, page } = await start(fixtureHome(), undefined, { clock: true });
+    const { s, page } = await start(macHome(), undefined, { clock: true });
     await scan(page);
     await page.getByTestId("clean-button").click();
     await page.getByRole("alertdialog").getByRole("button", { name: /^Move / }).click();
@@ -137,17 +131,17 @@ describe.skipIf(skipReason !== "")("Smart Clean", () => {
     await page.clock.runFor(6500);
     await undo.click();
     await expect.poll(() => notice.innerText(), { timeout: 20_000 }).toContain("Put back: ");
-    expect(existsSync(join(s.home, FIXTURE.bigCache, "blob.bin"))).toBe(true);
+    expect(existsSync(join(s.home, MAC.bigCache, "blob.bin"))).toBe(true);
     expect(readdirSync(join(s.home, ".local/share/Trash/files"))).not.toContain("com.example.big");
     // Back on disk, so no longer shown as cleaned: the same choice can be cleaned again.
     expect(await page.getByTestId("clean-button").isEnabled()).toBe(true);
   });
 
   it("shows a refusal in French when an item became unsafe between scan and clean", async () => {
-    const { s, page } = await start(fixtureHome(), "fr");
+    const { s, page } = await start(macHome(), "fr");
     await scan(page);
     // The biggest cache is now a link into Documents: the cleanup rule judges its target.
-    const big = join(s.home, FIXTURE.bigCache);
+    const big = join(s.home, MAC.bigCache);
     renameSync(big, `${big}.moved`);
     symlinkSync(join(s.home, "Documents/keep"), big);
 
@@ -159,7 +153,7 @@ describe.skipIf(skipReason !== "")("Smart Clean", () => {
     );
     expect(await error.innerText()).toContain(join(s.home, "Documents/keep"));
     // Nothing moved, the selection stays for another try.
-    expect(existsSync(join(s.home, FIXTURE.npm))).toBe(true);
+    expect(existsSync(join(s.home, MAC.npm))).toBe(true);
     expect(await page.getByTestId("clean-button").isEnabled()).toBe(true);
   });
 
@@ -171,7 +165,7 @@ describe.skipIf(skipReason !== "")("Smart Clean", () => {
   });
 
   it("is usable with the keyboard alone: scan, a block, its checkbox and the dialog", async () => {
-    const { s, page } = await start(fixtureHome());
+    const { s, page } = await start(macHome());
     await page.locator("body").click({ position: { x: 600, y: 400 } });
     await tabTo(page, '[data-testid="scan-header"]');
     await page.keyboard.press("Enter");
@@ -211,12 +205,12 @@ describe.skipIf(skipReason !== "")("Smart Clean", () => {
     expect(await focused()).toMatch(/^Move /u);
     await page.keyboard.press("Enter");
     await page.locator('[data-notice="success"]').waitFor({ timeout: 20_000 });
-    expect(existsSync(join(s.home, FIXTURE.bigCache))).toBe(false);
+    expect(existsSync(join(s.home, MAC.bigCache))).toBe(false);
   });
 
   it("passes axe-core in both themes: idle, results, the confirmation open", { timeout: 180_000 }, async () => {
     // Each state is checked in both themes switched in place: one scan serves both.
-    const { page } = await start(fixtureHome());
+    const { page } = await start(macHome());
     await page.locator('[data-status="idle"]').waitFor();
     await expectAccessibleInThemes(page, "Smart Clean idle");
     await scan(page);
@@ -230,7 +224,7 @@ describe.skipIf(skipReason !== "")("Smart Clean", () => {
   });
 
   it("keeps the Clean button and its outcome in view at 1280×800", async () => {
-    const { page } = await start(fixtureHome());
+    const { page } = await start(macHome());
     await page.setViewportSize({ width: 1280, height: 800 });
     await scan(page);
     const inView = async (testId: string) => {

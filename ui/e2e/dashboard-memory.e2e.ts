@@ -1,29 +1,16 @@
 // "Free up RAM" on the Overview against a real `vornix --serve`. The back end really holds and
 // releases memory, which takes minutes on a busy machine, so this flow has a file of its own and
 // runs beside the others.
-import { rmSync } from "node:fs";
-import { afterAll, beforeAll, describe, expect, it } from "vitest";
-import { openBrowser, type Browser } from "./support/browser";
+import { describe, expect, it } from "vitest";
 import { emptyHome } from "./support/fixtureHome";
-import { haveBinary, serve, type Served } from "./support/server";
+import { flowForFile } from "./support/flow";
+import { haveBinary } from "./support/server";
 
 describe.skipIf(!haveBinary())("Overview: Free up RAM", () => {
-  let s: Served;
-  let b: Browser;
-
-  beforeAll(async () => {
-    s = await serve(emptyHome());
-    b = await openBrowser({ width: 1280, height: 800 });
-    await b.page.goto(s.url);
-  });
-  afterAll(async () => {
-    await b?.close();
-    await s?.stop();
-    if (s) rmSync(s.home, { recursive: true, force: true });
-  });
+  const flow = flowForFile(() => ({ home: emptyHome(), size: { width: 1280, height: 800 } }));
 
   it("works, then reports the memory it freed (or Done. below 50 MiB)", { timeout: 420_000 }, async () => {
-    const { page } = b;
+    const { page } = flow;
     await page.locator('[data-overview="live"]').waitFor({ timeout: 20_000 });
     const line = page.getByTestId("qa-ram-line");
     await page.getByTestId("qa-ram").click();

@@ -4,40 +4,30 @@
 // a user Flatpak and an AppImage; a `flatpak` stand-in answering the one listing call. Each row
 // carries its kind's badge, names follow the page's language, an SVG-only icon is drawn, and the
 // view passes axe-core in both themes and reads as Linux in both languages.
-import { chmodSync, mkdirSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import { chmodSync, mkdtempSync } from "node:fs";
 import { tmpdir } from "node:os";
-import { dirname, join } from "node:path";
+import { join } from "node:path";
 import type { Page } from "playwright-core";
-import { afterAll, beforeAll, describe, expect, it } from "vitest";
-import { openBrowser, type Browser } from "./support/browser";
-import { linuxHome } from "./support/linuxHome";
+import { describe, expect, it } from "vitest";
+import { APPLE_WORDS } from "./support/appleWords";
+import { linuxHome, put } from "./support/fixtureHome";
+import { flowForFile } from "./support/flow";
 import { openView, reloadWith } from "./support/prefs";
-import { haveBinary, serve, type Served } from "./support/server";
+import { haveBinary } from "./support/server";
 import { tour } from "./support/tour";
 
-const APPLE_WORDS = /\bMac\b|macOS|Macintosh|Finder|\bDock\b|Spotlight|System Settings|Réglages Système/u;
 const SVG =
   '<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 16 16"><rect width="16" height="16" rx="3" fill="#2563eb"/></svg>';
-
-function put(path: string, content: string | Buffer): void {
-  mkdirSync(dirname(path), { recursive: true });
-  writeFileSync(path, content);
-}
 
 const entry = (name: string, exec: string, more = "") =>
   `[Desktop Entry]\nType=Application\nName=${name}\nExec=${exec}\n${more}`;
 
 describe.skipIf(!haveBinary())("Applications on Linux", () => {
-  let s: Served;
-  let b: Browser;
-  let root: string;
-  let bin: string;
-
   const row = (page: Page, name: string) => page.locator("[data-app-row]").filter({ hasText: name });
 
-  beforeAll(async () => {
+  const flow = flowForFile(() => {
     const home = linuxHome();
-    root = mkdtempSync(join(tmpdir(), "vornix-root-"));
+    const root = mkdtempSync(join(tmpdir(), "vornix-root-"));
     const apps = join(root, "usr/share/applications");
     put(join(apps, "org.example.Editor.desktop"), entry("Text Editor", "editor %F", "Name[fr]=Éditeur de texte\nIcon=org.example.Editor\n"));
     put(join(apps, "hand-made.desktop"), entry("Hand Made", "hand"));
@@ -62,25 +52,23 @@ describe.skipIf(!haveBinary())("Applications on Linux", () => {
     );
     put(join(home, ".local/share/applications/notes.desktop"), entry("Notes", "notes"));
     put(join(home, "Applications/Drawing.AppImage"), Buffer.alloc(400_000, 0x41));
-    bin = mkdtempSync(join(tmpdir(), "vornix-bin-"));
+    const bin = mkdtempSync(join(tmpdir(), "vornix-bin-"));
     put(
       join(bin, "flatpak"),
       "#!/bin/sh\nprintf 'org.example.Maps\\t46.1\\tuser\\t25.0 MB\\norg.example.Chat\\t2.0\\tsystem\\t120.0 MB\\n'\n",
     );
     chmodSync(join(bin, "flatpak"), 0o755);
-    s = await serve(home, { platform: "linux", args: ["--system-root", root], path: `${bin}:${process.env.PATH ?? "/usr/bin:/bin"}` });
-    b = await openBrowser();
-    await b.page.goto(s.url);
-    await b.page.locator("[data-current-view]").waitFor();
-  });
-  afterAll(async () => {
-    await b?.close();
-    await s?.stop();
-    for (const d of [s?.home, root, bin]) if (d) rmSync(d, { recursive: true, force: true });
+    return {
+      home,
+      platform: "linux",
+      args: ["--system-root", root],
+      path: `${bin}:${process.env.PATH ?? "/usr/bin:/bin"}`,
+      dirs: [root, bin],
+    };
   });
 
   it("lists each application with its kind, its owner's version and size, and its icon", async () => {
-    const { page } = b;
+    const { page } = flow;
     await reloadWith(page, { lang: "en", theme: "dark" });
     await openView(page, "uninstaller");
     await page.locator("[data-app-row]").first().waitFor();
@@ -105,7 +93,7 @@ describe.skipIf(!haveBinary())("Applications on Linux", () => {
   });
 
   it("names the applications in French with French badges", async () => {
-    const { page } = b;
+    const { page } = flow;
     await reloadWith(page, { lang: "fr", theme: "light" });
     await openView(page, "uninstaller");
     await row(page, "Éditeur de texte").waitFor();
@@ -117,16 +105,16 @@ describe.skipIf(!haveBinary())("Applications on Linux", () => {
 
   it("reads well in both languages and both themes", { timeout: 240_000 }, async () => {
     await tour(
-      b.page,
-      "linux-uninstaller",
+      flow.page,
+      "uninstaller-linux",
       async (mark) => {
-        await openView(b.page, "uninstaller");
-        await b.page.locator("[data-kind]").first().waitFor();
-        await b.page.locator("[data-app-row] img").first().waitFor();
+        await openView(flow.page, "uninstaller");
+        await flow.page.locator("[data-kind]").first().waitFor();
+        await flow.page.locator("[data-app-row] img").first().waitFor();
         await mark("list");
       },
       { everyLang: true },
     );
-    await reloadWith(b.page, { theme: "dark", lang: "en" });
+    await reloadWith(flow.page, { theme: "dark", lang: "en" });
   });
 });

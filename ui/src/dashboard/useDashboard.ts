@@ -7,14 +7,14 @@ import type { CleanedStats, SystemStats } from "../shell/types";
 import { useMounted } from "../shell/useMounted";
 import { usePoll } from "../shell/usePoll";
 import { reclaimMemory } from "./api";
-import { pushSample, type Sample } from "./overview";
+import { pushSample, type Sample } from "./dashboard";
 import { useActionStatus } from "./useActionStatus";
 
 export const POLL_MS = 2000;
 /** The back end's answer when the administrator prompt was cancelled. */
 const CANCELLED = "Action annulée.";
 
-export function useOverview() {
+export function useDashboard() {
   const mounted = useMounted();
   const [stats, setStats] = useState<SystemStats | null>(null);
   const [statsError, setStatsError] = useState(false);

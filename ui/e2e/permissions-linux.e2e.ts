@@ -6,24 +6,19 @@ import { chmodSync, mkdtempSync, unlinkSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import type { Page } from "playwright-core";
-import { afterEach, describe, expect, it } from "vitest";
+import { describe, expect, it } from "vitest";
+import { APPLE_WORDS } from "./support/appleWords";
 import { expectAccessibleInThemes } from "./support/axe";
-import { openBrowser, type Browser } from "./support/browser";
 import { addFlatpaks, FLATPAK, flatpakUninstaller } from "./support/flatpakFixture";
-import { linuxHome } from "./support/linuxHome";
+import { linuxHome } from "./support/fixtureHome";
+import { flowsForTests } from "./support/flow";
 import { havePermissionStore, startPermissionStore, type PermissionStore } from "./support/permissionStore";
 import { openView, reloadWith, type Lang } from "./support/prefs";
 import { shoot } from "./support/screenshots";
 import { installScriptedTools, type ScriptedTools } from "./support/scriptedTools";
-import { haveBinary, serve, type Served } from "./support/server";
-import { tearDown } from "./support/teardown";
+import { haveBinary } from "./support/server";
 
-const APPLE_WORDS = /\bMac\b|macOS|Macintosh|Finder|\bDock\b|Spotlight|System Settings|Réglages Système/u;
-
-const served: Served[] = [];
-const stores: PermissionStore[] = [];
-let browser: Browser | null = null;
-const extra: string[] = [];
+const startFlow = flowsForTests();
 
 interface Started {
   page: Page;
@@ -34,34 +29,29 @@ interface Started {
 
 async function start(lang: Lang, view: string, withStore = true): Promise<Started> {
   const tools = installScriptedTools(["flatpak"]);
-  extra.push(tools.bin);
   const home = linuxHome();
   const root = mkdtempSync(join(tmpdir(), "vornix-e2e-root-"));
-  extra.push(root);
   addFlatpaks(home, root);
   let store: PermissionStore | null = null;
   if (withStore) {
     store = startPermissionStore(home);
-    stores.push(store);
     store.set("devices", "camera", FLATPAK.app, ["yes"]);
     store.set("location", "location", FLATPAK.app, ["EXACT", "0"]);
     store.set("notifications", "notification", "snap.spotify", ["yes"]);
   }
-  const s = await serve(home, { platform: "linux", path: tools.path, args: ["--system-root", root], env: store?.env ?? {} });
-  served.push(s);
-  browser = await openBrowser();
-  const page = browser.page;
-  await page.goto(s.url);
-  await reloadWith(page, { lang, theme: "light" });
-  await openView(page, view);
+  const { page } = await startFlow({
+    home,
+    platform: "linux",
+    path: tools.path,
+    args: ["--system-root", root],
+    env: store?.env ?? {},
+    dirs: [tools.bin, root],
+    onEnd: () => store?.stop(),
+    prefs: { lang, theme: "light" },
+    view,
+  });
   return { page, tools, home, store };
 }
-
-afterEach(async () => {
-  await tearDown(browser, served, extra);
-  for (const s of stores.splice(0)) s.stop();
-  browser = null;
-});
 
 const chips = (page: Page, client: string) =>
   page.locator(`[data-client="${client}"] [data-chip]`).evaluateAll((els) => els.map((e) => e.getAttribute("data-chip")));

@@ -1,16 +1,18 @@
 // The Overview against a real `vornix --serve`: the start view with this machine's figures, the
 // quick actions, the language, accessibility in both themes, and pictures when asked for.
-import { existsSync, mkdirSync, readdirSync, rmSync, writeFileSync } from "node:fs";
+import { existsSync, readdirSync } from "node:fs";
 import { join } from "node:path";
 import type { Page } from "playwright-core";
-import { afterAll, beforeAll, describe, expect, it } from "vitest";
+import { describe, expect, it } from "vitest";
 import { expectAccessible } from "./support/axe";
-import { openBrowser, setPageHidden, type Browser } from "./support/browser";
+import { setPageHidden } from "./support/browser";
 import { watchProblems } from "./support/console";
-import { emptyHome } from "./support/fixtureHome";
-import { LANGS, THEMES, reloadWith } from "./support/prefs";
-import { SHOTS, SHOT_SIZES, shoot } from "./support/screenshots";
-import { call, haveBinary, serve, type Served } from "./support/server";
+import { emptyHome, put } from "./support/fixtureHome";
+import { flowForFile } from "./support/flow";
+import { reloadWith } from "./support/prefs";
+import { SHOTS } from "./support/screenshots";
+import { call, haveBinary } from "./support/server";
+import { tour } from "./support/tour";
 import { formatBytes } from "../src/shell/format";
 import type { SystemStats } from "../src/shell/types";
 
@@ -19,35 +21,27 @@ const TRASH = ".local/share/Trash/files";
 
 function homeWithTrash(): string {
   const home = emptyHome();
-  mkdirSync(join(home, TRASH), { recursive: true });
-  writeFileSync(join(home, TRASH, "old-draft.txt"), Buffer.alloc(300_000, 0x61));
+  put(join(home, TRASH, "old-draft.txt"), Buffer.alloc(300_000, 0x61));
   return home;
 }
 
 const live = (page: Page) => page.locator('[data-overview="live"]').waitFor({ timeout: 20_000 });
 
 describe.skipIf(!haveBinary())("Overview", () => {
-  let s: Served;
-  let b: Browser;
-  let problems: string[];
-
-  beforeAll(async () => {
-    s = await serve(homeWithTrash());
-    b = await openBrowser({ width: 1280, height: 800 });
-    problems = watchProblems(b.page);
-    await b.page.goto(s.url);
-  });
-  afterAll(async () => {
-    await b?.close();
-    await s?.stop();
-    if (s) rmSync(s.home, { recursive: true, force: true });
-  });
+  let problems: string[] = [];
+  const flow = flowForFile(() => ({
+    home: homeWithTrash(),
+    size: { width: 1280, height: 800 },
+    prepare: (page) => {
+      problems = watchProblems(page);
+    },
+  }));
 
   it("is the start view and shows this machine's processor, memory and root volume", async () => {
-    const { page } = b;
+    const { page } = flow;
     await page.locator('[data-current-view="dashboard"]').waitFor();
     await live(page);
-    const stats = (await call(s, "get_system_stats")).value as SystemStats;
+    const stats = (await call(flow.s, "get_system_stats")).value as SystemStats;
     const root = stats.volumes.find((v) => v.mountPoint === "/") ?? stats.volumes[0];
     expect(await page.getByTestId("card-cpu").innerText()).toContain(stats.cpu.brand);
     const memTotal = formatBytes(stats.memory.totalBytes, "en");
@@ -58,7 +52,7 @@ describe.skipIf(!haveBinary())("Overview", () => {
   });
 
   it("asks nothing while the page is hidden and asks again at once when shown", async () => {
-    const { page } = b;
+    const { page } = flow;
     let polls = 0;
     const count = (r: { url: () => string }) => {
       if (r.url().endsWith("/ipc/get_system_stats")) polls += 1;
@@ -75,7 +69,7 @@ describe.skipIf(!haveBinary())("Overview", () => {
   });
 
   it("dims the live dot once per refresh, runs no animation in between, and keeps it still under reduced motion", async () => {
-    const { page } = b;
+    const { page } = flow;
     await live(page);
     const dot = page.getByTestId("live-dot");
     // Each beat: the dot dimming, counted in the page.
@@ -111,7 +105,7 @@ describe.skipIf(!haveBinary())("Overview", () => {
   });
 
   it("empties the Trash only after asking, then says so", async () => {
-    const { page } = b;
+    const { page } = flow;
     const card = page.getByTestId("qa-trash");
     await expect.poll(() => card.isEnabled()).toBe(true);
     await card.click();
@@ -119,31 +113,31 @@ describe.skipIf(!haveBinary())("Overview", () => {
     await expect.poll(() => dialog.innerText()).toContain("Empty the Trash?");
     expect(await dialog.innerText()).toContain("permanently");
     await expectAccessible(page, "the Overview's empty-Trash confirmation");
-    expect(existsSync(join(s.home, TRASH, "old-draft.txt"))).toBe(true);
+    expect(existsSync(join(flow.s.home, TRASH, "old-draft.txt"))).toBe(true);
     await dialog.getByRole("button", { name: /^Empty / }).click();
     // The outcome shows on the card for four seconds: Done. with the Trash gone, or Failed. with
     // it untouched (where the system's Trash tool is missing).
     const line = page.getByTestId("qa-trash-line");
     await expect.poll(() => line.innerText(), { timeout: 30_000, interval: 100 }).toMatch(/^(Done\.|Failed\.)$/u);
     if ((await line.innerText()) === "Done.") {
-      expect(readdirSync(join(s.home, TRASH))).toEqual([]);
+      expect(readdirSync(join(flow.s.home, TRASH))).toEqual([]);
       await expect.poll(() => line.innerText(), { timeout: 8000 }).toBe("Already empty");
       expect(await card.isEnabled()).toBe(false);
     } else {
-      expect(existsSync(join(s.home, TRASH, "old-draft.txt"))).toBe(true);
+      expect(existsSync(join(flow.s.home, TRASH, "old-draft.txt"))).toBe(true);
       await expect.poll(() => line.innerText(), { timeout: 8000 }).toBe("303 KB");
     }
   });
 
   it("flushing the DNS cache reports the failure of its missing tool", async () => {
-    const { page } = b;
+    const { page } = flow;
     await page.getByTestId("qa-dns").click();
     await expect.poll(() => page.getByTestId("qa-dns-line").innerText(), { timeout: 20_000 }).toBe("Failed.");
     await expect.poll(() => page.getByTestId("qa-dns-line").innerText(), { timeout: 8000 }).toBe("Flush DNS");
   });
 
   it("leads to Smart Clean from both scan buttons", async () => {
-    const { page } = b;
+    const { page } = flow;
     const view = () => page.locator("[data-current-view]").getAttribute("data-current-view");
     await page.getByTestId("header-scan").click();
     await expect.poll(view).toBe("smart-scan");
@@ -156,7 +150,7 @@ describe.skipIf(!haveBinary())("Overview", () => {
   });
 
   it("re-labels everything in French", async () => {
-    const { page } = b;
+    const { page } = flow;
     await reloadWith(page, { lang: "fr" });
     await live(page);
     const text = (await page.locator("main").textContent()) ?? "";
@@ -168,12 +162,11 @@ describe.skipIf(!haveBinary())("Overview", () => {
   });
 
   it("passes axe-core in both themes", async () => {
-    const { page } = b;
-    for (const theme of THEMES) {
-      await reloadWith(page, { theme });
+    const { page } = flow;
+    await tour(page, "dashboard", async (mark) => {
       await live(page);
-      await expectAccessible(page, `the Overview (${theme})`);
-    }
+      await mark("live");
+    });
     await reloadWith(page, { theme: "dark" });
   });
 
@@ -182,18 +175,12 @@ describe.skipIf(!haveBinary())("Overview", () => {
   });
 
   it.skipIf(!SHOTS)("pictures", { timeout: 300_000 }, async () => {
-    const { page } = b;
-    for (const size of SHOT_SIZES) {
-      await page.setViewportSize(size);
-      for (const theme of THEMES) {
-        for (const lang of LANGS) {
-          await reloadWith(page, { theme, lang });
-          await live(page);
-          await shoot(page, "dashboard", "live", theme, lang);
-          await page.locator("main .overflow-y-auto").evaluate((el) => el.scrollTo(0, el.scrollHeight));
-          await shoot(page, "dashboard", "bottom", theme, lang);
-        }
-      }
-    }
+    const { page } = flow;
+    await tour(page, "dashboard", async (mark) => {
+      await live(page);
+      await mark("live", { axe: false });
+      await page.locator("main .overflow-y-auto").evaluate((el) => el.scrollTo(0, el.scrollHeight));
+      await mark("bottom", { axe: false });
+    });
   });
 });

@@ -1,38 +1,25 @@
 // The Maintenance view of the Linux profile against a real `vornix --serve --platform linux` on a
 // Linux-shaped home, with pkexec, tracker3, fc-cache and update-desktop-database replaced by
 // recorders. No systemd-resolved runs here, so the DNS card says there is no cache to flush.
-import { mkdirSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import type { Page } from "playwright-core";
-import { afterEach, describe, expect, it } from "vitest";
+import { describe, expect, it } from "vitest";
+import { APPLE_WORDS } from "./support/appleWords";
 import { expectAccessibleInThemes } from "./support/axe";
-import { openBrowser, type Browser } from "./support/browser";
-import { linuxHome } from "./support/linuxHome";
+import { linuxHome, put } from "./support/fixtureHome";
+import { flowsForTests } from "./support/flow";
 import { openView, reloadWith, type Lang } from "./support/prefs";
 import { shoot } from "./support/screenshots";
 import { installScriptedTools, type ScriptedTools } from "./support/scriptedTools";
-import { haveBinary, serve, type Served } from "./support/server";
-import { tearDown } from "./support/teardown";
+import { haveBinary } from "./support/server";
 
-const APPLE_WORDS = /\bMac\b|macOS|Macintosh|Finder|\bDock\b|Spotlight|System Settings|Réglages Système/u;
-
-const served: Served[] = [];
-let browser: Browser | null = null;
-const extra: string[] = [];
+const startFlow = flowsForTests();
 
 async function start(lang: Lang): Promise<{ page: Page; tools: ScriptedTools; home: string }> {
   const tools = installScriptedTools();
-  extra.push(tools.bin);
   const home = linuxHome();
-  mkdirSync(join(home, ".local/share/applications"), { recursive: true });
-  writeFileSync(join(home, ".local/share/applications/org.example.Viewer.desktop"), "[Desktop Entry]\nType=Application\nName=Viewer\nExec=viewer\n");
-  const s = await serve(home, { platform: "linux", path: tools.path });
-  served.push(s);
-  browser = await openBrowser();
-  const page = browser.page;
-  await page.goto(s.url);
-  await reloadWith(page, { lang });
-  await openView(page, "maintenance");
+  put(join(home, ".local/share/applications/org.example.Viewer.desktop"), "[Desktop Entry]\nType=Application\nName=Viewer\nExec=viewer\n");
+  const { page } = await startFlow({ home, platform: "linux", path: tools.path, dirs: [tools.bin], prefs: { lang }, view: "maintenance" });
   await page.locator('[data-action="menu"]').waitFor();
   return { page, tools, home };
 }
@@ -45,11 +32,6 @@ async function runAction(page: Page, id: string, runWord: string): Promise<strin
   await expect.poll(async () => (await box.count()) > 0 && !(await page.locator(`[data-action="${id}"] button`).isDisabled())).toBe(true);
   return (await box.textContent()) ?? "";
 }
-
-afterEach(async () => {
-  await tearDown(browser, served, extra);
-  browser = null;
-});
 
 describe.skipIf(!haveBinary())("Maintenance on Linux", () => {
   it("runs each action against its tool and shows its status box", async () => {

@@ -3,73 +3,58 @@
 // user's own entry to the Trash and back, a unit without a user manager, and a tweak flipped
 // and read back with the real `gsettings` on GLib's keyfile backend in the fixture home.
 import { spawnSync } from "node:child_process";
-import { chmodSync, existsSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from "node:fs";
+import { chmodSync, existsSync, mkdtempSync, readFileSync, readdirSync } from "node:fs";
 import { tmpdir } from "node:os";
-import { dirname, join } from "node:path";
+import { join } from "node:path";
 import type { Page } from "playwright-core";
-import { afterAll, beforeAll, describe, expect, it } from "vitest";
-import { openBrowser, type Browser } from "./support/browser";
-import { linuxHome } from "./support/linuxHome";
+import { describe, expect, it } from "vitest";
+import { APPLE_WORDS } from "./support/appleWords";
+import { linuxHome, put } from "./support/fixtureHome";
+import { flowForFile } from "./support/flow";
 import { openView, reloadWith } from "./support/prefs";
-import { haveBinary, serve, type Served } from "./support/server";
+import { haveBinary } from "./support/server";
 import { tour } from "./support/tour";
-
-const APPLE_WORDS = /\bMac\b|macOS|Macintosh|Finder|\bDock\b|Spotlight|System Settings|Réglages Système/u;
 
 const SYSTEM_SPELL = "[Desktop Entry]\nType=Application\nName=Spell Checker\nExec=/usr/bin/spelld\nOnlyShowIn=GNOME;\n";
 const OWN_NOTES = "# mine\n[Desktop Entry]\nType=Application\nName=Notes\nName[fr]=Notes\nExec=notes --tray\n";
 
-function put(path: string, content: string): void {
-  mkdirSync(dirname(path), { recursive: true });
-  writeFileSync(path, content);
-}
-
 describe.skipIf(!haveBinary())("Startup and Tweaks on Linux", () => {
-  let s: Served;
-  let b: Browser;
   let root: string;
-  let bin: string;
   let env: Record<string, string>;
 
   const gsettings = (...args: string[]) =>
-    spawnSync("gsettings", args, { env: { ...env, HOME: s.home, PATH: process.env.PATH ?? "/usr/bin:/bin" }, encoding: "utf8" })
+    spawnSync("gsettings", args, { env: { ...env, HOME: flow.s.home, PATH: process.env.PATH ?? "/usr/bin:/bin" }, encoding: "utf8" })
       .stdout.trim();
   const row = (page: Page, id: string) => page.locator(`[data-startup-row="${id}"]`);
 
-  beforeAll(async () => {
+  const flow = flowForFile(() => {
     const home = linuxHome();
     root = mkdtempSync(join(tmpdir(), "vornix-root-"));
     put(join(root, "etc/xdg/autostart/spell.desktop"), SYSTEM_SPELL);
     put(join(home, ".config/autostart/notes.desktop"), OWN_NOTES);
     put(join(home, ".config/systemd/user/sync.service"), "[Unit]\nDescription=File sync\n[Service]\nExecStart=/usr/bin/sync-it\n");
     // systemctl as on this machine's containers: no user manager to talk to.
-    bin = mkdtempSync(join(tmpdir(), "vornix-bin-"));
+    const bin = mkdtempSync(join(tmpdir(), "vornix-bin-"));
     put(join(bin, "systemctl"), "#!/bin/sh\necho 'Failed to connect to bus: No medium found' >&2\nexit 1\n");
     chmodSync(join(bin, "systemctl"), 0o755);
     env = { GSETTINGS_BACKEND: "keyfile", XDG_CONFIG_HOME: join(home, ".config"), XDG_DATA_DIRS: "/usr/share" };
-    s = await serve(home, {
+    return {
+      home,
       platform: "linux",
       args: ["--system-root", root],
       path: `${bin}:${process.env.PATH ?? "/usr/bin:/bin"}`,
       env,
-    });
-    b = await openBrowser();
-    await b.page.goto(s.url);
-    await b.page.locator("[data-current-view]").waitFor();
-  });
-  afterAll(async () => {
-    await b?.close();
-    await s?.stop();
-    for (const d of [s?.home, root, bin]) if (d) rmSync(d, { recursive: true, force: true });
+      dirs: [root, bin],
+    };
   });
 
   it("switches a system entry off through a user copy and back on, leaving the system's file alone", async () => {
-    const { page } = b;
+    const { page } = flow;
     await openView(page, "startup");
     const spell = row(page, "autostart:spell.desktop");
     await spell.waitFor();
     expect(await spell.innerText()).toContain("Only in GNOME");
-    const copy = join(s.home, ".config/autostart/spell.desktop");
+    const copy = join(flow.s.home, ".config/autostart/spell.desktop");
 
     await page.getByRole("switch", { name: "Disable Spell Checker" }).click();
     await page.getByRole("switch", { name: "Enable Spell Checker" }).waitFor();
@@ -85,8 +70,8 @@ describe.skipIf(!haveBinary())("Startup and Tweaks on Linux", () => {
   });
 
   it("switches the user's own entry off and on, the file byte-identical after", async () => {
-    const { page } = b;
-    const own = join(s.home, ".config/autostart/notes.desktop");
+    const { page } = flow;
+    const own = join(flow.s.home, ".config/autostart/notes.desktop");
     await page.getByRole("switch", { name: "Disable Notes" }).click();
     await page.getByRole("switch", { name: "Enable Notes" }).waitFor();
     await expect.poll(() => readFileSync(own, "utf8")).toBe(OWN_NOTES.replace("[Desktop Entry]\n", "[Desktop Entry]\nHidden=true\n"));
@@ -96,7 +81,7 @@ describe.skipIf(!haveBinary())("Startup and Tweaks on Linux", () => {
   });
 
   it("says so when no systemd user manager runs", async () => {
-    const { page } = b;
+    const { page } = flow;
     await page.getByRole("switch", { name: "Enable File sync" }).click();
     const alert = row(page, "unit:sync.service").getByRole("alert");
     await alert.waitFor();
@@ -105,15 +90,15 @@ describe.skipIf(!haveBinary())("Startup and Tweaks on Linux", () => {
   });
 
   it("moves the user's own entry to the Trash and puts it back with Undo", async () => {
-    const { page } = b;
-    const own = join(s.home, ".config/autostart/notes.desktop");
+    const { page } = flow;
+    const own = join(flow.s.home, ".config/autostart/notes.desktop");
     await page.getByRole("button", { name: "Move Notes to the Trash" }).click();
     const notice = page.locator('[data-notice="success"]');
     const undo = notice.getByTestId("undo-trash");
     await undo.waitFor({ timeout: 20_000 });
     await notice.hover();
     expect(existsSync(own)).toBe(false);
-    expect(readdirSync(join(s.home, ".local/share/Trash/files"))).toContain("notes.desktop");
+    expect(readdirSync(join(flow.s.home, ".local/share/Trash/files"))).toContain("notes.desktop");
     expect(await row(page, "autostart:notes.desktop").count()).toBe(0);
     // A system entry offers no such button.
     expect(await row(page, "autostart:spell.desktop").locator("[data-startup-trash]").count()).toBe(0);
@@ -123,7 +108,7 @@ describe.skipIf(!haveBinary())("Startup and Tweaks on Linux", () => {
   });
 
   it("flips a tweak and reads it back with gsettings; a key the desktop lacks is unavailable", async () => {
-    const { page } = b;
+    const { page } = flow;
     await openView(page, "tweaks");
     const seconds = page.getByRole("switch", { name: "Clock with seconds" });
     await seconds.waitFor();
@@ -145,11 +130,11 @@ describe.skipIf(!haveBinary())("Startup and Tweaks on Linux", () => {
   });
 
   it("words both views for Linux in both languages and passes axe-core in both themes", { timeout: 600_000 }, async () => {
-    const { page } = b;
+    const { page } = flow;
     for (const view of ["startup", "tweaks"] as const) {
       await tour(
         page,
-        `linux-${view}`,
+        `${view}-linux`,
         async (mark) => {
           await openView(page, view);
           await page.locator(view === "startup" ? "[data-startup-row]" : "[data-tweak]").first().waitFor();

@@ -2,20 +2,19 @@
 // Smart Clean from scan to the desktop Trash and back, Privacy over a Firefox profile and a
 // Flatpak Brave (the test browser itself runs as "chromium", which locks Chromium's cards), and
 // the views' wording, which never names the Apple system.
-import { existsSync, mkdirSync, readdirSync, rmSync, writeFileSync } from "node:fs";
-import { dirname, join } from "node:path";
-import { afterAll, beforeAll, describe, expect, it } from "vitest";
+import { existsSync, readdirSync } from "node:fs";
+import { join } from "node:path";
+import { describe, expect, it } from "vitest";
+import { APPLE_WORDS } from "./support/appleWords";
 import { expectAccessibleInThemes } from "./support/axe";
-import { openBrowser, type Browser } from "./support/browser";
-import { LINUX, linuxHome } from "./support/linuxHome";
+import { LINUX, filled, linuxHome } from "./support/fixtureHome";
+import { flowForFile } from "./support/flow";
 import { LANGS, openView, reloadWith } from "./support/prefs";
 import { SHOT_SIZES, shoot } from "./support/screenshots";
-import { call, haveBinary, serve, type Served } from "./support/server";
+import { call, haveBinary } from "./support/server";
 import { tour } from "./support/tour";
 import { confirmAndHoldUndo } from "./support/undoNotice";
 
-// Words of the other system that a Linux user must never read.
-const APPLE_WORDS = /\bMac\b|macOS|Macintosh|Finder|\bDock\b|Spotlight|System Settings|Réglages Système/u;
 // Every view of the sidebar, and Settings.
 const VIEWS = [
   "dashboard", "smart-scan", "duplicates", "uninstaller", "space-lens", "startup", "maintenance", "tweaks", "privacy",
@@ -23,28 +22,15 @@ const VIEWS = [
 ] as const;
 
 describe.skipIf(!haveBinary())("the Linux profile", () => {
-  let s: Served;
-  let b: Browser;
-
-  beforeAll(async () => {
-    s = await serve(linuxHome(), { platform: "linux" });
-    b = await openBrowser();
-    await b.page.goto(s.url);
-    await b.page.locator("[data-current-view]").waitFor();
-  });
-  afterAll(async () => {
-    await b?.close();
-    await s?.stop();
-    if (s) rmSync(s.home, { recursive: true, force: true });
-  });
+  const flow = flowForFile(() => ({ home: linuxHome(), platform: "linux" }));
 
   it("learns the profile from the diagnostics", async () => {
-    expect(((await call(s, "get_diagnostics")).value as { platform: string }).platform).toBe("linux");
-    expect(await b.page.evaluate(() => document.documentElement.dataset.platform)).toBe("linux");
+    expect(((await call(flow.s, "get_diagnostics")).value as { platform: string }).platform).toBe("linux");
+    expect(await flow.page.evaluate(() => document.documentElement.dataset.platform)).toBe("linux");
   });
 
   it("never names the Apple system on any view, in either language", async () => {
-    const { page } = b;
+    const { page } = flow;
     const found: string[] = [];
     for (const lang of LANGS) {
       await reloadWith(page, { lang });
@@ -67,7 +53,7 @@ describe.skipIf(!haveBinary())("the Linux profile", () => {
   });
 
   it("scans the home's places, cleans them into the desktop Trash and puts them back", async () => {
-    const { page } = b;
+    const { page } = flow;
     await openView(page, "smart-scan");
     await page.getByText("Scan this computer", { exact: true }).first().waitFor();
     await page.getByTestId("scan-header").click();
@@ -82,31 +68,31 @@ describe.skipIf(!haveBinary())("the Linux profile", () => {
     await expectAccessibleInThemes(page, "Smart Clean results (Linux)");
     for (const size of SHOT_SIZES) {
       await page.setViewportSize(size);
-      await shoot(page, "linux", "smart-clean-results", "dark", "en");
+      await shoot(page, "shell-linux", "smart-scan-results", "dark", "en");
     }
     await page.setViewportSize({ width: 1100, height: 720 });
 
     await page.getByTestId("clean-button").click();
     const undo = await confirmAndHoldUndo(page);
-    const trash = readdirSync(join(s.home, ".local/share/Trash/files"));
+    const trash = readdirSync(join(flow.s.home, ".local/share/Trash/files"));
     for (const name of ["com.example.big", "cache", "wireplumber.log.1", "http-v2"]) expect(trash).toContain(name);
-    expect(existsSync(join(s.home, LINUX.bigCache))).toBe(false);
-    expect(existsSync(join(s.home, LINUX.liveLog))).toBe(true);
-    expect(existsSync(join(s.home, ".cache/obexd/transfer"))).toBe(true);
-    expect(existsSync(join(s.home, LINUX.sshKey))).toBe(true);
-    expect(existsSync(join(s.home, LINUX.deb))).toBe(true); // list-only, not ticked
-    expect(readdirSync(join(s.home, ".local/share/Trash/info"))).toContain("com.example.big.trashinfo");
+    expect(existsSync(join(flow.s.home, LINUX.bigCache))).toBe(false);
+    expect(existsSync(join(flow.s.home, LINUX.liveLog))).toBe(true);
+    expect(existsSync(join(flow.s.home, ".cache/obexd/transfer"))).toBe(true);
+    expect(existsSync(join(flow.s.home, LINUX.sshKey))).toBe(true);
+    expect(existsSync(join(flow.s.home, LINUX.deb))).toBe(true); // list-only, not ticked
+    expect(readdirSync(join(flow.s.home, ".local/share/Trash/info"))).toContain("com.example.big.trashinfo");
 
     await undo.click();
     await expect
       .poll(() => page.locator('[data-notice="success"]').innerText(), { timeout: 20_000 })
       .toContain("Put back: ");
-    expect(existsSync(join(s.home, LINUX.bigCache, "blob.bin"))).toBe(true);
-    expect(existsSync(join(s.home, LINUX.rotatedLog))).toBe(true);
+    expect(existsSync(join(flow.s.home, LINUX.bigCache, "blob.bin"))).toBe(true);
+    expect(existsSync(join(flow.s.home, LINUX.rotatedLog))).toBe(true);
   });
 
   it("cleans one Firefox profile's history and a Flatpak Chromium-family browser's cookies", async () => {
-    const { page } = b;
+    const { page } = flow;
     await openView(page, "privacy");
     const card = (id: string) => page.locator(`[data-browser="${id}"]`);
     await card("firefox").waitFor();
@@ -116,7 +102,7 @@ describe.skipIf(!haveBinary())("the Linux profile", () => {
     await page.getByRole("checkbox", { name: "Firefox — History", exact: true }).click();
     await page.getByRole("checkbox", { name: "Brave (Flatpak) — Cookies", exact: true }).click();
     await expectAccessibleInThemes(page, "Privacy (Linux)");
-    await shoot(page, "linux", "privacy-ticked", "dark", "en");
+    await shoot(page, "shell-linux", "privacy-ticked", "dark", "en");
     await page.getByTestId("privacy-clean").click();
     const dialog = page.getByRole("alertdialog");
     await dialog.waitFor();
@@ -125,20 +111,20 @@ describe.skipIf(!haveBinary())("the Linux profile", () => {
     await expect
       .poll(() => page.locator('[data-notice="success"] [data-notice-message]').innerText(), { timeout: 20_000 })
       .toMatch(/moved to the Trash/u);
-    expect(existsSync(join(s.home, LINUX.firefoxProfile, "places.sqlite"))).toBe(false);
-    expect(existsSync(join(s.home, LINUX.firefoxProfile, "cookies.sqlite"))).toBe(true);
-    expect(existsSync(join(s.home, LINUX.braveProfile, "Cookies"))).toBe(false);
-    expect(existsSync(join(s.home, LINUX.braveProfile, "History"))).toBe(true);
+    expect(existsSync(join(flow.s.home, LINUX.firefoxProfile, "places.sqlite"))).toBe(false);
+    expect(existsSync(join(flow.s.home, LINUX.firefoxProfile, "cookies.sqlite"))).toBe(true);
+    expect(existsSync(join(flow.s.home, LINUX.braveProfile, "Cookies"))).toBe(false);
+    expect(existsSync(join(flow.s.home, LINUX.braveProfile, "History"))).toBe(true);
   });
 
   // Each view in both themes and languages (axe-core on each), and at both sizes with pictures.
   const TOURS: [string, string, (mark: (state: string) => Promise<void>) => Promise<void>][] = [
-    ["Overview", "linux-overview", async (mark) => {
-      await openView(b.page, "dashboard");
+    ["Overview", "dashboard-linux", async (mark) => {
+      await openView(flow.page, "dashboard");
       await mark("idle");
     }],
-    ["Smart Clean", "linux-smart-clean", async (mark) => {
-      const { page } = b;
+    ["Smart Clean", "smart-scan-linux", async (mark) => {
+      const { page } = flow;
       await openView(page, "smart-scan");
       await mark("idle");
       await page.getByTestId("scan-header").click();
@@ -146,13 +132,11 @@ describe.skipIf(!haveBinary())("the Linux profile", () => {
       await page.locator('[data-category="system-caches"]').first().click();
       await mark("results");
     }],
-    ["Disk Map", "linux-disk-map", async (mark) => {
-      const { page } = b;
+    ["Disk Map", "space-lens-linux", async (mark) => {
+      const { page } = flow;
       // Two items above the map's threshold, one in the localised Videos folder.
       for (const [rel, mib] of [["Vidéos/holiday.mkv", 90], ["Documents/archive.tar", 60]] as const) {
-        if (existsSync(join(s.home, rel))) continue;
-        mkdirSync(dirname(join(s.home, rel)), { recursive: true });
-        writeFileSync(join(s.home, rel), Buffer.alloc(mib * 1_048_576, 1));
+        if (!existsSync(join(flow.s.home, rel))) filled(join(flow.s.home, rel), mib * 1_048_576, 1);
       }
       await openView(page, "space-lens");
       await mark("idle");
@@ -160,15 +144,15 @@ describe.skipIf(!haveBinary())("the Linux profile", () => {
       await page.locator('[data-status="ready"]').waitFor({ timeout: 60_000 });
       await mark("map");
     }],
-    ["Privacy", "linux-privacy", async (mark) => {
-      await openView(b.page, "privacy");
-      await b.page.locator('[data-browser="firefox"]').waitFor();
+    ["Privacy", "privacy-linux", async (mark) => {
+      await openView(flow.page, "privacy");
+      await flow.page.locator('[data-browser="firefox"]').waitFor();
       await mark("list");
     }],
   ];
   for (const [name, view, steps] of TOURS)
     it(`${name} reads well in both languages and both themes`, async () => {
-      await tour(b.page, view, steps, { everyLang: true });
-      await reloadWith(b.page, { theme: "dark", lang: "en" });
+      await tour(flow.page, view, steps, { everyLang: true });
+      await reloadWith(flow.page, { theme: "dark", lang: "en" });
     }, 240_000);
 });

@@ -1,36 +1,19 @@
 // The frame's overlays against a real `vornix --serve`: the command palette, the Full Disk
 // Access gate, the bug report and the update banner.
-import { rmSync } from "node:fs";
 import type { Page, Route } from "playwright-core";
-import { afterAll, afterEach, beforeAll, describe, expect, it } from "vitest";
+import { describe, expect, it } from "vitest";
 import { expectAccessible } from "./support/axe";
-import { openBrowser, type Browser } from "./support/browser";
 import { emitEvent, installEventTap } from "./support/eventTap";
 import { emptyHome } from "./support/fixtureHome";
+import { serverForFile } from "./support/flow";
 import { argsOf, fulfillJson, routeCommand } from "./support/ipcRoute";
 import { shoot } from "./support/screenshots";
-import { call, haveBinary, serve, type Served } from "./support/server";
+import { call, haveBinary } from "./support/server";
 import { tour } from "./support/tour";
 
-let s: Served;
-let b: Browser | null = null;
-
-beforeAll(async () => {
-  if (haveBinary()) s = await serve(emptyHome());
-});
-afterAll(async () => {
-  await s?.stop();
-  if (s) rmSync(s.home, { recursive: true, force: true });
-});
-afterEach(async () => {
-  await b?.close();
-  b = null;
-});
-
-async function start(size = { width: 1100, height: 720 }): Promise<Page> {
-  b = await openBrowser(size);
-  return b.page;
-}
+// One server; each test opens its window, sets its routes and loads the page itself.
+const server = serverForFile(() => ({ home: emptyHome() }));
+const start = (size?: { width: number; height: number }) => server.open({ size, load: false });
 
 const input = (page: Page) => page.getByRole("combobox");
 const optionNames = (page: Page) => page.getByRole("option").allInnerTexts();
@@ -40,7 +23,7 @@ const currentView = (page: Page) => page.locator("[data-current-view]").getAttri
 describe.skipIf(!haveBinary())("command palette", () => {
   it("filters and scores as typed, and chooses with the keyboard", async () => {
     const page = await start();
-    await page.goto(s.url);
+    await page.goto(server.s.url);
     await page.locator('[data-current-view="dashboard"]').waitFor();
     // Linux keyboards have no ⌘: the sidebar's hint names Ctrl.
     expect(await page.locator("aside kbd").innerText()).toBe("Ctrl K");
@@ -87,7 +70,7 @@ describe.skipIf(!haveBinary())("command palette", () => {
 
   it("shows No matches and chooses nothing; the mouse highlights and chooses", async () => {
     const page = await start();
-    await page.goto(s.url);
+    await page.goto(server.s.url);
     await page.locator('[data-current-view="dashboard"]').waitFor();
     await page.locator("aside").getByRole("button", { name: /Search/u }).click();
     await input(page).fill("zzzz");
@@ -110,7 +93,7 @@ describe.skipIf(!haveBinary())("command palette", () => {
 
   it("is accessible in both themes and languages", { timeout: 120_000 }, async () => {
     const page = await start();
-    await page.goto(s.url);
+    await page.goto(server.s.url);
     await tour(
       page,
       "palette",
@@ -149,7 +132,7 @@ describe.skipIf(!haveBinary())("Full Disk Access gate", () => {
     });
     // A page clock that runs on its own and can be moved ahead: the gate's 2.5 s rounds are skipped.
     await page.clock.install();
-    await page.goto(s.url);
+    await page.goto(server.s.url);
     await page.getByTestId("access-gate").waitFor();
     expect(await page.locator("[data-current-view]").count()).toBe(0);
     expect(await page.getByRole("heading", { level: 1 }).innerText()).toBe("Grant Full Disk Access");
@@ -173,7 +156,7 @@ describe.skipIf(!haveBinary())("Full Disk Access gate", () => {
 
   it("asks again at once when the window gains focus", async () => {
     const { page, grant } = await startDenied();
-    await page.goto(s.url);
+    await page.goto(server.s.url);
     await page.getByTestId("access-gate").waitFor();
     grant();
     await page.evaluate(() => window.dispatchEvent(new Event("focus")));
@@ -182,7 +165,7 @@ describe.skipIf(!haveBinary())("Full Disk Access gate", () => {
 
   it("can be skipped, speaks French, and is accessible in both themes", { timeout: 120_000 }, async () => {
     const { page } = await startDenied();
-    await page.goto(s.url);
+    await page.goto(server.s.url);
     await page.getByTestId("access-gate").waitFor();
     // The gate covers the frame: a reload is done when the gate shows. The tour ends in French.
     await tour(page, "access-gate", (mark) => mark("shown"), { everyLang: true, ready: '[data-testid="access-gate"]' });
@@ -195,20 +178,20 @@ describe.skipIf(!haveBinary())("Full Disk Access gate", () => {
 describe.skipIf(!haveBinary())("bug report", () => {
   it("carries the diagnostics line into the copied text and the mail link", async () => {
     const page = await start();
-    await b!.context.grantPermissions(["clipboard-read", "clipboard-write"], { origin: s.origin });
+    await page.context().grantPermissions(["clipboard-read", "clipboard-write"], { origin: server.s.origin });
     const mails: string[] = [];
     // Nothing is handed to the desktop's mail app from a test.
     await routeCommand(page, "open_external", (route, request) => {
       mails.push(String(argsOf(request).url));
       return fulfillJson(route, null);
     });
-    await page.goto(s.url);
+    await page.goto(server.s.url);
     await page.locator('[data-current-view="dashboard"]').waitFor();
     await page.getByRole("button", { name: "Report a bug" }).click();
     const dialog = page.getByTestId("bug-report");
     await dialog.waitFor();
     expect(await page.evaluate(() => document.activeElement?.tagName)).toBe("TEXTAREA");
-    const d = (await call(s, "get_diagnostics")).value as { appVersion: string; os: string; arch: string; kernel: string };
+    const d = (await call(server.s, "get_diagnostics")).value as { appVersion: string; os: string; arch: string; kernel: string };
     const line = `Vornix ${d.appVersion} · ${d.os} · ${d.arch}${d.kernel ? ` · kernel ${d.kernel}` : ""} · en`;
     await expect.poll(() => page.getByTestId("bug-diagnostics").innerText()).toBe(line);
     await expectAccessible(page, "the bug report");
@@ -235,15 +218,15 @@ describe.skipIf(!haveBinary())("bug report", () => {
   });
 
   it("allows mail links through open_external and the opener, and nothing else new", async () => {
-    const refused = await call(s, "plugin:opener|open_url", { url: "file:///etc/passwd" });
+    const refused = await call(server.s, "plugin:opener|open_url", { url: "file:///etc/passwd" });
     expect(refused.status).toBe(400);
-    const ftp = await call(s, "open_external", { url: "ftp://example.com" });
+    const ftp = await call(server.s, "open_external", { url: "ftp://example.com" });
     expect(ftp.value).toBe("Refused: only mailto and http(s) URLs may be opened.");
   });
 
   it("looks right in both themes and languages", { timeout: 120_000 }, async () => {
     const page = await start();
-    await page.goto(s.url);
+    await page.goto(server.s.url);
     await tour(
       page,
       "bug-report",
@@ -279,7 +262,7 @@ describe.skipIf(!haveBinary())("update banner", () => {
       restarts.push(1);
       return fulfillJson(route, null);
     });
-    await page.goto(s.url);
+    await page.goto(server.s.url);
     const banner = page.locator("[data-update-state]");
     await expect.poll(() => banner.getAttribute("data-update-state")).toBe("checking");
     expect(await banner.innerText()).toContain("Checking for updates…");
@@ -316,18 +299,13 @@ describe.skipIf(!haveBinary())("update banner", () => {
   it("disappears when the check fails or there is nothing new", async () => {
     const page = await start();
     await routeCommand(page, "plugin:updater|check", (route) => fulfillJson(route, "Could not download the update manifest", 400));
-    await page.goto(s.url);
+    await page.goto(server.s.url);
     await page.locator('[data-current-view="dashboard"]').waitFor();
     await expect.poll(() => page.locator("[data-update-state]").count()).toBe(0);
-    const second = await openBrowser();
-    const page2 = second.page;
-    try {
-      await routeCommand(page2, "plugin:updater|check", (route) => fulfillJson(route, null));
-      await page2.goto(s.url);
-      await page2.locator('[data-current-view="dashboard"]').waitFor();
-      await expect.poll(() => page2.locator("[data-update-state]").count()).toBe(0);
-    } finally {
-      await second.close();
-    }
+    const page2 = await start();
+    await routeCommand(page2, "plugin:updater|check", (route) => fulfillJson(route, null));
+    await page2.goto(server.s.url);
+    await page2.locator('[data-current-view="dashboard"]').waitFor();
+    await expect.poll(() => page2.locator("[data-update-state]").count()).toBe(0);
   });
 });

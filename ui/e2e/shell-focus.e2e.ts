@@ -3,22 +3,23 @@
 // focus goes back to the control that acted, or to the nearest one when that control is gone,
 // never to the page's body. Also the small visual promises checked beside it (the panel's armed
 // button, cut names, the runtime that cannot be removed, dimmed cards, a row error in view).
-import { mkdtempSync, rmSync } from "node:fs";
+import { mkdtempSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import type { Locator, Page } from "playwright-core";
-import { afterAll, beforeAll, describe, expect, it } from "vitest";
+import { describe, expect, it } from "vitest";
 import { LOGIN_ITEMS, NOTELY, SKETCHY, appsFixture, makeBundle } from "./support/appsFixture";
 import { expectAccessible } from "./support/axe";
-import { openBrowser, type Browser } from "./support/browser";
+import { openBrowser } from "./support/browser";
 import { installFakeTools } from "./support/fakeTools";
 import { emptyHome } from "./support/fixtureHome";
+import { flowForFile } from "./support/flow";
 import { delayAnswers } from "./support/ipcRoute";
 import { LANGS, openView, reloadWith, THEMES } from "./support/prefs";
-import { tccDatabase } from "./support/privacyFixtures";
+import { installedOnAMac, tccDatabase } from "./support/privacyFixtures";
 import { shoot } from "./support/screenshots";
 import { installScriptedTools } from "./support/scriptedTools";
-import { haveBinary, serve, type Served } from "./support/server";
+import { haveBinary } from "./support/server";
 
 const LONG_NAME = "Extraordinarily Long Application Name for the Narrow Window Studio Edition";
 const RUNTIME_KEPT = "1A2B3C4D-0000-4000-8000-00000000000C";
@@ -65,11 +66,7 @@ const background = (loc: Locator) =>
   });
 
 describe.skipIf(!haveBinary())("keyboard focus", () => {
-  let s: Served;
-  let b: Browser;
-  const dirs: string[] = [];
-
-  beforeAll(async () => {
+  const flow = flowForFile(() => {
     const home = emptyHome();
     const root = appsFixture(home);
     makeBundle(join(home, "Applications"), "Long", { name: LONG_NAME, id: "com.example.long", bytes: 60_000 });
@@ -91,34 +88,20 @@ describe.skipIf(!haveBinary())("keyboard focus", () => {
       { match: "delete login item", status: 0 },
     ]);
     scripted.setRules("xcrun", [{ match: "list", out: JSON.stringify(RUNTIMES) }]);
-    dirs.push(root, toolDir, scripted.bin);
-    // Preferences and permissions from the stateful stand-ins, the rest from the recorders.
-    s = await serve(home, { args: ["--system-root", root], path: `${stateful.bin}:${scripted.path}` });
-    b = await openBrowser();
-    // This build finds no application by bundle identifier; a Mac would find the studio.
-    await b.page.route("**/ipc/list_app_permissions", async (route) => {
-      const res = await route.fetch();
-      const body = (await res.json()) as unknown;
-      if (!res.ok() || !Array.isArray(body)) return route.fulfill({ response: res });
-      const apps = body.map((a: { client: string; installed: boolean }) => ({
-        ...a,
-        installed: a.installed || a.client === "com.example.studio",
-      }));
-      return route.fulfill({ response: res, json: apps });
-    });
-    await b.page.goto(s.url);
-    await b.page.locator("[data-current-view]").waitFor();
-  });
-  afterAll(async () => {
-    await b?.close();
-    await s?.stop();
-    if (s) rmSync(s.home, { recursive: true, force: true });
-    for (const d of dirs) rmSync(d, { recursive: true, force: true });
+    return {
+      home,
+      args: ["--system-root", root],
+      // Preferences and permissions from the stateful stand-ins, the rest from the recorders.
+      path: `${stateful.bin}:${scripted.path}`,
+      dirs: [root, toolDir, scripted.bin],
+      // A Mac would find the studio by its bundle identifier.
+      prepare: (page) => installedOnAMac(page, ["com.example.studio"]),
+    };
   });
 
   it("Applications: the detail, its confirmation and the way back each hand focus on", { timeout: 120_000 }, async () => {
-    const { page } = b;
-    const sketchy = page.locator(`[data-app-row="${join(s.home, SKETCHY.bundle)}"]`);
+    const { page } = flow;
+    const sketchy = page.locator(`[data-app-row="${join(flow.s.home, SKETCHY.bundle)}"]`);
     const uninstall = page.getByTestId("uninstall-button");
     for (const theme of THEMES) {
       await reloadWith(page, { theme, lang: "en" });
@@ -141,7 +124,7 @@ describe.skipIf(!haveBinary())("keyboard focus", () => {
 
     // Uninstalling: the button keeps focus while it works, then the next row takes it.
     const rows = await page.locator("[data-app-row]").evaluateAll((els) => els.map((e) => e.getAttribute("data-app-row") ?? ""));
-    const notely = join(s.home, NOTELY.bundle);
+    const notely = join(flow.s.home, NOTELY.bundle);
     const next = rows[rows.indexOf(notely) + 1];
     expect(next).toBeDefined();
     const release = await delayAnswers(page, "uninstall_app", 1200);
@@ -156,12 +139,12 @@ describe.skipIf(!haveBinary())("keyboard focus", () => {
   });
 
   it("Applications at 900×600: a name cut short carries its whole text", async () => {
-    const { page } = b;
+    const { page } = flow;
     await page.setViewportSize({ width: 900, height: 600 });
     for (const theme of THEMES) {
       await reloadWith(page, { theme, lang: "en" });
       await openView(page, "uninstaller");
-      const name = page.locator(`[data-app-row="${join(s.home, "Applications/Long.app")}"] span[title]`).first();
+      const name = page.locator(`[data-app-row="${join(flow.s.home, "Applications/Long.app")}"] span[title]`).first();
       await name.waitFor();
       expect(await name.evaluate((el) => el.scrollWidth > el.clientWidth)).toBe(true);
       expect(await name.getAttribute("title")).toBe(LONG_NAME);
@@ -174,7 +157,7 @@ describe.skipIf(!haveBinary())("keyboard focus", () => {
   });
 
   it("Permissions: focus returns to the control that asked, or to its nearest neighbour once revoked", { timeout: 120_000 }, async () => {
-    const { page } = b;
+    const { page } = flow;
     const studio = page.locator('[data-client="com.example.studio"]');
     for (const [theme, label] of [
       ["dark", "Camera"],
@@ -208,7 +191,7 @@ describe.skipIf(!haveBinary())("keyboard focus", () => {
   });
 
   it("the bug report and a palette choice give focus back to the button that opened them", { timeout: 120_000 }, async () => {
-    const { page } = b;
+    const { page } = flow;
     const report = page.getByRole("button", { name: "Report a bug" });
     const search = page.locator("aside").getByRole("button", { name: /Search/u });
     for (const theme of THEMES) {
@@ -238,7 +221,7 @@ describe.skipIf(!haveBinary())("keyboard focus", () => {
   });
 
   it("Startup: Remove hands focus to its row, which keeps it while the change runs and after", { timeout: 120_000 }, async () => {
-    const { page } = b;
+    const { page } = flow;
     const row = page.locator('[data-startup-row="login:Dropbox"]');
     const agent = page.getByRole("switch", { name: "Disable Backup" });
     for (const theme of THEMES) {
@@ -271,7 +254,7 @@ describe.skipIf(!haveBinary())("keyboard focus", () => {
   });
 
   it("Tweaks: a switch keeps focus while busy and after; a failing row near the bottom shows its error in view", { timeout: 120_000 }, async () => {
-    const { page } = b;
+    const { page } = flow;
     await page.setViewportSize({ width: 900, height: 600 });
     const jpg = page.getByRole("switch", { name: "Save screenshots as JPG" });
     const repeat = page.getByRole("switch", { name: "Fast key repeat (hold to repeat)" });
@@ -303,7 +286,7 @@ describe.skipIf(!haveBinary())("keyboard focus", () => {
   });
 
   it("Maintenance: a runtime that cannot be removed says why; the action confirmation ignores a click outside", { timeout: 120_000 }, async () => {
-    const { page } = b;
+    const { page } = flow;
     for (const theme of THEMES)
       for (const lang of LANGS) {
         await reloadWith(page, { theme, lang });
@@ -338,7 +321,7 @@ describe.skipIf(!haveBinary())("keyboard focus", () => {
       const { page } = panel;
       for (const theme of THEMES) {
         await page.addInitScript((t) => localStorage.setItem("vornix-theme", t), theme);
-        await page.goto(s.url.replace("/?", "/?window=tray&"));
+        await page.goto(flow.s.url.replace("/?", "/?window=tray&"));
         const empty = page.locator("[data-armed]");
         await empty.waitFor();
         expect(await empty.getAttribute("data-armed")).toBe("false");

@@ -9,7 +9,7 @@ import {
   pushSample,
   temperatureLevel,
   usedFraction,
-} from "./overview";
+} from "./dashboard";
 
 const vol = (name: string, mountPoint: string, isPrimary = false, used = 50, total = 100): VolumeStat => ({
   name,

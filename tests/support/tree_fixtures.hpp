@@ -1,5 +1,5 @@
 #pragma once
-// Small real trees for the walking tests, and the independent count they are checked against.
+// Small real trees for tests, and the independent count the walks are checked against.
 #include <cstdint>
 #include <filesystem>
 #include <string>

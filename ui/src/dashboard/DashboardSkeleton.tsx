@@ -1,7 +1,7 @@
 import { Skeleton } from "../shell/components/Skeleton";
 
 /** Pulsing blocks shaped like the layout: a hero, the storage card, five small cards, a row. */
-export function OverviewSkeleton() {
+export function DashboardSkeleton() {
   return (
     <div className="flex flex-col gap-3" data-testid="overview-loading">
       <Skeleton className="h-[88px] rounded-xl" />

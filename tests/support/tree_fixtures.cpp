@@ -1,4 +1,4 @@
-#include "fs_walk/tree_fixtures.hpp"
+#include "support/tree_fixtures.hpp"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -3,33 +3,24 @@
 // Undo; a user Flatpak is handed to `flatpak` and its data folder goes to the Trash; a Debian
 // package shows what apt would remove and is handed to PackageKit. The package tools are
 // recorders; the inventory's answer is given by the page's route so each kind is one known row.
-import { existsSync, mkdirSync, writeFileSync } from "node:fs";
-import { dirname, join } from "node:path";
+import { existsSync } from "node:fs";
+import { join } from "node:path";
 import type { Page } from "playwright-core";
-import { afterEach, describe, expect, it } from "vitest";
+import { describe, expect, it } from "vitest";
 import type { AppEntry } from "../src/uninstaller/types";
+import { APPLE_WORDS } from "./support/appleWords";
 import { expectAccessibleInThemes } from "./support/axe";
-import { openBrowser, type Browser } from "./support/browser";
 import { fulfillJson, routeCommand } from "./support/ipcRoute";
-import { linuxHome } from "./support/linuxHome";
-import { openView, reloadWith, type Lang } from "./support/prefs";
+import { emptyHome, linuxHome, put } from "./support/fixtureHome";
+import { flowsForTests } from "./support/flow";
+import type { Lang } from "./support/prefs";
 import { shoot } from "./support/screenshots";
 import { installScriptedTools, PACKAGE_TOOL_NAMES, type ScriptedTools } from "./support/scriptedTools";
-import { haveBinary, serve, type Served } from "./support/server";
-import { tearDown } from "./support/teardown";
+import { haveBinary } from "./support/server";
 import { trashedNames } from "./support/trashContents";
 import { confirmAndHoldUndo } from "./support/undoNotice";
 
-const APPLE_WORDS = /\bMac\b|macOS|Macintosh|Finder|\bDock\b|Spotlight|System Settings|Réglages Système/u;
-
-const served: Served[] = [];
-let browser: Browser | null = null;
-const extra: string[] = [];
-
-function text(path: string, content: string | Buffer): void {
-  mkdirSync(dirname(path), { recursive: true });
-  writeFileSync(path, content);
-}
+const startFlow = flowsForTests();
 
 function entry(name: string, path: string, kind: string, bundleId: string, bytes: number): AppEntry {
   return {
@@ -58,34 +49,35 @@ interface Setup {
 
 async function start(lang: Lang): Promise<Setup> {
   const tools = installScriptedTools(PACKAGE_TOOL_NAMES);
-  extra.push(tools.bin);
   const home = linuxHome();
   const image = join(home, "Applications/Notely.AppImage");
-  text(image, Buffer.alloc(400_000, 0x41));
-  text(join(home, ".config/Notely/settings.json"), Buffer.alloc(60_000, 0x7b));
-  text(join(home, ".local/share/applications/notely.desktop"), `[Desktop Entry]\nType=Application\nName=Notely\nExec=${image} %U\n`);
+  put(image, Buffer.alloc(400_000, 0x41));
+  put(join(home, ".config/Notely/settings.json"), Buffer.alloc(60_000, 0x7b));
+  put(join(home, ".local/share/applications/notely.desktop"), `[Desktop Entry]\nType=Application\nName=Notely\nExec=${image} %U\n`);
   const flatpak = join(home, ".local/share/flatpak/exports/share/applications/org.gimp.GIMP.desktop");
-  text(flatpak, "[Desktop Entry]\nType=Application\nName=GIMP\nExec=/usr/bin/flatpak run org.gimp.GIMP\nX-Flatpak=org.gimp.GIMP\n");
-  const root = join(home, "..", "root");
+  put(flatpak, "[Desktop Entry]\nType=Application\nName=GIMP\nExec=/usr/bin/flatpak run org.gimp.GIMP\nX-Flatpak=org.gimp.GIMP\n");
+  // The system's own files, in a folder of this run's (never a shared place under /tmp).
+  const root = emptyHome();
   const deb = join(root, "usr/share/applications/kept.desktop");
-  text(deb, "[Desktop Entry]\nType=Application\nName=Kept\nExec=kept\n");
-  text(join(home, ".config/kept/kept.conf"), "k");
+  put(deb, "[Desktop Entry]\nType=Application\nName=Kept\nExec=kept\n");
+  put(join(home, ".config/kept/kept.conf"), "k");
   tools.setRules("dpkg-query", [{ match: "", out: `kept: ${deb}\n` }]);
   tools.setRules("apt-get", [{ match: "-s", out: "NOTE: This is only a simulation!\nRemv kept-data [1.0-1]\nRemv kept [1.0-1]\n" }]);
 
-  const s = await serve(home, { platform: "linux", path: tools.path });
-  served.push(s);
-  browser = await openBrowser();
-  const page = browser.page;
   const apps = [
     entry("Notely", image, "appimage", "", 400_000),
     entry("GIMP", flatpak, "flatpak-user", "org.gimp.GIMP", 300_000_000),
     entry("Kept", deb, "deb", "kept", 90_000_000),
   ];
-  await routeCommand(page, "list_applications", (route) => fulfillJson(route, apps));
-  await page.goto(s.url);
-  await reloadWith(page, { lang });
-  await openView(page, "uninstaller");
+  const { page } = await startFlow({
+    home,
+    platform: "linux",
+    path: tools.path,
+    dirs: [tools.bin],
+    prepare: (page) => routeCommand(page, "list_applications", (route) => fulfillJson(route, apps)),
+    prefs: { lang },
+    view: "uninstaller",
+  });
   await page.locator("[data-app-row]").first().waitFor();
   return { page, tools, home, image, flatpak, deb };
 }
@@ -94,11 +86,6 @@ async function openApp(page: Page, path: string): Promise<void> {
   await page.locator(`[data-app-row="${path}"]`).click();
   await page.locator("[data-leftover]").first().waitFor();
 }
-
-afterEach(async () => {
-  await tearDown(browser, served, extra);
-  browser = null;
-});
 
 describe.skipIf(!haveBinary())("Applications on Linux", () => {
   it("moves an AppImage and its leftovers to the Trash, and Undo puts all three back", async () => {
