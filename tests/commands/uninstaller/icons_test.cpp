@@ -5,7 +5,6 @@
 extern "C" {
 #include <icns.h>
 }
-#include <png.h>
 
 #include <cstring>
 #include <thread>
@@ -15,7 +14,7 @@ extern "C" {
 #include "platform/icon_convert.hpp"
 #include "platform/temp_dir.hpp"
 #include "shell/command_table.hpp"
-#include "support/base64.hpp"
+#include "support/png_pixels.hpp"
 #include "support/test_env.hpp"
 
 namespace vornix {
@@ -23,39 +22,6 @@ namespace {
 
 using namespace vornix::testing;
 namespace fs = std::filesystem;
-
-struct Pixels {
-  std::uint32_t w = 0, h = 0;
-  std::vector<std::uint8_t> rgba;
-};
-
-std::string png_of(std::uint32_t w, std::uint32_t h, std::array<std::uint8_t, 4> colour) {
-  png_image img;
-  std::memset(&img, 0, sizeof img);
-  img.version = PNG_IMAGE_VERSION;
-  img.width = w;
-  img.height = h;
-  img.format = PNG_FORMAT_RGBA;
-  std::vector<std::uint8_t> px(std::size_t{w} * h * 4);
-  for (std::size_t i = 0; i < px.size(); i += 4) std::memcpy(&px[i], colour.data(), 4);
-  png_alloc_size_t size = 0;
-  png_image_write_to_memory(&img, nullptr, &size, 0, px.data(), 0, nullptr);
-  std::string out(size, '\0');
-  png_image_write_to_memory(&img, out.data(), &size, 0, px.data(), 0, nullptr);
-  out.resize(size);
-  return out;
-}
-
-std::optional<Pixels> read_png(const std::string& bytes) {
-  png_image img;
-  std::memset(&img, 0, sizeof img);
-  img.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_memory(&img, bytes.data(), bytes.size())) return std::nullopt;
-  img.format = PNG_FORMAT_RGBA;
-  Pixels p{img.width, img.height, std::vector<std::uint8_t>(PNG_IMAGE_SIZE(img))};
-  if (!png_image_finish_read(&img, nullptr, p.rgba.data(), 0, nullptr)) return std::nullopt;
-  return p;
-}
 
 std::string be32(std::uint32_t v) {
   return {static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8), static_cast<char>(v)};
@@ -97,14 +63,6 @@ std::string classic_icns(std::array<std::uint8_t, 4> colour) {
   std::free(family);
   icns_free_image(&img);
   return out;
-}
-
-Pixels pixels_of_url(const std::string& url) {
-  const std::string prefix = "data:image/png;base64,";
-  EXPECT_EQ(url.rfind(prefix, 0), 0u);
-  auto p = read_png(base64_decode(url.substr(prefix.size())));
-  EXPECT_TRUE(p);
-  return p.value_or(Pixels{});
 }
 
 // Routes whose interface thread never answers, with a short wait.
@@ -181,7 +139,7 @@ TEST_F(TempIcons, IcnsFamiliesRenderAs64PixelPngs) {
     const auto bundle = make_bundle(dir, c.name, spec);
     const auto url = extract_icon_via(silent_routes(), bundle_path(bundle));
     ASSERT_TRUE(url) << c.name;
-    const Pixels p = pixels_of_url(*url);
+    const Pixels p = pixels_of_png_url(*url);
     EXPECT_EQ(p.w, 64u);
     EXPECT_EQ(p.h, 64u);
     const std::size_t mid = (32 * 64 + 32) * 4;
@@ -241,7 +199,7 @@ TEST_F(TempIcons, WorkspaceAnswerFirstThenTheIconFile) {
   for (const IconRoutes& r : {tiny, refused, silent_routes()}) {
     const auto url = extract_icon_via(r, path);
     ASSERT_TRUE(url);
-    EXPECT_EQ(pixels_of_url(*url).rgba[0], 9);
+    EXPECT_EQ(pixels_of_png_url(*url).rgba[0], 9);
   }
   for (auto& t : ui)
     if (t.joinable()) t.join();

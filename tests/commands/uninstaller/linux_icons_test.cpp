@@ -1,15 +1,12 @@
 #include "commands/uninstaller/linux_icons.hpp"
 
 #include <gtest/gtest.h>
-#include <png.h>
-
-#include <cstring>
 
 #include "commands/uninstaller/icon_theme.hpp"
 #include "commands/uninstaller/icons.hpp"
 #include "platform/temp_dir.hpp"
 #include "shell/command_table.hpp"
-#include "support/base64.hpp"
+#include "support/png_pixels.hpp"
 #include "support/test_env.hpp"
 
 namespace vornix {
@@ -27,43 +24,8 @@ constexpr const char* kSvg =
     "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"16\" height=\"16\" viewBox=\"0 0 16 16\">"
     "<rect width=\"16\" height=\"16\" fill=\"#ff0000\"/></svg>";
 
-std::string png_bytes(std::uint32_t edge) {
-  png_image img;
-  std::memset(&img, 0, sizeof img);
-  img.version = PNG_IMAGE_VERSION;
-  img.width = img.height = edge;
-  img.format = PNG_FORMAT_RGBA;
-  std::vector<std::uint8_t> px(std::size_t{edge} * edge * 4, 0x80);
-  png_alloc_size_t size = 0;
-  png_image_write_to_memory(&img, nullptr, &size, 0, px.data(), 0, nullptr);
-  std::string out(size, '\0');
-  png_image_write_to_memory(&img, out.data(), &size, 0, px.data(), 0, nullptr);
-  out.resize(size);
-  return out;
-}
-
-// Width, height and the first pixel of a PNG data URL.
-struct Shown {
-  std::uint32_t w = 0, h = 0;
-  std::array<std::uint8_t, 4> first{};
-};
-Shown shown(const std::string& url) {
-  const std::string prefix = "data:image/png;base64,";
-  EXPECT_EQ(url.rfind(prefix, 0), 0u);
-  const std::string bytes = base64_decode(url.substr(prefix.size()));
-  png_image img;
-  std::memset(&img, 0, sizeof img);
-  img.version = PNG_IMAGE_VERSION;
-  Shown s;
-  if (!png_image_begin_read_from_memory(&img, bytes.data(), bytes.size())) return s;
-  img.format = PNG_FORMAT_RGBA;
-  std::vector<std::uint8_t> px(PNG_IMAGE_SIZE(img));
-  if (!png_image_finish_read(&img, nullptr, px.data(), 0, nullptr)) return s;
-  s.w = img.width;
-  s.h = img.height;
-  std::memcpy(s.first.data(), px.data(), 4);
-  return s;
-}
+// A mid-grey square of the given edge.
+std::string png_bytes(std::uint32_t edge) { return png_of(edge, edge, {0x80, 0x80, 0x80, 0x80}); }
 
 struct ThemedDesktop : ::testing::Test {
   fs::path home = test_home();
@@ -140,13 +102,15 @@ TEST_F(ThemedDesktop, EntriesIconsArriveAs64PixelPngs) {
     const auto url = linux_app_icon(dirs, app(c.id, c.icon_line).string());
     ASSERT_EQ(url.has_value(), c.drawn) << c.id;
     if (!url) continue;
-    const Shown s = shown(*url);
+    const Pixels s = pixels_of_png_url(*url);
     EXPECT_EQ(s.w, 64u) << c.id;
     EXPECT_EQ(s.h, 64u) << c.id;
   }
   // The SVG is drawn, not guessed: its red square fills the corner.
-  const Shown svg = shown(*linux_app_icon(dirs, app("svg-only", "Icon=vector\n").string()));
-  EXPECT_EQ(svg.first, (std::array<std::uint8_t, 4>{255, 0, 0, 255}));
+  const Pixels svg = pixels_of_png_url(*linux_app_icon(dirs, app("svg-only", "Icon=vector\n").string()));
+  ASSERT_GE(svg.rgba.size(), 4u);
+  EXPECT_EQ((std::array<std::uint8_t, 4>{svg.rgba[0], svg.rgba[1], svg.rgba[2], svg.rgba[3]}),
+            (std::array<std::uint8_t, 4>{255, 0, 0, 255}));
   EXPECT_FALSE(linux_app_icon(dirs, (root / "opt/app/icon.png").string()));
 }
 
