@@ -83,7 +83,7 @@ export function useApplications() {
   // The list is read again after the Undo action, so an application put back shows again.
   const undone = (outcome: PutBackOutcome) => {
     removal.undone(outcome, (message) => dispatch({ type: "undoFailed", message }));
-    listApplications().then(take, () => undefined);
+    fetchApps().then(take, () => undefined);
   };
 
   const actions = useMemo(
