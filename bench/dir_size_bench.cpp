@@ -7,18 +7,18 @@
 // share of the processors each program was given.
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <vector>
-#include <algorithm>
 #include <thread>
+#include <vector>
 
 #include "bench_tree.hpp"
 #include "fs_walk/fs_walk.hpp"
 #include "fs_walk/pool.hpp"
-#include "lib/process.hpp"
+#include "platform/process.hpp"
 
 namespace {
 

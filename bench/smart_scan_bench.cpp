@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "commands/scan/run_scan.hpp"
+#include "commands/smart_scan/run_scan.hpp"
 #include "commands/support/full_disk_access.hpp"
-#include "lib/process.hpp"
+#include "platform/process.hpp"
 #include "support/fixture_home.hpp"
 
 namespace {

@@ -6,9 +6,9 @@
 #include <sstream>
 #include <string>
 
-#include "shell/command_table.hpp"
-#include "lib/config.hpp"
+#include "base/config.hpp"
 #include "shell/cli_help.hpp"
+#include "shell/command_table.hpp"
 
 namespace {
 

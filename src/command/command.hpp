@@ -12,9 +12,9 @@
 #include <variant>
 #include <vector>
 
-#include "lib/json.hpp"
-#include "lib/platform_profile.hpp"
-#include "lib/result.hpp"
+#include "base/json.hpp"
+#include "base/platform_profile.hpp"
+#include "base/result.hpp"
 
 namespace vornix {
 

@@ -25,23 +25,10 @@ bool dir_id(int fd, DirId& out) {
 }
 
 int open_parent_checked(int fd, const DirId& expected) {
-  const int up = ::openat(fd, "..", kDirFlags | O_NOFOLLOW);
+  UniqueFd up(::openat(fd, "..", kDirFlags | O_NOFOLLOW));
   DirId got;
-  if (up >= 0 && dir_id(up, got) && got.dev == expected.dev && got.ino == expected.ino) return up;
-  if (up >= 0) ::close(up);
+  if (up && dir_id(up.get(), got) && got.dev == expected.dev && got.ino == expected.ino) return up.release();
   return -1;
-}
-
-DirFd::~DirFd() {
-  if (fd_ >= 0) ::close(fd_);
-}
-
-DirFd& DirFd::operator=(DirFd&& o) noexcept {
-  if (this != &o) {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = o.release();
-  }
-  return *this;
 }
 
 }  // namespace vornix

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "fs_walk/entry.hpp"
+#include "platform/unique_fd.hpp"
 
 namespace vornix {
 
@@ -27,25 +28,6 @@ bool dir_id(int fd, DirId& out);
 int open_parent_checked(int fd, const DirId& expected);
 
 // One open folder, closed when it goes.
-class DirFd {
- public:
-  explicit DirFd(int fd = -1) : fd_(fd) {}
-  ~DirFd();
-  DirFd(DirFd&& o) noexcept : fd_(o.fd_) { o.fd_ = -1; }
-  DirFd& operator=(DirFd&& o) noexcept;
-  DirFd(const DirFd&) = delete;
-  DirFd& operator=(const DirFd&) = delete;
-
-  int get() const { return fd_; }
-  explicit operator bool() const { return fd_ >= 0; }
-  int release() {
-    const int fd = fd_;
-    fd_ = -1;
-    return fd;
-  }
-
- private:
-  int fd_;
-};
+using DirFd = UniqueFd;
 
 }  // namespace vornix

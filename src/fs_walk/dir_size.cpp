@@ -2,9 +2,9 @@
 // (the listing's own entry types say which entries are files) and nothing else.
 #include <cstdint>
 
+#include "base/saturating.hpp"
 #include "fs_walk/fs_walk.hpp"
 #include "fs_walk/walk_tree.hpp"
-#include "lib/saturating.hpp"
 
 namespace vornix {
 namespace {

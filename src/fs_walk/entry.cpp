@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <limits>
 
-#include "lib/process.hpp"
+#include "platform/process.hpp"
 
 namespace vornix {
 namespace {

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 
-#include "lib/result.hpp"
+#include "base/result.hpp"
 
 namespace vornix {
 

@@ -3,7 +3,7 @@
 #include <cerrno>
 
 #include "fs_walk/dir_fd.hpp"
-#include "lib/process.hpp"
+#include "platform/process.hpp"
 
 namespace vornix {
 namespace {

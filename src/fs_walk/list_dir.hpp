@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "base/result.hpp"
 #include "fs_walk/entry.hpp"
-#include "lib/result.hpp"
 #include "platform/dir_stream.hpp"
 
 namespace vornix {

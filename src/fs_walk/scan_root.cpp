@@ -1,7 +1,7 @@
+#include "base/path_text.hpp"
+#include "base/saturating.hpp"
 #include "fs_walk/fs_walk.hpp"
 #include "fs_walk/list_dir.hpp"
-#include "lib/path_text.hpp"
-#include "lib/saturating.hpp"
 
 namespace vornix {
 

@@ -5,10 +5,10 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include "base/path_text.hpp"
+#include "base/saturating.hpp"
 #include "fs_walk/fs_walk.hpp"
 #include "fs_walk/walk_tree.hpp"
-#include "lib/path_text.hpp"
-#include "lib/saturating.hpp"
 #include "platform/entry_status.hpp"
 
 namespace vornix {

@@ -5,10 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "lib/config.hpp"
-#include "lib/process.hpp"
-#include "lib/try.hpp"
+#include "base/config.hpp"
+#include "base/try.hpp"
 #include "platform/home_dir.hpp"
+#include "platform/process.hpp"
 #include "platform/unique_fd.hpp"
 
 namespace vornix {

@@ -6,7 +6,7 @@
 // there first makes it with make_private_folder (0700, an existing one tightened to 0700).
 #include <filesystem>
 
-#include "lib/result.hpp"
+#include "base/result.hpp"
 
 namespace vornix {
 

@@ -3,7 +3,7 @@
 // ~/.config/autostart. Neither takes extra command-line arguments.
 #include <string>
 
-#include "lib/result.hpp"
+#include "base/result.hpp"
 
 namespace vornix {
 

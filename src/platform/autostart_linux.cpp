@@ -4,12 +4,12 @@
 #include <filesystem>
 #include <system_error>
 
-#include "lib/atomic_file.hpp"
-#include "lib/config.hpp"
-#include "lib/try.hpp"
+#include "base/config.hpp"
+#include "base/try.hpp"
+#include "platform/atomic_file.hpp"
 #include "platform/autostart.hpp"
-#include "platform/own_executable.hpp"
 #include "platform/home_dir.hpp"
+#include "platform/own_executable.hpp"
 
 namespace vornix {
 namespace {

@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <cerrno>
 
-#include "lib/path_text.hpp"
-#include "lib/process.hpp"
+#include "base/path_text.hpp"
+#include "platform/process.hpp"
 #include "platform/unique_fd.hpp"
 
 namespace vornix {

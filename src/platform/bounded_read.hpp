@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "lib/result.hpp"
+#include "base/result.hpp"
 
 namespace vornix {
 

@@ -3,7 +3,7 @@
 // xdg-open (never Debian's /usr/bin/open, which is a different program).
 #include <string>
 
-#include "lib/process.hpp"
+#include "platform/process.hpp"
 
 namespace vornix {
 

@@ -2,7 +2,7 @@
 
 #include <sys/stat.h>
 
-#include "lib/path_text.hpp"
+#include "base/path_text.hpp"
 #include "platform/list_names.hpp"
 
 namespace vornix {

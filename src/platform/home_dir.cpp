@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "lib/hex.hpp"
-#include "lib/path_text.hpp"
+#include "base/hex.hpp"
+#include "base/path_text.hpp"
 
 namespace vornix {
 namespace {

@@ -15,7 +15,7 @@ extern "C" {
 #include <string_view>
 #include <vector>
 
-#include "lib/atomic_file.hpp"
+#include "platform/atomic_file.hpp"
 #include "platform/bounded_read.hpp"
 #include "platform/icon_convert.hpp"
 #include "platform/svg_raster.hpp"

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "lib/text_case.hpp"
+#include "base/text_case.hpp"
 #include "platform/bounded_read.hpp"
 
 namespace vornix {

@@ -9,7 +9,7 @@
 #include <atomic>
 #include <mutex>
 
-#include "lib/try.hpp"
+#include "base/try.hpp"
 #include "platform/menu_bar_item.hpp"
 
 namespace vornix {

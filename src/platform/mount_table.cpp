@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <array>
 
-#include "lib/path_text.hpp"
+#include "base/path_text.hpp"
 
 namespace vornix {
 namespace {

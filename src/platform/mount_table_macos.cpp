@@ -1,6 +1,6 @@
 // getmntinfo: the kernel's list, without asking any file system to answer (MNT_NOWAIT).
-#include <sys/param.h>
 #include <sys/mount.h>
+#include <sys/param.h>
 #include <sys/ucred.h>
 
 #include "platform/mount_table.hpp"

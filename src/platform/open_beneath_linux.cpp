@@ -10,9 +10,9 @@
 #include <cerrno>
 #include <string>
 
-#include "lib/path_text.hpp"
-#include "lib/process.hpp"
+#include "base/path_text.hpp"
 #include "platform/open_beneath.hpp"
+#include "platform/process.hpp"
 
 namespace vornix {
 namespace {

@@ -1,6 +1,6 @@
 #include "platform/process_names.hpp"
 
-#include "lib/path_text.hpp"
+#include "base/path_text.hpp"
 #include "platform/kernel_text.hpp"
 #include "platform/list_names.hpp"
 

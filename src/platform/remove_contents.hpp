@@ -4,7 +4,7 @@
 // link and left through "..", checked to be the folder it came from.
 #include <string>
 
-#include "lib/result.hpp"
+#include "base/result.hpp"
 
 namespace vornix {
 

@@ -15,10 +15,10 @@
 #include <utility>
 #include <vector>
 
-#include "lib/path_text.hpp"
-#include "lib/process.hpp"
+#include "base/path_text.hpp"
 #include "platform/entry_status.hpp"
 #include "platform/list_names.hpp"
+#include "platform/process.hpp"
 #include "platform/unique_fd.hpp"
 
 namespace vornix {

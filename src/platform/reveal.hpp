@@ -5,7 +5,7 @@
 // handed to a tool where it could be read as an option.
 #include <string>
 
-#include "lib/process.hpp"
+#include "platform/process.hpp"
 
 namespace vornix {
 

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "lib/path_uri.hpp"
+#include "base/path_uri.hpp"
 
 namespace vornix {
 

@@ -3,7 +3,7 @@
 // folder; a later launch hands it a reopen request and ends.
 #include <filesystem>
 
-#include "lib/result.hpp"
+#include "base/result.hpp"
 
 namespace vornix {
 

@@ -10,7 +10,7 @@
 #include <cstring>
 #include <string>
 
-#include "lib/try.hpp"
+#include "base/try.hpp"
 #include "platform/app_data.hpp"
 #include "platform/single_instance.hpp"
 

@@ -9,8 +9,8 @@
 #include <system_error>
 #include <utility>
 
-#include "lib/saturating.hpp"
-#include "lib/text_case.hpp"
+#include "base/saturating.hpp"
+#include "base/text_case.hpp"
 #include "platform/kernel_text.hpp"
 #include "platform/list_names.hpp"
 #include "platform/system_info.hpp"

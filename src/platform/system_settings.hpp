@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "lib/process.hpp"
+#include "platform/process.hpp"
 
 namespace vornix {
 

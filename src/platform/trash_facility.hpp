@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include "lib/result.hpp"
+#include "base/result.hpp"
 #include "platform/open_beneath.hpp"
 #include "platform/unique_fd.hpp"
 

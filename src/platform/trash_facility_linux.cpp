@@ -9,16 +9,16 @@
 #include <cstdio>
 #include <string>
 
-#include "lib/path_text.hpp"
-#include "lib/path_uri.hpp"
-#include "lib/process.hpp"
-#include "lib/try.hpp"
+#include "base/path_text.hpp"
+#include "base/path_uri.hpp"
+#include "base/try.hpp"
 #include "platform/bounded_read.hpp"
 #include "platform/open_beneath.hpp"
+#include "platform/process.hpp"
 #include "platform/rename_noreplace.hpp"
 #include "platform/trash_facility.hpp"
-#include "platform/trash_info.hpp"
 #include "platform/trash_folders.hpp"
+#include "platform/trash_info.hpp"
 #include "platform/unique_fd.hpp"
 
 namespace vornix {

@@ -10,14 +10,14 @@
 #include <string>
 #include <utility>
 
-#include "lib/path_text.hpp"
-#include "lib/process.hpp"
-#include "lib/try.hpp"
+#include "base/path_text.hpp"
+#include "base/try.hpp"
+#include "platform/home_dir.hpp"
 #include "platform/mount_table.hpp"
+#include "platform/process.hpp"
 #include "platform/remove_contents.hpp"
 #include "platform/trash_folders.hpp"
 #include "platform/unique_fd.hpp"
-#include "platform/home_dir.hpp"
 
 namespace vornix {
 namespace {

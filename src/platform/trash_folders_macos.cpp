@@ -1,8 +1,8 @@
 // The Trash folders as Finder keeps them: ~/.Trash and /Volumes/<v>/.Trashes/<entry>.
-#include "lib/try.hpp"
-#include "platform/trash_folders.hpp"
-#include "platform/home_dir.hpp"
+#include "base/try.hpp"
 #include "platform/external_trash.hpp"
+#include "platform/home_dir.hpp"
+#include "platform/trash_folders.hpp"
 
 namespace vornix {
 

@@ -1,6 +1,6 @@
 #include "platform/trash_info.hpp"
 
-#include "lib/path_uri.hpp"
+#include "base/path_uri.hpp"
 
 namespace vornix {
 namespace {

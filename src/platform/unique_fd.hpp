@@ -29,6 +29,7 @@ class UniqueFd {
     return fd;
   }
   bool ok() const { return fd_ >= 0; }
+  explicit operator bool() const { return ok(); }
   void reset() {
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;

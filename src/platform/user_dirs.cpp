@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "lib/path_text.hpp"
+#include "base/path_text.hpp"
 #include "platform/bounded_read.hpp"
 
 namespace vornix {

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "lib/path_text.hpp"
-#include "lib/process.hpp"
+#include "base/path_text.hpp"
+#include "platform/process.hpp"
 #include "safety/policy.hpp"
 #include "safety/resolve.hpp"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "lib/path_text.hpp"
+#include "base/path_text.hpp"
 #include "safety/policy.hpp"
 
 namespace vornix {

@@ -2,10 +2,10 @@
 
 #include <string_view>
 
+#include "base/path_text.hpp"
+#include "base/path_uri.hpp"
+#include "base/try.hpp"
 #include "fs_walk/entry.hpp"
-#include "lib/path_text.hpp"
-#include "lib/path_uri.hpp"
-#include "lib/try.hpp"
 #include "platform/list_names.hpp"
 
 namespace vornix {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "lib/path_text.hpp"
+#include "base/path_text.hpp"
 #include "safety/policy.hpp"
 
 namespace vornix {

@@ -1,6 +1,6 @@
 #include "safety/path_spelling.hpp"
 
-#include "lib/path_text.hpp"
+#include "base/path_text.hpp"
 
 namespace vornix {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "lib/result.hpp"
+#include "base/result.hpp"
 #include "platform/home_dir.hpp"
 #include "safety/safety_tables.hpp"
 

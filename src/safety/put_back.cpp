@@ -3,8 +3,8 @@
 #include <cerrno>
 #include <optional>
 
-#include "lib/path_text.hpp"
-#include "lib/try.hpp"
+#include "base/path_text.hpp"
+#include "base/try.hpp"
 #include "platform/open_beneath.hpp"
 #include "platform/trash_facility.hpp"
 #include "safety/path_spelling.hpp"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "lib/result.hpp"
+#include "base/result.hpp"
 #include "platform/trash_folders.hpp"
 #include "safety/safety_tables.hpp"
 #include "safety/trash_record.hpp"

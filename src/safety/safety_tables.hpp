@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "lib/platform_profile.hpp"
+#include "base/platform_profile.hpp"
 
 namespace vornix {
 

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "lib/result.hpp"
+#include "base/result.hpp"
 #include "safety/policy.hpp"
 
 namespace vornix {

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "base/path_text.hpp"
+#include "base/path_uri.hpp"
+#include "base/try.hpp"
 #include "fs_walk/fs_walk.hpp"
-#include "lib/path_text.hpp"
-#include "lib/path_uri.hpp"
-#include "lib/try.hpp"
 #include "platform/mount_table.hpp"
 #include "platform/open_beneath.hpp"
 #include "platform/trash_facility.hpp"

@@ -2,15 +2,15 @@
 
 #include <chrono>
 
-#include "lib/atomic_file.hpp"
-#include "lib/file_lock.hpp"
-#include "lib/json_parse.hpp"
-#include "lib/path_text.hpp"
-#include "lib/path_uri.hpp"
-#include "lib/saturating.hpp"
-#include "lib/try.hpp"
+#include "base/json_parse.hpp"
+#include "base/path_text.hpp"
+#include "base/path_uri.hpp"
+#include "base/saturating.hpp"
+#include "base/try.hpp"
 #include "platform/app_data.hpp"
+#include "platform/atomic_file.hpp"
 #include "platform/bounded_read.hpp"
+#include "platform/file_lock.hpp"
 #include "platform/home_dir.hpp"
 #include "platform/trash_folders.hpp"
 #include "platform/trash_info.hpp"

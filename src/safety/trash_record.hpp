@@ -11,9 +11,9 @@
 #include <string_view>
 #include <vector>
 
-#include "lib/json.hpp"
-#include "lib/platform_profile.hpp"
-#include "lib/result.hpp"
+#include "base/json.hpp"
+#include "base/platform_profile.hpp"
+#include "base/result.hpp"
 #include "platform/trash_facility.hpp"
 
 namespace vornix {

@@ -18,10 +18,10 @@
 #include <unordered_set>
 #include <vector>
 
+#include "base/hex.hpp"
+#include "base/json_parse.hpp"
 #include "command/events.hpp"
 #include "command/runtime.hpp"
-#include "lib/hex.hpp"
-#include "lib/json_parse.hpp"
 #include "platform/http_server_poll.hpp"
 #include "platform/listen_backlog.hpp"
 #include "platform/peer_hangup.hpp"

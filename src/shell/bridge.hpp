@@ -13,8 +13,8 @@
 #include <memory>
 #include <string>
 
+#include "base/result.hpp"
 #include "command/command.hpp"
-#include "lib/result.hpp"
 
 namespace vornix {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "lib/json.hpp"
+#include "base/json.hpp"
 #include "command/events.hpp"
 
 namespace vornix {

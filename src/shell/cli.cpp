@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "shell/command_table.hpp"
-#include "lib/json_parse.hpp"
-#include "shell/cli_help.hpp"
+#include "base/json_parse.hpp"
 #include "command/events.hpp"
 #include "command/runtime.hpp"
+#include "shell/cli_help.hpp"
+#include "shell/command_table.hpp"
 
 namespace vornix {
 

@@ -1,8 +1,8 @@
 #pragma once
 // The application context: the built-in configuration with the embedded front end, checked
 // once at start-up.
-#include "lib/config.hpp"
-#include "lib/result.hpp"
+#include "base/config.hpp"
+#include "base/result.hpp"
 
 namespace vornix {
 

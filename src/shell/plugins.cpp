@@ -1,6 +1,6 @@
 #include "shell/plugins.hpp"
 
-#include "lib/config.hpp"
+#include "base/config.hpp"
 #include "platform/autostart.hpp"
 #include "platform/desktop_open.hpp"
 #include "shell/updater_plugin.hpp"

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "lib/platform_profile.hpp"
+#include "base/platform_profile.hpp"
 
 namespace vornix {
 

@@ -1,7 +1,7 @@
 #include "tray/tray.hpp"
 
-#include "lib/config.hpp"
-#include "lib/try.hpp"
+#include "base/config.hpp"
+#include "base/try.hpp"
 #include "tray/tray_icon.hpp"
 
 namespace vornix {

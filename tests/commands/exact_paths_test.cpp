@@ -5,8 +5,8 @@
 
 #include <functional>
 
-#include "commands/uninstall/bundle_fixture.hpp"
-#include "lib/path_uri.hpp"
+#include "base/path_uri.hpp"
+#include "commands/uninstaller/bundle_fixture.hpp"
 #include "support/command_harness.hpp"
 #include "support/fixture_files.hpp"
 #include "support/home_trash.hpp"

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "lib/json_parse.hpp"
+#include "base/json_parse.hpp"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "lib/json.hpp"
+#include "base/json.hpp"
 #include "platform/process_names.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "lib/path_text.hpp"
-#include "lib/property_list.hpp"
+#include "base/path_text.hpp"
+#include "base/property_list.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "commands/scan/scan_places.hpp"
+#include "commands/smart_scan/scan_places.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view name(reinterpret_cast<const char*>(data), size);

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "commands/uninstall/steam.hpp"
+#include "commands/uninstaller/steam.hpp"
 
 namespace {
 

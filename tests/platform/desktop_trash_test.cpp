@@ -4,7 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "lib/json.hpp"
+#include "base/json.hpp"
 #include "support/test_env.hpp"
 
 namespace vornix {

@@ -31,9 +31,9 @@
 #include <set>
 #include <string_view>
 
-#include "lib/json.hpp"
-#include "lib/path_text.hpp"
-#include "lib/path_uri.hpp"
+#include "base/json.hpp"
+#include "base/path_text.hpp"
+#include "base/path_uri.hpp"
 #include "platform/trash_facility.hpp"
 #include "safety/caller_path.hpp"
 #include "safety/path_spelling.hpp"

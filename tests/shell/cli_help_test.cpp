@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "shell/command_table.hpp"
-#include "lib/process.hpp"
+#include "platform/process.hpp"
 #include "shell/cli_help.hpp"
+#include "shell/command_table.hpp"
 #include "support/build_paths.hpp"
 
 namespace vornix {

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "lib/platform_profile.hpp"
+#include "base/platform_profile.hpp"
 #include "command/dispatch.hpp"
 #include "command/events.hpp"
 #include "command/runtime.hpp"

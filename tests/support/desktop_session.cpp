@@ -17,7 +17,7 @@
 #include <mutex>
 #include <thread>
 
-#include "lib/process.hpp"
+#include "platform/process.hpp"
 #include "support/build_paths.hpp"
 #include "support/test_env.hpp"
 

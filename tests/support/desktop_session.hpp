@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "lib/json.hpp"
+#include "base/json.hpp"
 
 namespace vornix::testing {
 

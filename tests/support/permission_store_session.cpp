@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "lib/process.hpp"
+#include "platform/process.hpp"
 
 namespace vornix::testing {
 

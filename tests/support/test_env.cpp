@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "lib/json.hpp"
+#include "base/json.hpp"
 #include "support/build_paths.hpp"
 
 namespace vornix::testing {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "lib/process.hpp"
+#include "platform/process.hpp"
 
 namespace vornix::testing {
 

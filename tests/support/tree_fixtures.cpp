@@ -7,7 +7,7 @@
 #include <sstream>
 #include <vector>
 
-#include "lib/process.hpp"
+#include "platform/process.hpp"
 #include "support/test_env.hpp"
 
 namespace vornix::testing {

@@ -1,6 +1,6 @@
 #include "commands/breakdown/assemble.hpp"
 
-#include "lib/saturating.hpp"
+#include "base/saturating.hpp"
 #include "platform/system_info.hpp"
 
 namespace vornix {

@@ -1,7 +1,7 @@
 #include "commands/breakdown/cache.hpp"
 
-#include "lib/atomic_file.hpp"
 #include "platform/app_data.hpp"
+#include "platform/atomic_file.hpp"
 #include "platform/bounded_read.hpp"
 #include "platform/home_dir.hpp"
 #include "platform/user_dirs.hpp"

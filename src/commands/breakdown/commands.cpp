@@ -2,11 +2,11 @@
 
 #include <chrono>
 
+#include "base/saturating.hpp"
+#include "base/try.hpp"
 #include "commands/breakdown/assemble.hpp"
 #include "commands/breakdown/cache.hpp"
 #include "fs_walk/fs_walk.hpp"
-#include "lib/saturating.hpp"
-#include "lib/try.hpp"
 
 namespace vornix {
 namespace {

@@ -9,10 +9,10 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "base/path_text.hpp"
+#include "base/saturating.hpp"
 #include "commands/duplicates/hash_file.hpp"
 #include "fs_walk/pool.hpp"
-#include "lib/path_text.hpp"
-#include "lib/saturating.hpp"
 #include "platform/folder_handle.hpp"
 
 namespace vornix {

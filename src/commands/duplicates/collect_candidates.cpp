@@ -5,12 +5,12 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
 #include <atomic>
+#include <cstdint>
 
+#include "base/last_component.hpp"
+#include "base/path_text.hpp"
 #include "fs_walk/walk_tree.hpp"
-#include "lib/last_component.hpp"
-#include "lib/path_text.hpp"
 #include "safety/policy.hpp"
 
 namespace vornix {

@@ -1,8 +1,8 @@
 #include "commands/duplicates/commands.hpp"
 
+#include "base/blank.hpp"
+#include "base/try.hpp"
 #include "commands/duplicates/scan_core.hpp"
-#include "lib/blank.hpp"
-#include "lib/try.hpp"
 #include "safety/caller_path.hpp"
 #include "safety/trash.hpp"
 

@@ -10,7 +10,7 @@
 #include <cerrno>
 #include <memory>
 
-#include "lib/hex.hpp"
+#include "base/hex.hpp"
 #include "platform/unique_fd.hpp"
 
 namespace vornix {

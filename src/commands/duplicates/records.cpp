@@ -2,9 +2,9 @@
 
 #include <sys/stat.h>
 
-#include "lib/last_component.hpp"
-#include "lib/path_text.hpp"
-#include "lib/path_uri.hpp"
+#include "base/last_component.hpp"
+#include "base/path_text.hpp"
+#include "base/path_uri.hpp"
 #include "platform/stat_times.hpp"
 
 namespace vornix {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "base/try.hpp"
 #include "commands/duplicates/build_groups.hpp"
-#include "lib/try.hpp"
 #include "platform/home_dir.hpp"
 #include "platform/user_dirs.hpp"
 

@@ -2,9 +2,9 @@
 #include <filesystem>
 #include <vector>
 
+#include "base/result.hpp"
 #include "commands/duplicates/collect_candidates.hpp"
 #include "commands/duplicates/records.hpp"
-#include "lib/result.hpp"
 
 namespace vornix {
 

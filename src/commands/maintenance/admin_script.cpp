@@ -1,7 +1,7 @@
 #include "commands/maintenance/admin_script.hpp"
 
-#include "lib/osascript_error.hpp"
-#include "lib/process.hpp"
+#include "platform/osascript_error.hpp"
+#include "platform/process.hpp"
 
 namespace vornix {
 

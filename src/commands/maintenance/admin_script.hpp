@@ -3,7 +3,7 @@
 // administrator privileges" each, so the system itself asks the user to authenticate.
 #include <string>
 
-#include "lib/result.hpp"
+#include "base/result.hpp"
 
 namespace vornix {
 

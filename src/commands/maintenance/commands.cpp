@@ -1,9 +1,9 @@
 #include "commands/maintenance/commands.hpp"
 
+#include "base/try.hpp"
 #include "commands/maintenance/admin_script.hpp"
 #include "commands/maintenance/linux_actions.hpp"
 #include "commands/maintenance/reclaim_memory.hpp"
-#include "lib/try.hpp"
 #include "platform/home_dir.hpp"
 #include "platform/process_names.hpp"
 

@@ -4,8 +4,8 @@
 #include <optional>
 #include <system_error>
 
-#include "lib/path_text.hpp"
-#include "lib/text_case.hpp"
+#include "base/path_text.hpp"
+#include "base/text_case.hpp"
 
 namespace vornix {
 namespace fs = std::filesystem;

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "lib/process.hpp"
-#include "lib/result.hpp"
+#include "base/result.hpp"
+#include "platform/process.hpp"
 
 namespace vornix {
 

@@ -7,8 +7,8 @@
 #include <cstring>
 #include <memory>
 
+#include "base/saturating.hpp"
 #include "platform/system_info.hpp"
-#include "lib/saturating.hpp"
 
 namespace vornix {
 

@@ -4,11 +4,11 @@
 #include <map>
 #include <set>
 
+#include "base/last_component.hpp"
+#include "base/path_text.hpp"
+#include "base/text_case.hpp"
 #include "commands/permissions/categories.hpp"
-#include "lib/last_component.hpp"
-#include "lib/path_text.hpp"
-#include "lib/process.hpp"
-#include "lib/text_case.hpp"
+#include "platform/process.hpp"
 
 namespace vornix {
 namespace fs = std::filesystem;

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "base/json.hpp"
+#include "base/result.hpp"
 #include "commands/permissions/tcc_reader.hpp"
-#include "lib/json.hpp"
-#include "lib/result.hpp"
 
 namespace vornix {
 

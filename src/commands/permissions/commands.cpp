@@ -1,9 +1,9 @@
 #include "commands/permissions/commands.hpp"
 
+#include "base/try.hpp"
 #include "commands/permissions/app_permissions.hpp"
 #include "commands/permissions/linux_permissions.hpp"
 #include "commands/support/full_disk_access.hpp"
-#include "lib/try.hpp"
 #include "platform/home_dir.hpp"
 #include "platform/tccutil.hpp"
 #include "platform/workspace.hpp"

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <map>
 
+#include "base/flatpak_ref.hpp"
+#include "base/text_case.hpp"
 #include "commands/permissions/flatpak_grants.hpp"
 #include "commands/permissions/linux_categories.hpp"
-#include "lib/atomic_file.hpp"
-#include "lib/flatpak_ref.hpp"
-#include "lib/text_case.hpp"
+#include "platform/atomic_file.hpp"
 #include "platform/bounded_read.hpp"
 #include "platform/desktop_entry.hpp"
 #include "platform/list_names.hpp"

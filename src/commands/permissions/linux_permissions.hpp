@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "base/result.hpp"
 #include "commands/permissions/app_permissions.hpp"
-#include "lib/result.hpp"
 
 namespace vornix {
 

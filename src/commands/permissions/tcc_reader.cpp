@@ -3,9 +3,9 @@
 #include <sqlite3.h>
 #include <stdlib.h>
 
-#include "lib/path_text.hpp"
-#include "platform/temp_dir.hpp"
+#include "base/path_text.hpp"
 #include "platform/home_dir.hpp"
+#include "platform/temp_dir.hpp"
 
 namespace vornix {
 namespace fs = std::filesystem;

@@ -4,11 +4,11 @@
 #include <optional>
 #include <string_view>
 
+#include "base/path_text.hpp"
+#include "base/saturating.hpp"
+#include "base/text_case.hpp"
 #include "fs_walk/fs_walk.hpp"
 #include "fs_walk/list_dir.hpp"
-#include "lib/path_text.hpp"
-#include "lib/saturating.hpp"
-#include "lib/text_case.hpp"
 #include "platform/bounded_read.hpp"
 
 namespace vornix {

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "lib/json.hpp"
-#include "lib/platform_profile.hpp"
+#include "base/json.hpp"
+#include "base/platform_profile.hpp"
 
 namespace vornix {
 

@@ -1,9 +1,9 @@
 #include "commands/privacy/commands.hpp"
 
+#include "base/try.hpp"
 #include "commands/privacy/browser_data.hpp"
-#include "lib/try.hpp"
-#include "platform/process_names.hpp"
 #include "platform/home_dir.hpp"
+#include "platform/process_names.hpp"
 
 namespace vornix {
 

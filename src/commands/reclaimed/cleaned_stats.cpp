@@ -3,12 +3,12 @@
 #include <chrono>
 #include <system_error>
 
-#include "lib/file_lock.hpp"
-#include "lib/atomic_file.hpp"
-#include "lib/saturating.hpp"
-#include "lib/try.hpp"
+#include "base/saturating.hpp"
+#include "base/try.hpp"
 #include "platform/app_data.hpp"
+#include "platform/atomic_file.hpp"
 #include "platform/bounded_read.hpp"
+#include "platform/file_lock.hpp"
 
 namespace vornix {
 namespace fs = std::filesystem;

@@ -1,7 +1,7 @@
 #include "commands/reclaimed/commands.hpp"
 
+#include "base/try.hpp"
 #include "commands/reclaimed/cleaned_stats.hpp"
-#include "lib/try.hpp"
 
 namespace vornix {
 

@@ -1,8 +1,8 @@
 #include "commands/simruntime/commands.hpp"
 
+#include "base/try.hpp"
 #include "commands/simruntime/flatpak_runtimes.hpp"
 #include "commands/simruntime/sim_runtimes.hpp"
-#include "lib/try.hpp"
 #include "platform/home_dir.hpp"
 
 namespace vornix {

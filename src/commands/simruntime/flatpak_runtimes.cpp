@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <set>
 
+#include "base/flatpak_ref.hpp"
+#include "base/path_text.hpp"
+#include "base/saturating.hpp"
+#include "base/text_case.hpp"
 #include "fs_walk/fs_walk.hpp"
-#include "lib/flatpak_ref.hpp"
-#include "lib/path_text.hpp"
-#include "lib/saturating.hpp"
-#include "lib/text_case.hpp"
 #include "platform/flatpak_key_file.hpp"
 #include "platform/list_names.hpp"
 

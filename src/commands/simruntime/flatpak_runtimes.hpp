@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "base/result.hpp"
 #include "commands/simruntime/sim_runtimes.hpp"
-#include "lib/process.hpp"
-#include "lib/result.hpp"
+#include "platform/process.hpp"
 
 namespace vornix {
 

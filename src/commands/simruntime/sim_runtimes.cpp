@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "lib/json_parse.hpp"
-#include "lib/path_text.hpp"
-#include "lib/process.hpp"
-#include "lib/text_case.hpp"
+#include "base/json_parse.hpp"
+#include "base/path_text.hpp"
+#include "base/text_case.hpp"
+#include "platform/process.hpp"
 
 namespace vornix {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "lib/json.hpp"
-#include "lib/result.hpp"
+#include "base/json.hpp"
+#include "base/result.hpp"
 
 namespace vornix {
 

@@ -1,10 +1,10 @@
 #include "commands/startup/commands.hpp"
 
+#include "base/try.hpp"
 #include "commands/startup/linux_startup_list.hpp"
 #include "commands/startup/linux_startup_switch.hpp"
 #include "commands/startup/startup_list.hpp"
 #include "commands/startup/startup_switch.hpp"
-#include "lib/try.hpp"
 #include "platform/home_dir.hpp"
 
 namespace vornix {

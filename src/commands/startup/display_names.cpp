@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <vector>
 
-#include "lib/path_text.hpp"
-#include "lib/text_case.hpp"
+#include "base/path_text.hpp"
+#include "base/text_case.hpp"
 
 namespace vornix {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <set>
 
+#include "base/path_text.hpp"
 #include "commands/startup/autostart_edit.hpp"
 #include "commands/startup/display_names.hpp"
 #include "commands/startup/startup_list.hpp"
-#include "lib/path_text.hpp"
 #include "platform/desktop_entry.hpp"
 #include "platform/list_names.hpp"
 #include "platform/unit_file.hpp"

@@ -4,15 +4,15 @@
 
 #include <cerrno>
 
+#include "base/path_text.hpp"
+#include "base/text_case.hpp"
+#include "base/try.hpp"
 #include "commands/startup/autostart_edit.hpp"
 #include "commands/startup/linux_startup_list.hpp"
-#include "lib/atomic_file.hpp"
-#include "lib/path_text.hpp"
-#include "lib/process.hpp"
-#include "lib/text_case.hpp"
-#include "lib/try.hpp"
+#include "platform/atomic_file.hpp"
 #include "platform/bounded_read.hpp"
 #include "platform/desktop_entry.hpp"
+#include "platform/process.hpp"
 #include "safety/resolve.hpp"
 
 namespace vornix {

@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <string>
 
+#include "base/result.hpp"
 #include "commands/startup/linux_startup_places.hpp"
 #include "commands/startup/startup_item.hpp"
-#include "lib/result.hpp"
 
 namespace vornix {
 

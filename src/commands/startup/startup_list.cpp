@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
+#include "base/path_text.hpp"
+#include "base/property_list.hpp"
+#include "base/text_case.hpp"
 #include "commands/startup/display_names.hpp"
 #include "fs_walk/list_dir.hpp"
-#include "lib/path_text.hpp"
-#include "lib/process.hpp"
-#include "lib/property_list.hpp"
-#include "lib/text_case.hpp"
 #include "platform/app_data.hpp"
 #include "platform/bounded_read.hpp"
+#include "platform/process.hpp"
 
 namespace vornix {
 namespace fs = std::filesystem;

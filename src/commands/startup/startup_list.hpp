@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "base/result.hpp"
 #include "commands/startup/startup_item.hpp"
-#include "lib/result.hpp"
 
 namespace vornix {
 

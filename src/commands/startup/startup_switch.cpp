@@ -2,14 +2,14 @@
 
 #include <sys/stat.h>
 
+#include "base/path_text.hpp"
+#include "base/try.hpp"
 #include "commands/startup/display_names.hpp"
 #include "commands/startup/startup_list.hpp"
-#include "lib/osascript_error.hpp"
-#include "lib/path_text.hpp"
-#include "lib/process.hpp"
-#include "lib/try.hpp"
 #include "platform/app_data.hpp"
 #include "platform/open_beneath.hpp"
+#include "platform/osascript_error.hpp"
+#include "platform/process.hpp"
 #include "platform/rename_noreplace.hpp"
 #include "safety/resolve.hpp"
 

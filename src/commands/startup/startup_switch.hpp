@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <string>
 
+#include "base/result.hpp"
 #include "commands/startup/startup_item.hpp"
-#include "lib/result.hpp"
 
 namespace vornix {
 

@@ -4,11 +4,11 @@
 #include <string_view>
 #include <thread>
 
+#include "base/json_number.hpp"
+#include "base/path_text.hpp"
+#include "base/saturating.hpp"
+#include "base/text_case.hpp"
 #include "commands/sensors/temperatures.hpp"
-#include "lib/json_number.hpp"
-#include "lib/path_text.hpp"
-#include "lib/saturating.hpp"
-#include "lib/text_case.hpp"
 #include "platform/kernel_text.hpp"
 
 namespace vornix {

@@ -7,8 +7,8 @@
 #include <optional>
 #include <vector>
 
+#include "base/json.hpp"
 #include "command/command.hpp"
-#include "lib/json.hpp"
 #include "platform/battery.hpp"
 #include "platform/system_info.hpp"
 

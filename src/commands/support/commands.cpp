@@ -1,10 +1,10 @@
 #include "commands/support/commands.hpp"
 
+#include "base/try.hpp"
 #include "commands/support/diagnostics.hpp"
 #include "commands/support/full_disk_access.hpp"
 #include "commands/support/linux_settings_panels.hpp"
 #include "commands/support/settings_links.hpp"
-#include "lib/try.hpp"
 
 namespace vornix {
 namespace {

@@ -1,6 +1,6 @@
 #include "commands/support/diagnostics.hpp"
 
-#include "lib/config.hpp"
+#include "base/config.hpp"
 
 namespace vornix {
 

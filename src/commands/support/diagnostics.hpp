@@ -3,8 +3,8 @@
 // requests. Never fails.
 #include <string>
 
-#include "lib/json.hpp"
-#include "lib/platform_profile.hpp"
+#include "base/json.hpp"
+#include "base/platform_profile.hpp"
 #include "platform/system_info.hpp"
 
 namespace vornix {

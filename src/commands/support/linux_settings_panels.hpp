@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "lib/result.hpp"
+#include "base/result.hpp"
 
 namespace vornix {
 

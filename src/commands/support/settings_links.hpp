@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "lib/result.hpp"
+#include "base/result.hpp"
 
 namespace vornix {
 

@@ -1,7 +1,7 @@
 #include "commands/tweaks/commands.hpp"
 
+#include "base/try.hpp"
 #include "commands/tweaks/tweak_state.hpp"
-#include "lib/try.hpp"
 
 namespace vornix {
 

@@ -1,9 +1,9 @@
 #include "commands/tweaks/gsettings_tweak.hpp"
 
+#include "base/path_text.hpp"
+#include "base/text_case.hpp"
 #include "commands/tweaks/gvariant_text.hpp"
-#include "lib/path_text.hpp"
-#include "lib/process.hpp"
-#include "lib/text_case.hpp"
+#include "platform/process.hpp"
 
 namespace vornix {
 namespace {

@@ -2,15 +2,15 @@
 
 #include <charconv>
 
-#include "commands/tweaks/gsettings_tweak.hpp"
 #include <cmath>
+#include "commands/tweaks/gsettings_tweak.hpp"
 
-#include "lib/path_text.hpp"
-#include "lib/process.hpp"
-#include "lib/text_case.hpp"
-#include "lib/try.hpp"
+#include "base/path_text.hpp"
+#include "base/text_case.hpp"
+#include "base/try.hpp"
 #include "platform/file_flags.hpp"
 #include "platform/home_dir.hpp"
+#include "platform/process.hpp"
 
 namespace vornix {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "base/json.hpp"
+#include "base/result.hpp"
 #include "commands/tweaks/tweak_table.hpp"
-#include "lib/json.hpp"
-#include "lib/result.hpp"
 
 namespace vornix {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "lib/platform_profile.hpp"
+#include "base/platform_profile.hpp"
 
 namespace vornix {
 

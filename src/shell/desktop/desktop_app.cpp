@@ -9,18 +9,18 @@
 #include <filesystem>
 #include <thread>
 
+#include "base/config.hpp"
+#include "command/events.hpp"
+#include "command/runtime.hpp"
 #include "commands/sensors/temperatures.hpp"
-#include "lib/config.hpp"
-#include "shell/context.hpp"
-#include "lib/process.hpp"
-#include "shell/startup.hpp"
 #include "platform/own_executable.hpp"
+#include "platform/process.hpp"
 #include "platform/single_instance.hpp"
 #include "shell/bridge.hpp"
+#include "shell/context.hpp"
 #include "shell/desktop/desktop_host.hpp"
-#include "command/events.hpp"
 #include "shell/plugins.hpp"
-#include "command/runtime.hpp"
+#include "shell/startup.hpp"
 #include "tray/tray.hpp"
 
 namespace vornix {

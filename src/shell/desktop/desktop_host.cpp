@@ -1,6 +1,6 @@
 #include "shell/desktop/desktop_host.hpp"
 
-#include "lib/config.hpp"
+#include "base/config.hpp"
 #include "shell/command_table.hpp"
 #include "shell/desktop/folder_chooser.hpp"
 #include "shell/desktop/ui_thread.hpp"

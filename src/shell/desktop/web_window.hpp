@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "lib/config.hpp"
+#include "base/config.hpp"
 
 namespace vornix {
 

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "lib/text_case.hpp"
+#include "base/text_case.hpp"
 
 namespace vornix {
 namespace {

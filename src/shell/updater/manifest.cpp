@@ -1,7 +1,7 @@
 #include "shell/updater/manifest.hpp"
 
-#include "lib/config.hpp"
-#include "lib/json.hpp"
+#include "base/config.hpp"
+#include "base/json.hpp"
 
 namespace vornix {
 namespace {

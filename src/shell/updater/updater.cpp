@@ -1,10 +1,10 @@
 #include "shell/updater/updater.hpp"
 
-#include "lib/config.hpp"
-#include "lib/try.hpp"
+#include "base/config.hpp"
+#include "base/try.hpp"
+#include "platform/install_executable.hpp"
 #include "platform/own_executable.hpp"
 #include "shell/updater/https_fetch.hpp"
-#include "shell/updater/install_executable.hpp"
 #include "shell/updater/manifest.hpp"
 #include "shell/updater/minisign.hpp"
 #include "shell/updater/semver.hpp"

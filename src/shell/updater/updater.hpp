@@ -9,8 +9,8 @@
 #include <optional>
 #include <string>
 
-#include "lib/json.hpp"
-#include "lib/result.hpp"
+#include "base/json.hpp"
+#include "base/result.hpp"
 
 namespace vornix {
 

@@ -7,8 +7,8 @@
 #include <limits>
 #include <thread>
 
-#include "lib/atomic_file.hpp"
 #include "platform/app_data.hpp"
+#include "platform/atomic_file.hpp"
 #include "support/command_harness.hpp"
 #include "support/test_env.hpp"
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/utsname.h>
 
-#include "lib/config.hpp"
+#include "base/config.hpp"
 #include "support/command_harness.hpp"
 #include "support/test_env.hpp"
 

@@ -4,8 +4,8 @@
 
 #include <stdexcept>
 
-#include "lib/atomic_file.hpp"
-#include "lib/process.hpp"
+#include "platform/atomic_file.hpp"
+#include "platform/process.hpp"
 #include "support/base64.hpp"
 #include "support/test_env.hpp"
 

@@ -58,12 +58,8 @@ export function dupReducer(s: DupState, a: DupAction): DupState {
       return { ...s, selection: toggled(s.selection, a.path) };
     case "confirm":
       return { ...s, confirmOpen: a.open };
-    case "opStarted":
-    case "opMoved":
-    case "opFailed":
-    case "opEnded":
-    case "undoEnded":
-    case "dismissError":
+    default:
+      // The removal's own actions.
       return removalReducer(s, a);
   }
 }

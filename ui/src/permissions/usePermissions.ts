@@ -1,8 +1,9 @@
 // Loading the grants and taking them back, with the System Settings pane as the way out when
 // macOS refuses.
-import { useCallback, useEffect, useRef, useState } from "react";
+import { useCallback, useRef, useState } from "react";
 import { openSettingsPane } from "../shell/commands";
 import { useText } from "../shell/LocaleProvider";
+import { useListing } from "../shell/useListing";
 import { useMounted } from "../shell/useMounted";
 import { listAppPermissions, resetPermission } from "./api";
 import { needsFullDiskAccess, storeUnavailableDetail } from "./apps";
@@ -16,6 +17,8 @@ export type PermissionsState =
   | { kind: "fda" }
   | { kind: "store"; detail: string }
   | { kind: "error"; message: string };
+
+const LOADING: PermissionsState = { kind: "loading" };
 
 /** The listing as the view's state: ready, the access card, or the error. */
 async function fetchState(): Promise<PermissionsState> {
@@ -32,22 +35,17 @@ async function fetchState(): Promise<PermissionsState> {
 export function usePermissions() {
   const t = useText(permissionsText, permissionsLinuxText);
   const mounted = useMounted();
-  const [state, setState] = useState<PermissionsState>({ kind: "loading" });
+  // Listed at mount, again for "Try again" and after every revocation; a failure is one of the
+  // states the answer gives, never the listing's own error.
+  const listing = useListing(fetchState, LOADING);
+  const state = listing.status === "loading" ? LOADING : listing.value;
+  const load = listing.reload;
   const [filter, setFilter] = useState("");
   const [pending, setPending] = useState<PendingRevocation | null>(null);
   const [notice, setNotice] = useState<string | null>(null);
   const [busy, setBusy] = useState(false);
   // Read synchronously by the dialog's close request, which comes in the same click.
   const busyRef = useRef(false);
-
-  useEffect(() => {
-    void fetchState().then((st) => mounted.current && setState(st));
-  }, [mounted]);
-
-  const load = () => {
-    setState({ kind: "loading" });
-    void fetchState().then((st) => mounted.current && setState(st));
-  };
 
   const confirm = async () => {
     if (!pending || busyRef.current) return;

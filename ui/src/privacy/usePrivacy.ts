@@ -1,77 +1,43 @@
-// Loading the browsers, ticking their data and moving it to the Trash.
-import { useEffect, useMemo, useState } from "react";
+// Privacy's commands around its reducer: loading the browsers and moving the ticked data to the
+// Trash.
+import { useCallback, useEffect, useMemo, useReducer } from "react";
 import { recordCleaned, trashPaths } from "../shell/commands";
 import { formatBytes } from "../shell/format";
 import { useText } from "../shell/LocaleProvider";
 import type { PutBackOutcome } from "../shell/putBack";
-import { useMounted } from "../shell/useMounted";
 import { useRemoval } from "../shell/useRemoval";
 import { listBrowserData } from "./api";
+import { INITIAL_PRIVACY, privacyReducer } from "./privacyState";
 import { privacyText, privacyLinuxText } from "./PrivacyView.text";
-import { availableItems, canClean, keepAvailable, pathsToMove, selectedBytes, toggleKey } from "./selection";
-import type { BrowserPrivacy } from "./types";
-
-export type PrivacyStatus = "loading" | "ready" | "error";
-
-type Fetched = { list: BrowserPrivacy[] } | { error: string };
-
-async function fetchBrowsers(): Promise<Fetched> {
-  try {
-    const list = await listBrowserData();
-    return { list: Array.isArray(list) ? list : [] };
-  } catch (e) {
-    return { error: String(e) };
-  }
-}
+import { availableItems, canClean, pathsToMove, selectedBytes } from "./selection";
 
 export function usePrivacy() {
   const t = useText(privacyText, privacyLinuxText);
-  const mounted = useMounted();
-  const [status, setStatus] = useState<PrivacyStatus>("loading");
-  const [browsers, setBrowsers] = useState<BrowserPrivacy[]>([]);
-  const [loadError, setLoadError] = useState("");
-  const [selection, setSelection] = useState<ReadonlySet<string>>(new Set());
-  const [confirmOpen, setConfirmOpen] = useState(false);
-  const removal = useRemoval();
+  const [state, dispatch] = useReducer(privacyReducer, INITIAL_PRIVACY);
+  const removal = useRemoval([state, dispatch]);
   const { busy } = removal;
+  const { browsers, selection } = state;
 
-  const take = (r: Fetched) => {
-    if (!mounted.current) return;
-    if ("error" in r) {
-      setLoadError(r.error);
-      setStatus("error");
-      return;
+  // An answer that comes after the view was left goes to a reducer nobody reads any more.
+  const load = useCallback(async (quiet: boolean) => {
+    dispatch({ type: "loadStarted", quiet });
+    try {
+      const list = await listBrowserData();
+      dispatch({ type: "loaded", browsers: Array.isArray(list) ? list : [] });
+    } catch (e) {
+      dispatch({ type: "loadFailed", message: String(e) });
     }
-    setBrowsers(r.list);
-    setSelection((sel) => keepAvailable(sel, r.list));
-    setStatus("ready");
-  };
+  }, []);
 
   useEffect(() => {
-    void fetchBrowsers().then((r) => {
-      if (!mounted.current) return;
-      if ("error" in r) {
-        setLoadError(r.error);
-        setStatus("error");
-      } else {
-        setBrowsers(r.list);
-        setStatus("ready");
-      }
-    });
-  }, [mounted]);
-
-  /** A first load and "Try again" show the loading layout; a refresh keeps the page on screen. */
-  const load = async (quiet: boolean) => {
-    if (!quiet) setStatus("loading");
-    removal.dismissError();
-    take(await fetchBrowsers());
-  };
+    void load(false);
+  }, [load]);
 
   const avail = useMemo(() => availableItems(browsers), [browsers]);
   const bytes = selectedBytes(selection, avail);
 
   const clean = async () => {
-    setConfirmOpen(false);
+    dispatch({ type: "confirm", open: false });
     const paths = pathsToMove(selection, avail);
     if (paths.length === 0) return;
     const movedBytes = selectedBytes(selection, avail);
@@ -81,7 +47,7 @@ export function usePrivacy() {
       failed: (e) => t.cleanFailed(String(e)),
       whileBusy: async () => {
         void recordCleaned(movedBytes, movedItems);
-        setSelection(new Set());
+        dispatch({ type: "cleaned" });
         await load(true);
       },
     });
@@ -96,15 +62,15 @@ export function usePrivacy() {
   };
 
   return {
-    status,
+    status: state.status,
     browsers,
-    loadError,
+    loadError: state.loadError,
     selection,
-    toggle: (key: string) => setSelection((sel) => toggleKey(sel, key)),
+    toggle: (key: string) => dispatch({ type: "toggle", key }),
     bytes,
     canClean: canClean(selection, avail, busy),
-    confirmOpen,
-    setConfirmOpen,
+    confirmOpen: state.confirmOpen,
+    setConfirmOpen: (open: boolean) => dispatch({ type: "confirm", open }),
     busy,
     removal,
     undone,

@@ -1,14 +1,17 @@
 // A view's listing: asked at mount, again on "Try again" and whenever `fetch` changes (a view
 // makes it anew when what it asks for changes); only the latest request's answer is taken.
 // The list stays on screen while it is asked again, and the view may change it in between.
-import { useCallback, useEffect, useState, type SetStateAction } from "react";
+import { useCallback, useEffect, useState } from "react";
 import { errorText } from "./describeError";
 
 export type ListingStatus = "loading" | "ready" | "error";
 
-export function useListing<T>(fetch: () => Promise<T>, initial: T) {
+/**
+ * The listing's requests alone, for a view whose own reducer holds the list: each answer goes to
+ * `take`, which must stay the same function (one made once over the reducer's dispatch).
+ */
+export function useListingInto<T>(fetch: () => Promise<T>, take: (value: T) => void) {
   const [status, setStatus] = useState<ListingStatus>("loading");
-  const [value, setValue] = useState<T>(initial);
   const [error, setError] = useState("");
   const [attempt, setAttempt] = useState(0);
 
@@ -17,7 +20,7 @@ export function useListing<T>(fetch: () => Promise<T>, initial: T) {
     fetch().then(
       (v) => {
         if (!live) return;
-        setValue(v);
+        take(v);
         setStatus("ready");
       },
       (e: unknown) => {
@@ -29,7 +32,7 @@ export function useListing<T>(fetch: () => Promise<T>, initial: T) {
     return () => {
       live = false;
     };
-  }, [fetch, attempt]);
+  }, [fetch, take, attempt]);
 
   const reload = useCallback(() => {
     setStatus("loading");
@@ -37,7 +40,10 @@ export function useListing<T>(fetch: () => Promise<T>, initial: T) {
     setAttempt((n) => n + 1);
   }, []);
 
-  const set = useCallback((next: SetStateAction<T>) => setValue(next), []);
+  return { status, error, reload };
+}
 
-  return { status, value, error, reload, set };
+export function useListing<T>(fetch: () => Promise<T>, initial: T) {
+  const [value, setValue] = useState<T>(initial);
+  return { ...useListingInto(fetch, setValue), value, set: setValue };
 }

@@ -100,11 +100,8 @@ export function scanReducer(s: ScanState, a: ScanAction): ScanState {
       return withResults(s, (r) => ({ ...r, trashSize: a.bytes, emptied: false }));
     case "emptied":
       return withResults(s, (r) => ({ ...r, trashSize: a.trashSize, emptied: true }));
-    case "opMoved":
-    case "opFailed":
-    case "opEnded":
-    case "undoEnded":
-    case "dismissError":
+    default:
+      // The removal's own actions.
       return removalReducer(s, a);
   }
 }

@@ -11,23 +11,8 @@ import {
   withItem,
   withoutItem,
 } from "./items";
+import { item } from "./fixtures";
 import { startupLinuxText } from "./StartupView.text";
-import type { StartupItem } from "./types";
-
-function item(id: string, extra: Partial<StartupItem> = {}): StartupItem {
-  const login = id.startsWith("login:");
-  return {
-    id,
-    name: id.slice(id.indexOf(":") + 1),
-    kind: login ? "login-item" : "launch-agent",
-    path: "",
-    enabled: true,
-    detail: null,
-    displayName: "",
-    appPath: null,
-    ...extra,
-  };
-}
 
 describe("startup rows", () => {
   it("splits login items from launch agents, keeping order", () => {

@@ -1,38 +1,34 @@
-// The Startup view's state: the items, the rows being switched with their errors, and the
-// icons of the applications the items belong to.
-import { useEffect, useRef, useState } from "react";
+// The Startup view's commands around its reducer: the listing, switching an item, moving the
+// user's own file to the Trash, and the icons of the applications the items belong to.
+import { useCallback, useEffect, useReducer, useRef } from "react";
 import { errorText } from "../shell/describeError";
 import { useText } from "../shell/LocaleProvider";
 import type { PutBackOutcome } from "../shell/putBack";
-import { useListing, type ListingStatus } from "../shell/useListing";
-import { useMounted } from "../shell/useMounted";
+import { useListingInto, type ListingStatus } from "../shell/useListing";
 import { useRemoval } from "../shell/useRemoval";
 import { getAppIcon, trashPaths } from "../shell/commands";
 import { listStartupItems, setStartupEnabled } from "./api";
-import { iconPathsToRequest, isNoUserManager, shownName, withItem, withoutItem } from "./items";
+import { iconPathsToRequest, isNoUserManager, shownName } from "./items";
+import { INITIAL_STARTUP, startupReducer } from "./startupState";
 import { startupLinuxText, startupText } from "./StartupView.text";
 import type { StartupItem } from "./types";
 
 export type Status = ListingStatus;
 
-const NO_ITEMS: StartupItem[] = [];
-
 export function useStartup() {
   const t = useText(startupText, startupLinuxText);
-  const mounted = useMounted();
+  const [state, dispatch] = useReducer(startupReducer, INITIAL_STARTUP);
+  const { items } = state;
   // Listed at mount and again for every "Try again".
-  const listing = useListing(listStartupItems, NO_ITEMS);
-  const { value: items, set: setItems } = listing;
-  const [busyIds, setBusyIds] = useState<ReadonlySet<string>>(new Set());
-  const [rowErrors, setRowErrors] = useState<ReadonlyMap<string, string>>(new Map());
-  const [icons, setIcons] = useState<ReadonlyMap<string, string>>(new Map());
+  const take = useCallback((list: StartupItem[]) => dispatch({ type: "listed", items: list }), []);
+  const listing = useListingInto(listStartupItems, take);
+  const removal = useRemoval([state, dispatch]);
   const requested = useRef(new Set<string>());
+  // The rows under way, known at once: a second click comes before the view draws them busy.
   const busyRef = useRef(new Set<string>());
-  const removal = useRemoval();
 
-  const reload = listing.reload;
-
-  // New application paths are marked at once and fetched one after another.
+  // New application paths are marked at once and fetched one after another; an icon that comes
+  // after the view was left goes to a reducer nobody reads any more.
   useEffect(() => {
     const paths = iconPathsToRequest(items, requested.current);
     if (paths.length === 0) return;
@@ -41,42 +37,32 @@ export function useStartup() {
       for (const p of paths) {
         try {
           const image = await getAppIcon(p);
-          if (!mounted.current) return;
-          if (image) setIcons((m) => new Map(m).set(p, image));
+          if (image) dispatch({ type: "iconFound", path: p, image });
         } catch {
           // The row keeps its kind's icon.
         }
       }
     })();
-  }, [items, mounted]);
+  }, [items]);
 
-  const setBusy = (id: string, on: boolean) => {
-    if (on) busyRef.current.add(id);
+  const setBusy = (id: string, busy: boolean) => {
+    if (busy) busyRef.current.add(id);
     else busyRef.current.delete(id);
-    setBusyIds(new Set(busyRef.current));
+    dispatch({ type: "rowBusy", id, busy });
   };
 
   const toggle = async (item: StartupItem) => {
     if (busyRef.current.has(item.id)) return;
-    const wanted = !item.enabled;
-    setRowErrors((m) => {
-      const next = new Map(m);
-      next.delete(item.id);
-      return next;
-    });
-    setBusy(item.id, true);
-    setItems((list) => withItem(list, item.id, { ...item, enabled: wanted }));
+    busyRef.current.add(item.id);
+    dispatch({ type: "switchStarted", item });
     try {
-      const after = await setStartupEnabled(item.id, wanted);
-      if (!mounted.current) return;
-      setItems((list) => withItem(list, item.id, after));
+      const after = await setStartupEnabled(item.id, !item.enabled);
+      dispatch({ type: "switched", id: item.id, item: after });
     } catch (e) {
-      if (!mounted.current) return;
-      setItems((list) => withItem(list, item.id, item));
       const text = errorText(e);
-      setRowErrors((m) => new Map(m).set(item.id, isNoUserManager(text) ? t.noUserManager(item.name) : text));
+      dispatch({ type: "switchFailed", item, message: isNoUserManager(text) ? t.noUserManager(item.name) : text });
     } finally {
-      if (mounted.current) setBusy(item.id, false);
+      setBusy(item.id, false);
     }
   };
 
@@ -87,17 +73,16 @@ export function useStartup() {
     await removal.remove(() => trashPaths([item.path]), {
       done: () => t.trashed(shownName(item)),
       failed: (e) => t.trashFailed(errorText(e)),
-      whileBusy: () => setItems((list) => withoutItem(list, item.id)),
+      whileBusy: () => dispatch({ type: "trashed", id: item.id }),
     });
-    if (mounted.current) setBusy(item.id, false);
+    setBusy(item.id, false);
   };
 
   // The list is read again after the Undo action, to show the row back.
   const undone = async (outcome: PutBackOutcome) => {
     removal.undone(outcome);
     try {
-      const list = await listStartupItems();
-      if (mounted.current) setItems(list);
+      take(await listStartupItems());
     } catch {
       // The rows stay as they are; "Try again" reads them later.
     }
@@ -107,10 +92,10 @@ export function useStartup() {
     status: listing.status,
     items,
     loadError: listing.error,
-    reload,
-    busyIds,
-    rowErrors,
-    icons,
+    reload: listing.reload,
+    busyIds: state.busyIds,
+    rowErrors: state.rowErrors,
+    icons: state.icons,
     toggle,
     trash,
     undone,

@@ -1,6 +1,7 @@
 // Loading the switches and flipping one: the wanted state shows at once, then the state the
 // system reports after the change; a failure puts the switch back and keeps the text for the row.
-import { useCallback, useEffect, useState } from "react";
+import { useCallback, useState } from "react";
+import { useListing } from "../shell/useListing";
 import { useMounted } from "../shell/useMounted";
 import { listTweaks, setTweak } from "./api";
 import { replaceState, showWanted } from "./groups";
@@ -12,33 +13,20 @@ function withoutKey(errs: Readonly<Record<string, string>>, id: string): Record<
   return next;
 }
 
-export type TweaksStatus = "loading" | "ready" | "error";
+async function fetchTweaks(): Promise<TweakState[]> {
+  const list = await listTweaks();
+  return Array.isArray(list) ? list : [];
+}
+
+const NO_TWEAKS: TweakState[] = [];
 
 export function useTweaks() {
   const mounted = useMounted();
-  const [status, setStatus] = useState<TweaksStatus>("loading");
-  const [states, setStates] = useState<TweakState[]>([]);
-  const [loadError, setLoadError] = useState("");
+  // Listed at mount and again for every "Try again".
+  const listing = useListing(fetchTweaks, NO_TWEAKS);
+  const { set: setStates } = listing;
   const [busy, setBusy] = useState<ReadonlySet<string>>(new Set());
   const [errors, setErrors] = useState<Readonly<Record<string, string>>>({});
-
-  const load = useCallback(async () => {
-    setStatus("loading");
-    try {
-      const list = await listTweaks();
-      if (!mounted.current) return;
-      setStates(Array.isArray(list) ? list : []);
-      setStatus("ready");
-    } catch (e) {
-      if (!mounted.current) return;
-      setLoadError(String(e));
-      setStatus("error");
-    }
-  }, [mounted]);
-
-  useEffect(() => {
-    void load();
-  }, [load]);
 
   const toggle = useCallback(
     async (tweak: TweakState) => {
@@ -61,8 +49,8 @@ export function useTweaks() {
         return n;
       });
     },
-    [mounted],
+    [mounted, setStates],
   );
 
-  return { status, states, loadError, busy, errors, load, toggle };
+  return { status: listing.status, states: listing.value, loadError: listing.error, busy, errors, load: listing.reload, toggle };
 }

@@ -1,7 +1,0 @@
-#include "commands/lens/cancel.hpp"
-
-namespace vornix {
-
-std::atomic<bool> CANCEL{false};
-
-}  // namespace vornix

@@ -1,0 +1,7 @@
+#include "commands/space_lens/cancel.hpp"
+
+namespace vornix {
+
+std::atomic<bool> CANCEL{false};
+
+}  // namespace vornix
