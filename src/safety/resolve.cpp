@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "platform/file_status.hpp"
+
 namespace vornix {
 
 Resolved resolve_path(const std::filesystem::path& p) {
@@ -22,9 +24,6 @@ std::filesystem::path canonical_home(const std::filesystem::path& home) {
   return r.path ? *r.path : home;
 }
 
-int own_metadata(const std::filesystem::path& p, struct stat& st) {
-  if (::lstat(p.c_str(), &st) == 0) return 0;
-  return errno != 0 ? errno : EIO;
-}
+int own_metadata(const std::filesystem::path& p, struct stat& st) { return file_status(p, Follow::no, st); }
 
 }  // namespace vornix
