@@ -1,10 +1,7 @@
 #include "shell/bridge.hpp"
 
-#include <arpa/inet.h>
 #include <microhttpd.h>
-#include <netinet/in.h>
 #include <strings.h>
-#include <sys/socket.h>
 
 #include <algorithm>
 #include <atomic>
@@ -22,9 +19,11 @@
 #include "command/runtime.hpp"
 #include "platform/http_server_poll.hpp"
 #include "platform/listen_backlog.hpp"
+#include "platform/loopback_address.hpp"
 #include "platform/open_file_limit.hpp"
 #include "platform/peer_hangup.hpp"
 #include "platform/random_bytes.hpp"
+#include "platform/shut_socket.hpp"
 #include "platform/wait_descriptors.hpp"
 #include "platform/wake_signal.hpp"
 #include "shell/assets.hpp"
@@ -138,7 +137,7 @@ struct Bridge::Impl {
 
   void cut(Peer& p) {
     // The server notices the shut socket on its next turn and closes the connection itself.
-    ::shutdown(p.fd, SHUT_RDWR);
+    shut_socket(p.fd);
     p.cut = true;
   }
 
@@ -471,10 +470,7 @@ Bridge::~Bridge() {
 
 Result<int> Bridge::bind(int port) {
   if (port < 0 || port > 65535) return Err{"Could not listen on 127.0.0.1:" + std::to_string(port)};
-  sockaddr_in addr{};
-  addr.sin_family = AF_INET;
-  addr.sin_port = htons(static_cast<uint16_t>(port));
-  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  sockaddr_in addr = loopback_address(static_cast<std::uint16_t>(port));
   Impl* self = impl_.get();
   const auto& l = self->limits;
   self->daemon = MHD_start_daemon(
