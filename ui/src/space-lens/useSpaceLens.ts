@@ -1,6 +1,7 @@
-// The Disk Map's state and commands: the scan (and its cancel), drilling into folders, reveal
-// and the move to the Trash of one item. Late answers after the view was left are dropped.
-import { useCallback, useEffect, useMemo, useRef, useState } from "react";
+// The Disk Map's commands around its reducer: the scan (and its cancel), drilling into folders,
+// reveal and the move to the Trash of one item. Late answers after the view was left, or of a
+// scan that a newer one replaced, are dropped.
+import { useCallback, useEffect, useMemo, useReducer, useRef } from "react";
 import { recordCleaned, revealInFinder } from "../shell/commands";
 import { errorText } from "../shell/describeError";
 import { formatBytes } from "../shell/format";
@@ -14,40 +15,24 @@ import { useRuns } from "../shell/useRuns";
 import { pathRef } from "../shell/pathRef";
 import { useRemoval } from "../shell/useRemoval";
 import { cancelDiskScan, scanDiskUsage, trashLensPaths } from "./api";
-import { adoptChildren, currentFolder, cutStack, needsLoad, removeChild } from "./folders";
+import { adoptChildren, currentFolder, needsLoad, removeChild } from "./folders";
+import { initialLensState, keptInPage, lensReducer } from "./spaceLensState";
 import { spaceLensText, spaceLensLinuxText } from "./SpaceLensView.text";
 import type { LensNode } from "./types";
 import { viewCache } from "./viewCache";
 
-export type LensStatus = "idle" | "scanning" | "ready" | "error";
-
 /** How often a cancel is sent again while the scan has not answered. */
 const CANCEL_REPEAT_MS = 200;
-
-/** The back end answers a cancelled walk with "Scan annulé". */
-export function isCancelAnswer(message: string): boolean {
-  return message.toLowerCase().includes("annul");
-}
 
 export function useSpaceLens() {
   const t = useText(spaceLensText, spaceLensLinuxText);
   const mounted = useMounted();
-  const cached = viewCache.get();
-  const [status, setStatus] = useState<LensStatus>(cached ? "ready" : "idle");
-  const [error, setError] = useState("");
-  const [progress, setProgress] = useState<{ last: ScanProgress | null; count: number }>({ last: null, count: 0 });
-  const [stack, setStack] = useState<LensNode[]>(cached?.stack ?? []);
-  const [selected, setSelected] = useState<LensNode | null>(cached?.selected ?? null);
-  const [hovered, setHovered] = useState<LensNode | null>(null);
-  // A folder being loaded; busy also while an item is moved to the Trash.
-  const [loading, setLoading] = useState(false);
-  const removal = useRemoval();
-  const { remove, undone: tellUndone, showError, dismissError, endUndo } = removal;
-  const busy = loading || removal.busy;
-  // The folder the item just announced was taken from, while its removal can be undone.
-  const [undoFolder, setUndoFolder] = useState<LensNode | null>(null);
-  const [pending, setPending] = useState<LensNode | null>(null);
-  const [version, setVersion] = useState(0);
+  const [state, dispatch] = useReducer(lensReducer, viewCache.get(), initialLensState);
+  const removal = useRemoval([state, dispatch]);
+  const { remove, undone: tellUndone, showError } = removal;
+  const { stack, pending, undoFolder } = state;
+  // Busy while a folder loads or an item is moved to the Trash.
+  const busy = state.loading || removal.busy;
   // Which scan is current; an answer of an older one is dropped.
   const runs = useRuns();
   const cancelTimer = useRef<ReturnType<typeof setInterval> | null>(null);
@@ -58,48 +43,26 @@ export function useSpaceLens() {
   };
   useEffect(() => stopCancelling, []);
 
-  const kept = useMemo(
-    () => (status === "ready" && stack.length > 0 ? { stack, selected } : status === "idle" ? null : undefined),
-    [status, stack, selected],
-  );
-  useKeptInPage(viewCache, kept);
+  useKeptInPage(viewCache, useMemo(() => keptInPage(state), [state]));
 
   const scan = useCallback(async () => {
     stopCancelling();
-    setUndoFolder(null);
-    endUndo();
-    setStatus("scanning");
-    setError("");
-    dismissError();
-    setProgress({ last: null, count: 0 });
-    setSelected(null);
-    setHovered(null);
+    dispatch({ type: "scanStarted" });
     const answer = await runWithEvents(
       runs,
       "scan://progress",
-      (p: ScanProgress) => setProgress((s) => ({ last: p, count: s.count + 1 })),
+      (p: ScanProgress) => dispatch({ type: "progress", payload: p }),
       () => scanDiskUsage(null),
     );
     if (!answer) return;
-    // A cancel that reached the back end before the walk began still means the user asked to stop.
     const cancelled = cancelTimer.current !== null;
     stopCancelling();
-    if (answer.ok) {
-      if (cancelled) setStatus("idle");
-      else {
-        setStack([answer.value]);
-        setStatus("ready");
-      }
-    } else {
-      const message = errorText(answer.error);
-      if (isCancelAnswer(message)) {
-        setStatus("idle");
-      } else {
-        setError(message);
-        setStatus("error");
-      }
-    }
-  }, [runs, endUndo, dismissError]);
+    dispatch(
+      answer.ok
+        ? { type: "scanDone", root: answer.value, cancelled }
+        : { type: "scanFailed", message: errorText(answer.error) },
+    );
+  }, [runs]);
 
   const cancel = useCallback(() => {
     if (cancelTimer.current) return;
@@ -113,60 +76,44 @@ export function useSpaceLens() {
     async (node: LensNode) => {
       if (!node.isDir || busy) return;
       if (needsLoad(node)) {
-        setLoading(true);
+        dispatch({ type: "loading" });
         try {
           const loaded = await scanDiskUsage(pathRef(node));
           if (!mounted.current) return;
           adoptChildren(node, loaded);
         } catch (e) {
-          if (mounted.current) {
-            showError(t.exploreFailed(errorText(e)));
-            setLoading(false);
-          }
+          dispatch({ type: "loadFailed", notice: t.exploreFailed(errorText(e)) });
           return;
         }
-        setLoading(false);
       }
-      setStack((s) => [...s, node]);
-      setSelected(null);
-      setHovered(null);
+      dispatch({ type: "opened", node });
     },
-    [busy, mounted, showError, t],
+    [busy, mounted, t],
   );
-
-  const goTo = useCallback((index: number) => {
-    setStack((s) => cutStack(s, index));
-    setSelected(null);
-    setHovered(null);
-  }, []);
 
   const reveal = useCallback(
     async (node: LensNode) => {
       try {
         await revealInFinder(pathRef(node));
       } catch (e) {
-        if (mounted.current) showError(t.revealFailed(errorText(e)));
+        showError(t.revealFailed(errorText(e)));
       }
     },
-    [mounted, showError, t],
+    [showError, t],
   );
 
   const confirmRemove = useCallback(async () => {
     const node = pending;
-    setPending(null);
+    dispatch({ type: "pending", node: null });
     const folder = currentFolder(stack);
     if (!node || !folder) return;
-    setUndoFolder(null);
     await remove(() => trashLensPaths([pathRef(node)]), {
       done: () => t.trashedNotice(formatBytes(node.sizeBytes)),
       // Refused by the safety policy or failed: either way the item stays where it is.
       failed: () => t.outOfScope(node.name),
       whileBusy: (moved) => {
         removeChild(folder, node);
-        setSelected((s) => (s === node ? null : s));
-        setHovered(null);
-        setVersion((v) => v + 1);
-        if (moved.length > 0) setUndoFolder(folder);
+        dispatch({ type: "childRemoved", node, folder, moved: moved.length });
         void recordCleaned(node.sizeBytes, 1);
       },
     });
@@ -177,48 +124,52 @@ export function useSpaceLens() {
   const undone = useCallback(
     async (outcome: PutBackOutcome) => {
       const folder = undoFolder;
-      setUndoFolder(null);
       tellUndone(outcome);
       if (!folder) return;
       const current = runs.latest();
-      setLoading(true);
+      dispatch({ type: "loading" });
       try {
         const fresh = await scanDiskUsage(pathRef(folder));
         if (!current()) return;
         adoptChildren(folder, fresh);
-        setSelected(null);
-        setHovered(null);
-        setVersion((v) => v + 1);
+        dispatch({ type: "refreshed" });
       } catch (e) {
         if (current()) showError(t.exploreFailed(errorText(e)));
       } finally {
-        if (mounted.current) setLoading(false);
+        dispatch({ type: "loadEnded" });
       }
     },
-    [undoFolder, runs, mounted, tellUndone, showError, t],
+    [undoFolder, runs, tellUndone, showError, t],
+  );
+
+  const actions = useMemo(
+    () => ({
+      setSelected: (node: LensNode | null) => dispatch({ type: "select", node }),
+      setHovered: (node: LensNode | null) => dispatch({ type: "hover", node }),
+      setPending: (node: LensNode | null) => dispatch({ type: "pending", node }),
+      goTo: (index: number) => dispatch({ type: "wentTo", index }),
+    }),
+    [],
   );
 
   return {
-    status,
-    error,
-    progress,
+    status: state.status,
+    error: state.error,
+    progress: state.progress,
     stack,
     folder: currentFolder(stack),
-    selected,
-    setSelected,
-    hovered,
-    setHovered,
+    selected: state.selected,
+    hovered: state.hovered,
     busy,
     removal: { ...removal, undoable: removal.undoable && undoFolder !== null },
     undone,
     pending,
-    setPending,
-    version,
+    version: state.version,
     scan,
     cancel,
     open,
-    goTo,
     reveal,
     confirmRemove,
+    ...actions,
   };
 }

@@ -1,56 +1,34 @@
-// The Applications view's state: the list, the open application with its leftovers, and the
-// uninstall.
-import { useCallback, useMemo, useRef, useState } from "react";
+// The Applications view's commands around its reducer: the listing, opening an application
+// (its leftovers, and for a package what its removal takes along), the uninstall and its Undo.
+import { useCallback, useMemo, useReducer, useState } from "react";
 import { getAppIcon, recordCleaned } from "../shell/commands";
 import { errorText } from "../shell/describeError";
-import { nearestSurvivor } from "../shell/focusLanding";
 import { formatBytes } from "../shell/format";
 import { useLocale, useText } from "../shell/LocaleProvider";
 import { pathRef } from "../shell/pathRef";
 import { currentPlatform } from "../shell/platform";
-import { useListing, type ListingStatus } from "../shell/useListing";
-import { useMounted } from "../shell/useMounted";
+import { useListingInto, type ListingStatus } from "../shell/useListing";
 import { useRemoval } from "../shell/useRemoval";
 import type { PutBackOutcome } from "../shell/putBack";
 import { findResidues, listApplications, previewUninstall, uninstallApp } from "./api";
-import { largestFootprint, sortApps, totalFootprint, withoutApp } from "./appList";
+import { largestFootprint, sortApps, totalFootprint } from "./appList";
 import { createIconCache } from "./iconCache";
-import { initialTicks, tickedPaths, toggled, uninstallPlan } from "./leftovers";
+import { tickedPaths, uninstallPlan } from "./leftovers";
 import { isCancelled, isPackageManaged, removalTool } from "./removal";
-import type { AppEntry, RemovalPreview, Residue, SortOrder } from "./types";
+import type { AppEntry, SortOrder } from "./types";
+import { INITIAL_UNINSTALLER, uninstallerReducer } from "./uninstallerState";
 import { uninstallerLinuxText, uninstallerText } from "./UninstallerView.text";
 
 export type Status = ListingStatus;
 
-const NO_APPS: AppEntry[] = [];
-
 export function useApplications() {
   const t = useText(uninstallerText, uninstallerLinuxText);
   const { locale } = useLocale();
-  const mounted = useMounted();
-
-  const [order, setOrder] = useState<SortOrder>("size");
-
-  // Applications are told apart by `pathRef`, which is also what goes back to the back end.
-  const [openPath, setOpenPath] = useState<string | null>(null);
-  // The row the list gives focus to when it shows again after the detail: the application that
-  // was open, or the one that took its place once it was uninstalled.
-  const [returnTo, setReturnTo] = useState<string | null>(null);
-  const [residues, setResidues] = useState<Residue[]>([]);
-  const [residueStatus, setResidueStatus] = useState<Status>("loading");
-  const [residueError, setResidueError] = useState("");
-  const [ticks, setTicks] = useState<ReadonlySet<string>>(new Set());
-
-  const [confirming, setConfirming] = useState(false);
+  const [state, dispatch] = useReducer(uninstallerReducer, INITIAL_UNINSTALLER);
   // The uninstall's notices: the error one on the detail; the success one, with Undo for its
   // Trash part, on the list, where the Undo action's error shows too.
-  const removal = useRemoval();
-  const [undoError, setUndoError] = useState<string | null>(null);
-
-  // For an application its package system removes: what would go, asked when it is opened.
-  const [preview, setPreview] = useState<RemovalPreview | null>(null);
-  const [previewStatus, setPreviewStatus] = useState<Status>("ready");
-  const [previewError, setPreviewError] = useState("");
+  const removal = useRemoval([state, dispatch]);
+  const { apps, order, openPath, residues, ticks } = state;
 
   // One cache for the life of the view: every path is asked for once.
   const [icons] = useState(() => createIconCache(getAppIcon));
@@ -59,8 +37,8 @@ export function useApplications() {
   // since the entries' names are translated.
   const nameLocale = currentPlatform() === "linux" ? locale : undefined;
   const fetchApps = useCallback(() => listApplications(nameLocale), [nameLocale]);
-  const listing = useListing(fetchApps, NO_APPS);
-  const { value: apps, set: setApps, reload } = listing;
+  const take = useCallback((list: AppEntry[]) => dispatch({ type: "listed", apps: list }), []);
+  const listing = useListingInto(fetchApps, take);
 
   const sorted = useMemo(() => sortApps(apps, order, locale), [apps, order, locale]);
   const total = useMemo(() => totalFootprint(apps), [apps]);
@@ -68,66 +46,27 @@ export function useApplications() {
   const openApp = useMemo(() => apps.find((a) => pathRef(a) === openPath) ?? null, [apps, openPath]);
   const plan = useMemo(() => (openApp ? uninstallPlan(openApp, residues, ticks) : null), [openApp, residues, ticks]);
 
-  // The open application as the latest click left it; answers for another one are dropped.
-  const openRef = useRef<string | null>(null);
-
+  // The answers name the application they are for; the reducer drops those for another one.
   const open = async (app: AppEntry) => {
     if (app.isSystem) return;
     const ref = pathRef(app);
-    openRef.current = ref;
-    setOpenPath(ref);
-    setResidues([]);
-    setTicks(new Set());
-    setResidueError("");
-    removal.dismissError();
-    setResidueStatus("loading");
-    setPreview(null);
-    setPreviewError("");
-    setPreviewStatus(isPackageManaged(app) ? "loading" : "ready");
+    dispatch({ type: "opened", app });
     if (isPackageManaged(app)) {
       previewUninstall(app).then(
-        (p) => {
-          if (!mounted.current || openRef.current !== ref) return;
-          setPreview(p);
-          setPreviewStatus("ready");
-        },
-        (e: unknown) => {
-          if (!mounted.current || openRef.current !== ref) return;
-          setPreviewError(errorText(e));
-          setPreviewStatus("error");
-        },
+        (preview) => dispatch({ type: "previewFound", ref, preview }),
+        (e: unknown) => dispatch({ type: "previewFailed", ref, message: errorText(e) }),
       );
     }
     try {
-      const found = await findResidues(app.bundleId, app.name, ref);
-      if (!mounted.current || openRef.current !== ref) return;
-      setResidues(found);
-      setTicks(initialTicks(found));
-      setResidueStatus("ready");
+      dispatch({ type: "residuesFound", ref, residues: await findResidues(app.bundleId, app.name, ref) });
     } catch (e) {
-      if (!mounted.current || openRef.current !== ref) return;
-      setResidueError(errorText(e));
-      setResidueStatus("error");
+      dispatch({ type: "residuesFailed", ref, message: errorText(e) });
     }
   };
-
-  const close = () => {
-    setReturnTo(openRef.current);
-    openRef.current = null;
-    setOpenPath(null);
-    setConfirming(false);
-    removal.dismissError();
-  };
-
-  const toggle = (path: string) => setTicks((s) => toggled(s, path));
-
-  const askUninstall = () => setConfirming(true);
 
   const uninstall = async () => {
     if (!openApp || !plan) return;
     const app = openApp;
-    setConfirming(false);
-    setUndoError(null);
     await removal.remove(() => uninstallApp(app, tickedPaths(residues, ticks)), {
       done: () =>
         isPackageManaged(app) && app.kind
@@ -135,60 +74,56 @@ export function useApplications() {
           : t.uninstalledNotice(app.name, formatBytes(plan.totalBytes)),
       failed: (e) => (isCancelled(errorText(e)) ? t.cancelledNotice : t.uninstallFailed(errorText(e))),
       whileBusy: () => {
-        const ref = pathRef(app);
         void recordCleaned(plan.totalBytes, plan.itemCount);
-        const left = withoutApp(apps, ref);
-        const keys = (list: readonly AppEntry[]) => sortApps(list, order, locale).map(pathRef);
-        setReturnTo(nearestSurvivor(keys(apps), ref, keys(left)));
-        setApps(left);
-        openRef.current = null;
-        setOpenPath(null);
+        dispatch({ type: "uninstalled", ref: pathRef(app), locale });
       },
     });
   };
 
   // The list is read again after the Undo action, so an application put back shows again.
   const undone = (outcome: PutBackOutcome) => {
-    removal.undone(outcome, setUndoError);
-    listApplications().then(
-      (list) => {
-        if (mounted.current) setApps(list);
-      },
-      () => undefined,
-    );
+    removal.undone(outcome, (message) => dispatch({ type: "undoFailed", message }));
+    fetchApps().then(take, () => undefined);
   };
+
+  const actions = useMemo(
+    () => ({
+      setOrder: (next: SortOrder) => dispatch({ type: "order", order: next }),
+      close: () => dispatch({ type: "closed" }),
+      toggle: (path: string) => dispatch({ type: "toggle", path }),
+      askUninstall: () => dispatch({ type: "confirm", open: true }),
+      setConfirming: (open: boolean) => dispatch({ type: "confirm", open }),
+    }),
+    [],
+  );
 
   return {
     listStatus: listing.status,
     apps: sorted,
     listError: listing.error,
     order,
-    setOrder,
     total,
     largest,
-    reload,
+    reload: listing.reload,
     icons,
     openApp,
-    returnTo,
+    returnTo: state.returnTo,
     open,
-    close,
     residues,
-    residueStatus,
-    residueError,
+    residueStatus: state.residueStatus,
+    residueError: state.residueError,
     ticks,
-    toggle,
     plan,
-    confirming,
-    setConfirming,
-    askUninstall,
+    confirming: state.confirming,
     uninstall,
     busy: removal.busy,
     removal,
     undone,
-    undoError,
-    preview,
-    previewStatus,
-    previewError,
+    undoError: state.undoError,
+    preview: state.preview,
+    previewStatus: state.previewStatus,
+    previewError: state.previewError,
+    ...actions,
   };
 }
 
