@@ -7,6 +7,6 @@ if(NOT APPLE)
   pkg_check_modules(RSVG REQUIRED librsvg-2.0)
   target_link_libraries(vornix_platform PUBLIC PkgConfig::ICNS PkgConfig::PNG16 ${RSVG_LINK_LIBRARIES})
   # Only the headers: librsvg's -pthread would define _REENTRANT and part the layer from the
-  # precompiled header it shares with lib (threads are linked already).
+  # precompiled header it shares with base (threads are linked already).
   target_include_directories(vornix_platform SYSTEM PRIVATE ${RSVG_INCLUDE_DIRS})
 endif()

@@ -1,31 +1,24 @@
 #include "fs_walk/dir_fd.hpp"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
+
+#include "platform/open_folder.hpp"
 
 namespace vornix {
-namespace {
 
-constexpr int kDirFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+int open_dir_at(int parent_fd, const char* name) { return open_folder_at(parent_fd, name, Follow::no); }
 
-}  // namespace
-
-int open_dir_at(int parent_fd, const char* name) { return ::openat(parent_fd, name, kDirFlags | O_NOFOLLOW); }
-
-int open_dir(const std::filesystem::path& path, Follow follow) {
-  return ::open(path.c_str(), kDirFlags | (follow == Follow::yes ? 0 : O_NOFOLLOW));
-}
+int open_dir(const std::filesystem::path& path, Follow follow) { return open_folder(path.c_str(), follow); }
 
 bool dir_id(int fd, DirId& out) {
   struct stat st;
-  if (::fstat(fd, &st) != 0) return false;
+  if (descriptor_status(fd, st) != 0) return false;
   out = DirId{st.st_dev, st.st_ino};
   return true;
 }
 
 int open_parent_checked(int fd, const DirId& expected) {
-  UniqueFd up(::openat(fd, "..", kDirFlags | O_NOFOLLOW));
+  UniqueFd up(open_folder_at(fd, "..", Follow::no));
   DirId got;
   if (up && dir_id(up.get(), got) && got.dev == expected.dev && got.ino == expected.ino) return up.release();
   return -1;

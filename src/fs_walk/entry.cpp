@@ -1,10 +1,8 @@
 #include "fs_walk/entry.hpp"
 
 #include <dirent.h>
-#include <fcntl.h>
 #include <sys/stat.h>
 
-#include <cerrno>
 #include <limits>
 
 #include "platform/process.hpp"
@@ -45,15 +43,14 @@ std::uint64_t allocated_bytes(std::uint64_t blocks) {
 
 bool stat_at(int dir_fd, const char* name, EntryStat& out) {
   struct stat st;
-  if (::fstatat(dir_fd, name, &st, AT_SYMLINK_NOFOLLOW) != 0) return false;
+  if (file_status_at(dir_fd, name, Follow::no, st) != 0) return false;
   out = from_stat(st);
   return true;
 }
 
 Result<EntryStat> stat_path(const std::filesystem::path& path, Follow follow) {
   struct stat st;
-  const int rc = follow == Follow::yes ? ::stat(path.c_str(), &st) : ::lstat(path.c_str(), &st);
-  if (rc != 0) return Err{os_error_text(errno)};
+  if (const int err = file_status(path, follow, st); err != 0) return Err{os_error_text(err)};
   return from_stat(st);
 }
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "base/result.hpp"
+#include "platform/file_status.hpp"
 
 namespace vornix {
 
@@ -35,7 +36,6 @@ std::uint64_t allocated_bytes(std::uint64_t blocks);
 // cannot be read.
 bool stat_at(int dir_fd, const char* name, EntryStat& out);
 
-enum class Follow : bool { no, yes };
 // One path, following a final link only when asked; the error is the system's text.
 Result<EntryStat> stat_path(const std::filesystem::path& path, Follow follow);
 

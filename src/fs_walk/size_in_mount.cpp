@@ -2,7 +2,6 @@
 // plain walk's fstatat), and a folder on another mount is not descended into. Between that read
 // and the walk opening the folder a mount could appear; a size is all that could be wrong then,
 // and emptying checks again on the open folder.
-#include <fcntl.h>
 #include <sys/stat.h>
 
 #include "base/path_text.hpp"
@@ -10,6 +9,7 @@
 #include "fs_walk/fs_walk.hpp"
 #include "fs_walk/walk_tree.hpp"
 #include "platform/entry_status.hpp"
+#include "platform/open_folder.hpp"
 
 namespace vornix {
 namespace {
@@ -41,7 +41,7 @@ struct MountSizeWalk {
 };
 
 // A descriptor of its own for the folder open as `fd` (its listing position is not shared).
-DirFd reopen(int fd) { return DirFd(::openat(fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC)); }
+DirFd reopen(int fd) { return DirFd(open_folder_at(fd, ".", Follow::yes)); }
 
 Measure walk_in_mount(DirFd fd, std::uint64_t mount, const std::filesystem::path& folder) {
   std::vector<WalkRoot> roots;

@@ -1,5 +1,6 @@
 #include "platform/process.hpp"
 
+#include "platform/broken_pipe.hpp"
 #include "platform/cloexec_pipe.hpp"
 #include "platform/unique_fd.hpp"
 
@@ -99,7 +100,7 @@ ProcessOutcome run_process(const std::vector<std::string>& argv, const ProcessOp
     return res;
   }
   // A child writing into a closed stdin pipe must not kill us.
-  ::signal(SIGPIPE, SIG_IGN);
+  ignore_broken_pipe();
 
   posix_spawn_file_actions_t fa;
   posix_spawn_file_actions_init(&fa);

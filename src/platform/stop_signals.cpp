@@ -5,6 +5,7 @@
 
 #include <cerrno>
 
+#include "platform/broken_pipe.hpp"
 #include "platform/cloexec_pipe.hpp"
 
 namespace vornix {
@@ -33,7 +34,7 @@ StopSignals::StopSignals() {
   sa.sa_flags = SA_RESTART;
   sigaction(SIGINT, &sa, nullptr);
   sigaction(SIGTERM, &sa, nullptr);
-  signal(SIGPIPE, SIG_IGN);
+  ignore_broken_pipe();
 }
 
 StopSignals::~StopSignals() { g_stop_write = -1; }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/path_text.hpp"
+#include "platform/file_status.hpp"
 #include "safety/policy.hpp"
 
 namespace vornix {
@@ -31,7 +32,7 @@ bool is_app_bundle_in_app_folder(const fs::path& path, const fs::path& home, con
   if (!in_folder) return false;
   if (!t.bundle_is_file) return true;
   struct stat st {};
-  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+  return file_status(path, Follow::yes, st) == 0 && S_ISREG(st.st_mode);
 }
 
 bool has_parent_step(const fs::path& path) {

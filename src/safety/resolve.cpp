@@ -1,19 +1,15 @@
 #include "safety/resolve.hpp"
 
-#include <cerrno>
-#include <cstdlib>
+#include "platform/file_status.hpp"
+#include "platform/real_path.hpp"
 
 namespace vornix {
 
 Resolved resolve_path(const std::filesystem::path& p) {
   Resolved r;
-  char* out = ::realpath(p.c_str(), nullptr);
-  if (out == nullptr) {
-    r.error = errno != 0 ? errno : ENOENT;
-    return r;
-  }
-  r.path = std::filesystem::path(out);
-  std::free(out);
+  std::filesystem::path out;
+  r.error = real_path(p, out);
+  if (r.error == 0) r.path = std::move(out);
   return r;
 }
 
@@ -22,9 +18,6 @@ std::filesystem::path canonical_home(const std::filesystem::path& home) {
   return r.path ? *r.path : home;
 }
 
-int own_metadata(const std::filesystem::path& p, struct stat& st) {
-  if (::lstat(p.c_str(), &st) == 0) return 0;
-  return errno != 0 ? errno : EIO;
-}
+int own_metadata(const std::filesystem::path& p, struct stat& st) { return file_status(p, Follow::no, st); }
 
 }  // namespace vornix

@@ -19,7 +19,7 @@ Resolved resolve_path(const std::filesystem::path& p);
 // The home folder with its links resolved, or as given when that fails.
 std::filesystem::path canonical_home(const std::filesystem::path& home);
 
-// lstat: the path's own metadata, links not followed. 0 or the errno.
+// The path's own metadata (a final link is reported as the link). 0 or the errno.
 int own_metadata(const std::filesystem::path& p, struct stat& st);
 
 }  // namespace vornix

@@ -1,12 +1,7 @@
 #include "shell/bridge.hpp"
 
-#include <arpa/inet.h>
 #include <microhttpd.h>
-#include <netinet/in.h>
-#include <poll.h>
 #include <strings.h>
-#include <sys/resource.h>
-#include <sys/socket.h>
 
 #include <algorithm>
 #include <atomic>
@@ -24,8 +19,12 @@
 #include "command/runtime.hpp"
 #include "platform/http_server_poll.hpp"
 #include "platform/listen_backlog.hpp"
+#include "platform/loopback_address.hpp"
+#include "platform/open_file_limit.hpp"
 #include "platform/peer_hangup.hpp"
 #include "platform/random_bytes.hpp"
+#include "platform/shut_socket.hpp"
+#include "platform/wait_descriptors.hpp"
 #include "platform/wake_signal.hpp"
 #include "shell/assets.hpp"
 #include "shell/bridge_checks.hpp"
@@ -138,7 +137,7 @@ struct Bridge::Impl {
 
   void cut(Peer& p) {
     // The server notices the shut socket on its next turn and closes the connection itself.
-    ::shutdown(p.fd, SHUT_RDWR);
+    shut_socket(p.fd);
     p.cut = true;
   }
 
@@ -217,7 +216,7 @@ struct Bridge::Impl {
     std::vector<pollfd> fds;
     fds.reserve(streams.size());
     for (auto& s : streams) fds.push_back({s->fd, peer_hangup_events(), 0});
-    if (::poll(fds.data(), fds.size(), 0) <= 0) return;
+    if (wait_descriptors(fds, 0) <= 0) return;
     for (std::size_t i = 0; i < fds.size(); ++i)
       if (peer_hung_up(fds[i].revents)) {
         streams[i]->departed = true;
@@ -451,10 +450,10 @@ void on_connection(void* cls, MHD_Connection* c, void**, MHD_ConnectionNotificat
 
 // Each connection needs a descriptor: stay well inside what the process may open.
 unsigned connection_cap(unsigned wanted) {
-  rlimit rl{};
-  if (::getrlimit(RLIMIT_NOFILE, &rl) != 0 || rl.rlim_cur == RLIM_INFINITY) return wanted;
-  const rlim_t room = rl.rlim_cur > 128 ? rl.rlim_cur - 64 : rl.rlim_cur / 2;
-  return static_cast<unsigned>(std::min<rlim_t>(wanted, room));
+  const std::optional<std::uint64_t> limit = open_file_limit();
+  if (!limit) return wanted;
+  const std::uint64_t room = *limit > 128 ? *limit - 64 : *limit / 2;
+  return static_cast<unsigned>(std::min<std::uint64_t>(wanted, room));
 }
 
 }  // namespace
@@ -471,10 +470,7 @@ Bridge::~Bridge() {
 
 Result<int> Bridge::bind(int port) {
   if (port < 0 || port > 65535) return Err{"Could not listen on 127.0.0.1:" + std::to_string(port)};
-  sockaddr_in addr{};
-  addr.sin_family = AF_INET;
-  addr.sin_port = htons(static_cast<uint16_t>(port));
-  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  sockaddr_in addr = loopback_address(static_cast<std::uint16_t>(port));
   Impl* self = impl_.get();
   const auto& l = self->limits;
   self->daemon = MHD_start_daemon(
@@ -519,7 +515,7 @@ void Bridge::serve() {
     // The server does not watch a parked listener's socket; here its hang-up wakes the loop.
     for (auto& s : d.streams)
       if (!s->departed) fds.push_back({s->fd, peer_hangup_events(), 0});
-    const int ready = ::poll(fds.data(), fds.size(), static_cast<int>(std::clamp<long long>(wait, 0, INT_MAX)));
+    const int ready = wait_descriptors(fds, static_cast<int>(std::clamp<long long>(wait, 0, INT_MAX)));
     if (ready > 0 && (fds[1].revents & POLLIN)) d.wake->drain();
     if (ready > 0 && std::any_of(fds.begin() + 2, fds.end(), [](const pollfd& f) { return f.revents != 0; }))
       d.close_departed_streams();

@@ -1,9 +1,8 @@
 #include "shell/serve.hpp"
 
-#include <unistd.h>
-
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <thread>
 
 #include "command/events.hpp"
@@ -78,7 +77,7 @@ int run_serve(int port, std::function<void(const std::string& url)> on_ready, co
   // Commands still running (a long scan, a walk waiting on a share that stopped answering) are
   // not waited for: they end with the process, as in the desktop application.
   std::fflush(nullptr);
-  ::_exit(exit_code);
+  std::_Exit(exit_code);
 }
 
 }  // namespace vornix

@@ -1,6 +1,6 @@
 #pragma once
-// Helpers every test may use. Each test process runs with a fresh temporary HOME (see
-// test_main.cpp); `test_home()` is that folder.
+// Helpers every test may use. Each test runs with a fresh temporary HOME (made by the listener
+// that this file's `main` installs, test_env.cpp); `test_home()` is that folder.
 #include <filesystem>
 #include <string>
 #include <vector>

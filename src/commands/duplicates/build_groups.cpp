@@ -1,8 +1,5 @@
 #include "commands/duplicates/build_groups.hpp"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <atomic>
 #include <optional>
@@ -14,6 +11,8 @@
 #include "commands/duplicates/hash_file.hpp"
 #include "fs_walk/pool.hpp"
 #include "platform/folder_handle.hpp"
+#include "platform/open_folder.hpp"
+#include "platform/unique_fd.hpp"
 
 namespace vornix {
 namespace {
@@ -35,22 +34,21 @@ std::vector<std::vector<std::size_t>> group_in_order(std::size_t n, const std::f
 // together, so most files are opened relative to it instead of by their whole path.
 struct OpenFolder {
   std::string path;
-  int fd = -1;
+  UniqueFd fd;
 };
 
 std::optional<std::string> hash_in_folder(OpenFolder& folder, const Candidate& file) {
   const std::string& path = file.path;
   const ListedFile listed{file.length, file.device, file.inode};
   const std::size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return hash_file_at(AT_FDCWD, path.c_str(), listed);
+  if (slash == std::string::npos) return hash_file_at(working_folder_fd(), path.c_str(), listed);
   const std::string_view dir(path.data(), slash == 0 ? 1 : slash);
-  if (folder.fd < 0 || folder.path != dir) {
-    if (folder.fd >= 0) close(folder.fd);
+  if (!folder.fd || folder.path != dir) {
     folder.path.assign(dir);
-    folder.fd = open_folder_handle(folder.path.c_str());
-    if (folder.fd < 0) return hash_file_at(AT_FDCWD, path.c_str(), listed);
+    folder.fd = UniqueFd(open_folder_handle(folder.path.c_str()));
+    if (!folder.fd) return hash_file_at(working_folder_fd(), path.c_str(), listed);
   }
-  return hash_file_at(folder.fd, path.c_str() + slash + 1, listed);
+  return hash_file_at(folder.fd.get(), path.c_str() + slash + 1, listed);
 }
 
 struct LengthDigestHash {
@@ -94,13 +92,10 @@ DuplicateScan build_groups(std::vector<Candidate> candidates, const DupProgress&
     } else {
       OpenFolder alone;  // a slot the pool did not announce: no folder kept between files
       digests[i] = hash_in_folder(alone, list[i]);
-      if (alone.fd >= 0) close(alone.fd);
     }
     const std::uint64_t d = done.fetch_add(1, std::memory_order_relaxed) + 1;
     if ((d % step == 0 || d == total) && progress) progress("hashing", path_text(list[i].path), d, total);
   });
-  for (const OpenFolder& f : folders)
-    if (f.fd >= 0) close(f.fd);
 
   // 4. Groups of equal (length, digest), files in list order; failed files drop out.
   std::vector<std::size_t> hashed;

@@ -1,6 +1,5 @@
 #include "commands/duplicates/collect_candidates.hpp"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -11,6 +10,7 @@
 #include "base/last_component.hpp"
 #include "base/path_text.hpp"
 #include "fs_walk/walk_tree.hpp"
+#include "platform/file_status.hpp"
 #include "safety/policy.hpp"
 
 namespace vornix {
@@ -76,7 +76,7 @@ struct DupWalk {
     if (kind != EntryKind::file) return Step::next;  // links and special files are never candidates
     // The file's device and inode are kept with it, so that hashing reads this file and no other.
     struct stat st {};
-    if (::fstatat(dir.fd, e.name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) return Step::next;
+    if (file_status_at(dir.fd, e.name, Follow::no, st) != 0 || !S_ISREG(st.st_mode)) return Step::next;
     const auto length = static_cast<std::uint64_t>(st.st_size);
     if (length < min_bytes) return Step::next;
     std::string child = join_name(dir.path(), e.name);

@@ -14,9 +14,9 @@ struct ListedFile {
   std::uint64_t inode = 0;
 };
 
-// The BLAKE3 digest of the file `name` of the open folder `dir_fd` (AT_FDCWD for the working
-// folder) as 64 lowercase hex digits, read in chunks of 64 KiB; nothing when it is not the listed
-// regular file or cannot be read to its listed length.
+// The BLAKE3 digest of the file `name` of the open folder `dir_fd` (working_folder_fd() for
+// the working folder) as 64 lowercase hex digits, read in chunks of 64 KiB; nothing when it is
+// not the listed regular file or cannot be read to its listed length.
 std::optional<std::string> hash_file_at(int dir_fd, const char* name, const ListedFile& listed);
 
 // The same for a path, listed as it stands now (a link is not followed).

@@ -5,6 +5,7 @@
 #include "base/last_component.hpp"
 #include "base/path_text.hpp"
 #include "base/path_uri.hpp"
+#include "platform/file_status.hpp"
 #include "platform/stat_times.hpp"
 
 namespace vornix {
@@ -15,7 +16,7 @@ DupFile to_dup_file(const std::filesystem::path& path) {
   auto last = last_component(path.native());
   if (last) f.name = utf8_lossy(*last);
   struct stat st;
-  if (lstat(path.c_str(), &st) == 0) {
+  if (file_status(path, Follow::no, st) == 0) {
     const timespec modified = modified_time(st);
     if (modified.tv_sec >= 0) f.modified_secs = static_cast<std::uint64_t>(modified.tv_sec);
   }

@@ -1,13 +1,12 @@
 #include "commands/maintenance/reclaim_memory.hpp"
 
-#include <sys/mman.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <memory>
 
 #include "base/saturating.hpp"
+#include "platform/anonymous_memory.hpp"
 #include "platform/system_info.hpp"
 
 namespace vornix {
@@ -51,8 +50,8 @@ MemoryHolder real_memory_holder() {
   h.hold = [blocks](std::uint64_t bytes) {
     if (bytes == 0 || bytes > SIZE_MAX) return false;
     const auto len = static_cast<std::size_t>(bytes);
-    void* p = ::mmap(nullptr, len, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (p == MAP_FAILED) return false;
+    void* p = map_anonymous_memory(len);
+    if (p == nullptr) return false;
     auto* bytes_ptr = static_cast<volatile unsigned char*>(p);
     std::memset(p, 0, len);
     for (std::size_t off = 0; off < len; off += kTouchStride) bytes_ptr[off] = 1;
@@ -60,7 +59,7 @@ MemoryHolder real_memory_holder() {
     return true;
   };
   h.release_all = [blocks] {
-    for (const Block& b : *blocks) ::munmap(b.addr, b.len);
+    for (const Block& b : *blocks) unmap_anonymous_memory(b.addr, b.len);
     blocks->clear();
   };
   return h;

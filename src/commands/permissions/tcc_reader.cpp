@@ -1,11 +1,11 @@
 #include "commands/permissions/tcc_reader.hpp"
 
 #include <sqlite3.h>
-#include <stdlib.h>
 
 #include "base/path_text.hpp"
 #include "platform/home_dir.hpp"
 #include "platform/temp_dir.hpp"
+#include "platform/temp_folder.hpp"
 
 namespace vornix {
 namespace fs = std::filesystem;
@@ -16,8 +16,7 @@ namespace {
 class TempFolder {
  public:
   explicit TempFolder(const fs::path& parent) {
-    std::string tmpl = (parent / "vornix-tcc-XXXXXX").string();
-    if (::mkdtemp(tmpl.data()) != nullptr) path_ = tmpl;
+    if (auto made = make_temp_folder(parent, "vornix-tcc-")) path_ = std::move(*made);
   }
   ~TempFolder() {
     if (path_.empty()) return;

@@ -1,6 +1,7 @@
 #include "commands/smart_scan/listing.hpp"
 
 #include "base/path_text.hpp"
+#include "platform/file_status.hpp"
 #include "platform/list_names.hpp"
 #include "platform/stat_times.hpp"
 
@@ -15,13 +16,13 @@ Listing list_children(const std::filesystem::path& folder) {
 
 std::optional<struct stat> lstat_of(const std::filesystem::path& p) {
   struct stat st {};
-  if (::lstat(p.c_str(), &st) != 0) return std::nullopt;
+  if (file_status(p, Follow::no, st) != 0) return std::nullopt;
   return st;
 }
 
 bool exists_following(const std::filesystem::path& p) {
   struct stat st {};
-  return ::stat(p.c_str(), &st) == 0;
+  return file_status(p, Follow::yes, st) == 0;
 }
 
 bool is_real_dir(const std::filesystem::path& p) {

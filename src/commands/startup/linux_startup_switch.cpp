@@ -1,7 +1,5 @@
 #include "commands/startup/linux_startup_switch.hpp"
 
-#include <unistd.h>
-
 #include <cerrno>
 
 #include "base/path_text.hpp"
@@ -13,6 +11,7 @@
 #include "platform/bounded_read.hpp"
 #include "platform/desktop_entry.hpp"
 #include "platform/process.hpp"
+#include "platform/remove_file.hpp"
 #include "safety/resolve.hpp"
 
 namespace vornix {
@@ -79,8 +78,8 @@ Result<StartupItem> set_autostart_enabled(const LinuxStartupPlaces& places, cons
     // A copy that now says what the system entry says is ours; taking it away switches it on.
     const std::string original = TRY(read_entry_text(system));
     if (*changed == original) {
-      if (has_user && ::unlink(user.c_str()) != 0 && errno != ENOENT)
-        return Err{"Couldn't remove " + path_text(user) + ": " + os_error_text(errno)};
+      if (const int err = has_user ? remove_file(user) : 0; err != 0 && err != ENOENT)
+        return Err{"Couldn't remove " + path_text(user) + ": " + os_error_text(err)};
       return listed_entry(places, name);
     }
   }

@@ -7,6 +7,7 @@
 #include "commands/startup/display_names.hpp"
 #include "commands/startup/startup_list.hpp"
 #include "platform/app_data.hpp"
+#include "platform/file_status.hpp"
 #include "platform/open_beneath.hpp"
 #include "platform/osascript_error.hpp"
 #include "platform/process.hpp"
@@ -51,7 +52,7 @@ Result<fs::path> quarantine_toggle(const std::string& name, const fs::path& from
   const fs::path destination = to_dir / name;
   Result<UniqueFd> from = open_real_folder(from_dir);
   struct stat st;
-  if (!from || ::fstatat(from->get(), name.c_str(), &st, 0) != 0 || !S_ISREG(st.st_mode))
+  if (!from || file_status_at(from->get(), name.c_str(), Follow::yes, st) != 0 || !S_ISREG(st.st_mode))
     return Err{"File not found: " + path_text(source)};
   std::error_code ec;
   // Anything at all, a dangling link included, counts as occupying the destination.

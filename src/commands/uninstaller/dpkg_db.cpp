@@ -1,14 +1,12 @@
 #include "commands/uninstaller/dpkg_db.hpp"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <charconv>
 #include <set>
 
 #include "platform/bounded_read.hpp"
 #include "platform/list_names.hpp"
+#include "platform/open_folder.hpp"
 #include "platform/unique_fd.hpp"
 
 namespace vornix {
@@ -116,7 +114,7 @@ std::map<std::string, std::string> dpkg_owners(const std::filesystem::path& info
                                                const std::vector<std::string>& paths) {
   std::map<std::string, std::string> owners;
   if (paths.empty()) return owners;
-  UniqueFd dir(::open(info_dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  UniqueFd dir(open_folder(info_dir.c_str(), Follow::yes));
   if (!dir.ok()) return owners;
   int err = 0;
   std::vector<std::string> names = list_names_at(dir.get(), err);

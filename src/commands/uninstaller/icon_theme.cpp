@@ -11,6 +11,7 @@
 
 #include "platform/bounded_read.hpp"
 #include "platform/desktop_entry.hpp"
+#include "platform/file_status.hpp"
 
 namespace vornix {
 namespace fs = std::filesystem;
@@ -63,12 +64,12 @@ bool inside_path(std::string_view p) {
 
 bool is_file(const fs::path& p) {
   struct stat st{};
-  return ::stat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+  return file_status(p, Follow::yes, st) == 0 && S_ISREG(st.st_mode);
 }
 
 bool is_dir(const fs::path& p) {
   struct stat st{};
-  return ::stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+  return file_status(p, Follow::yes, st) == 0 && S_ISDIR(st.st_mode);
 }
 
 std::optional<fs::path> with_extension(const fs::path& folder, std::string_view name) {

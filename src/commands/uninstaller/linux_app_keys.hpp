@@ -27,7 +27,7 @@ LinuxAppKeys linux_app_keys(const std::filesystem::path& entry_path, const Deskt
 // The program an Exec line runs: its first word, unquoted, as given (a path or a bare name).
 std::string exec_program(std::string_view exec);
 
-// True when `reverse_dns` has two dots or more and neither starts nor ends with one.
+// True when `id` has two dots or more and neither starts nor ends with one.
 bool is_reverse_dns(std::string_view id);
 
 // Whether a file or folder named `name` belongs to an application with these keys.

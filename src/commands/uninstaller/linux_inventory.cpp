@@ -15,6 +15,7 @@
 #include "fs_walk/list_dir.hpp"
 #include "platform/bounded_read.hpp"
 #include "platform/desktop_entry.hpp"
+#include "platform/file_status.hpp"
 #include "platform/process.hpp"
 
 namespace vornix {
@@ -115,7 +116,7 @@ void adopt_snap_facts(AppEntry& e, const ApplicationDirs& dirs) {
   if (ec || current.has_parent_path()) return;
   const fs::path file = dirs.snap_files / (name + "_" + current.string() + ".snap");
   struct stat st{};
-  if (::lstat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode)) e.size_bytes = static_cast<std::uint64_t>(st.st_size);
+  if (file_status(file, Follow::no, st) == 0 && S_ISREG(st.st_mode)) e.size_bytes = static_cast<std::uint64_t>(st.st_size);
   const auto yaml = read_bounded(dirs.snaps / name / current / "meta" / "snap.yaml", {1 << 20, LastLink::refuse, SizeKind::exact});
   if (!yaml) return;
   std::size_t start = 0;
@@ -148,7 +149,7 @@ std::vector<fs::path> appimage_files(const fs::path& dir) {
     if (!is_appimage_name(item.name)) continue;
     struct stat st{};
     const fs::path p = dir / item.name;
-    if (::lstat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode)) out.push_back(p);
+    if (file_status(p, Follow::no, st) == 0 && S_ISREG(st.st_mode)) out.push_back(p);
   }
   return out;
 }

@@ -9,6 +9,7 @@
 #include "fs_walk/list_dir.hpp"
 #include "platform/bounded_read.hpp"
 #include "platform/desktop_entry.hpp"
+#include "platform/file_status.hpp"
 #include "platform/steam_places.hpp"
 
 namespace vornix {
@@ -143,7 +144,7 @@ std::vector<Residue> steam_icon_residues(const std::string& app_id, const fs::pa
   for (const DirItem& size : *sizes) {
     const fs::path icon = theme / size.name / "apps" / ("steam_icon_" + app_id + ".png");
     struct stat st {};
-    if (::lstat(icon.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    if (file_status(icon, Follow::no, st) != 0 || !S_ISREG(st.st_mode)) continue;
     push_steam_residue(out, icon, std::nullopt);
   }
   return out;
@@ -162,7 +163,7 @@ SteamGame steam_game_from_manifest(std::string app_id, std::string_view manifest
 
 void push_steam_residue(std::vector<Residue>& list, const fs::path& path, std::optional<std::uint64_t> size) {
   struct stat st {};
-  if (::stat(path.c_str(), &st) != 0) return;
+  if (file_status(path, Follow::yes, st) != 0) return;
   Residue r;
   r.path = path;
   r.name = path_text(path.filename());

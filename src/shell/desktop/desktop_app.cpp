@@ -3,9 +3,9 @@
 #include <glib-unix.h>
 #include <gtk/gtk.h>
 #include <signal.h>
-#include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <thread>
 
@@ -13,6 +13,7 @@
 #include "command/events.hpp"
 #include "command/runtime.hpp"
 #include "commands/sensors/temperatures.hpp"
+#include "platform/broken_pipe.hpp"
 #include "platform/own_executable.hpp"
 #include "platform/process.hpp"
 #include "platform/single_instance.hpp"
@@ -83,7 +84,7 @@ void on_startup(GApplication*, gpointer p) {
   if (!tray) {
     std::fprintf(stderr, "vornix: could not create the menu-bar item: %s\n", tray.error().c_str());
     std::fflush(stderr);
-    _exit(1);
+    std::_Exit(1);
   }
   d.tray = std::move(*tray);
   start_background_work(d.handle);
@@ -158,7 +159,7 @@ int run_desktop() {
       end_application(*static_cast<Desktop*>(p), 0, false);
       return G_SOURCE_CONTINUE;
     }, &d);
-  signal(SIGPIPE, SIG_IGN);
+  ignore_broken_pipe();
 
   // 6. The event loop, until the application ends.
   g_application_run(G_APPLICATION(d.gtk), 0, nullptr);
@@ -168,7 +169,7 @@ int run_desktop() {
   release_instance(d.instance, d.instance_path);
   // The metrics thread and running command tasks are never stopped: they end with the process.
   std::fflush(nullptr);
-  _exit(d.exit_code);
+  std::_Exit(d.exit_code);
 }
 
 }  // namespace vornix
