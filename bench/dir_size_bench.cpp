@@ -16,26 +16,21 @@
 #include <vector>
 
 #include "bench_tree.hpp"
+#include "bench_util.hpp"
 #include "fs_walk/fs_walk.hpp"
 #include "fs_walk/pool.hpp"
 #include "platform/process.hpp"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double seconds_since(Clock::time_point t0) { return std::chrono::duration<double>(Clock::now() - t0).count(); }
+using bench::Clock;
+using bench::median;
+using bench::seconds_since;
 
 double cpu_seconds(int who) {
   rusage r{};
   ::getrusage(who, &r);
   return static_cast<double>(r.ru_utime.tv_sec + r.ru_stime.tv_sec) + (r.ru_utime.tv_usec + r.ru_stime.tv_usec) * 1e-6;
-}
-
-double median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  const size_t n = v.size();
-  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
 double time_tool(const std::vector<std::string>& argv, std::string* out, double* cpu = nullptr) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_util.hpp"
 #include "commands/smart_scan/run_scan.hpp"
 #include "commands/support/full_disk_access.hpp"
 #include "platform/process.hpp"
@@ -19,15 +20,9 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
-
-double seconds_since(Clock::time_point t0) { return std::chrono::duration<double>(Clock::now() - t0).count(); }
-
-double median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  const size_t n = v.size();
-  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
+using bench::Clock;
+using bench::median;
+using bench::seconds_since;
 
 // The folders the scan lists or measures, as far as they exist.
 std::vector<std::string> scanned_folders(const fs::path& home) {

@@ -13,21 +13,16 @@
 #include <unistd.h>
 #include <vector>
 
+#include "bench_util.hpp"
 #include "commands/uninstaller/linux_inventory.hpp"
 #include "platform/process.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
-
-double seconds_since(Clock::time_point t0) { return std::chrono::duration<double>(Clock::now() - t0).count(); }
-
-double median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  const size_t n = v.size();
-  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
+using bench::Clock;
+using bench::median;
+using bench::seconds_since;
 
 // `count` entries in the home's own menu folder, each with a French name and a StartupWMClass.
 void write_entries(const fs::path& home, int count) {
