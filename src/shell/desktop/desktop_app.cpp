@@ -150,7 +150,8 @@ int run_desktop() {
     std::fprintf(stderr, "vornix: %s\n", bound.error().c_str());
     return 1;
   }
-  d.host->set_pages({d.bridge->page_url("main"), d.bridge->page_url("tray"), "http://127.0.0.1:" + std::to_string(*bound)});
+  d.host->set_pages({d.bridge->page_url("main"), d.bridge->page_url("tray"), "http://127.0.0.1:" + std::to_string(*bound),
+                   d.bridge->token()});
   std::thread serving([&d] { d.bridge->serve(); });
 
   if (d.instance.listen_fd >= 0) g_unix_fd_add(d.instance.listen_fd, G_IO_IN, on_reopen_request, &d);

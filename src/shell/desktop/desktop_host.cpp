@@ -5,6 +5,7 @@
 #include "shell/desktop/folder_chooser.hpp"
 #include "shell/desktop/ui_thread.hpp"
 #include "shell/desktop/web_window.hpp"
+#include "shell/page_channel.hpp"
 #include "tray/panel_placement.hpp"
 
 namespace vornix {
@@ -44,13 +45,20 @@ void DesktopHost::open_outside(const std::string& url) const {
   if (handle_.runtime) dispatch(handle_, "plugin:opener|open_url", Json{{"url", url}}, [](Outcome) {});
 }
 
+WebWindowOptions DesktopHost::page_options(const std::string& url) {
+  WebWindowOptions opts;
+  opts.url = url;
+  opts.allowed_origin = pages_.origin;
+  opts.open_outside = [this](const std::string& u) { open_outside(u); };
+  opts.on_page_message = [this](const std::string& message, std::function<void(std::string)> reply) {
+    answer_page_message(handle_, pages_.token, message, std::move(reply));
+  };
+  return opts;
+}
+
 void DesktopHost::create_main_window() {
   const WindowDefinition& def = window_definition("main");
-  WebWindowOptions opts;
-  opts.url = pages_.main_url;
-  opts.allowed_origin = pages_.origin;
-  opts.open_outside = [this](const std::string& url) { open_outside(url); };
-  main_ = create_web_window(app_, def, opts);
+  main_ = create_web_window(app_, def, page_options(pages_.main_url));
   g_signal_connect(main_, "delete-event", G_CALLBACK(&DesktopHost::on_main_delete), this);
   g_signal_connect(main_, "focus-in-event", G_CALLBACK(&DesktopHost::on_focus_in), this);
   g_signal_connect(main_, "focus-out-event", G_CALLBACK(&DesktopHost::on_focus_out), this);
@@ -67,12 +75,9 @@ void DesktopHost::create_main_window() {
 void DesktopHost::create_panel_window() {
   if (panel_) return;
   const WindowDefinition& def = window_definition("tray");
-  WebWindowOptions opts;
-  opts.url = pages_.tray_url;
-  opts.allowed_origin = pages_.origin;
+  WebWindowOptions opts = page_options(pages_.tray_url);
   opts.related_window = main_;
   opts.load_when_shown = true;
-  opts.open_outside = [this](const std::string& url) { open_outside(url); };
   panel_ = create_web_window(app_, def, opts);
   gtk_window_set_type_hint(GTK_WINDOW(panel_), GDK_WINDOW_TYPE_HINT_DIALOG);
   g_signal_connect(panel_, "focus-in-event", G_CALLBACK(&DesktopHost::on_focus_in), this);

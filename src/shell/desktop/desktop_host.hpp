@@ -7,6 +7,7 @@
 #include <string>
 
 #include "command/command.hpp"
+#include "shell/desktop/web_window.hpp"
 
 namespace vornix {
 
@@ -14,6 +15,7 @@ class DesktopHost final : public WindowHost {
  public:
   struct Pages {
     std::string main_url, tray_url, origin;
+    std::string token;  // what the pages' messages must carry
   };
 
   DesktopHost(GtkApplication* app, std::function<void(int code, bool restart)> on_exit);
@@ -37,6 +39,8 @@ class DesktopHost final : public WindowHost {
  private:
   GtkWidget* window_by_label(const std::string& label) const;
   void open_outside(const std::string& url) const;
+  // What both windows' pages share: the origin they stay in and their command channel.
+  WebWindowOptions page_options(const std::string& url);
   static gboolean on_main_delete(GtkWidget* w, GdkEvent*, gpointer self);
   static gboolean on_focus_in(GtkWidget* w, GdkEvent*, gpointer self);
   static gboolean on_focus_out(GtkWidget* w, GdkEvent*, gpointer self);

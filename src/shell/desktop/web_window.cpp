@@ -2,6 +2,8 @@
 
 #include <webkit2/webkit2.h>
 
+#include "shell/desktop/ui_thread.hpp"
+
 namespace vornix {
 namespace {
 
@@ -34,6 +36,51 @@ gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision, WebKit
 }
 
 constexpr const char* kPendingUrl = "vornix-pending-url";
+constexpr const char* kChannel = "vornix";
+constexpr const char* kChannelData = "vornix-channel";
+
+using PageMessageHandler = std::function<void(const std::string&, std::function<void(std::string)>)>;
+
+// A message's answer, returned to the page on the interface thread, where the web view lives.
+struct PendingReply {
+  WebKitScriptMessageReply* reply;
+  JSCContext* context;
+};
+
+void return_reply(PendingReply* p, const std::string& text) {
+  JSCValue* v = jsc_value_new_string(p->context, text.c_str());
+  webkit_script_message_reply_return_value(p->reply, v);
+  g_object_unref(v);
+  webkit_script_message_reply_unref(p->reply);
+  g_object_unref(p->context);
+  delete p;
+}
+
+gboolean on_page_message(WebKitUserContentManager*, JSCValue* value, WebKitScriptMessageReply* reply, gpointer data) {
+  auto* handler = static_cast<PageMessageHandler*>(data);
+  auto* p = new PendingReply{webkit_script_message_reply_ref(reply), JSC_CONTEXT(g_object_ref(jsc_value_get_context(value)))};
+  if (!jsc_value_is_string(value)) {
+    return_reply(p, R"({"ok":false,"error":"A message is JSON text"})");
+    return TRUE;
+  }
+  gchar* text = jsc_value_to_string(value);
+  const std::string message = text ? text : "";
+  g_free(text);
+  (*handler)(message, [p](std::string answer) { post_to_ui([p, answer = std::move(answer)] { return_reply(p, answer); }); });
+  return TRUE;
+}
+
+// The page's command channel, once per content manager (a related view shares its manager).
+// Only pages of the bridge's origin are ever loaded (see on_decide_policy), and each message
+// still carries the token.
+void open_channel(WebKitWebView* view, const PageMessageHandler& on_message) {
+  WebKitUserContentManager* ucm = webkit_web_view_get_user_content_manager(view);
+  if (g_object_get_data(G_OBJECT(ucm), kChannelData) != nullptr) return;
+  if (!webkit_user_content_manager_register_script_message_handler_with_reply(ucm, kChannel, nullptr)) return;
+  auto* handler = new PageMessageHandler(on_message);
+  g_object_set_data_full(G_OBJECT(ucm), kChannelData, handler, [](gpointer h) { delete static_cast<PageMessageHandler*>(h); });
+  g_signal_connect(ucm, "script-message-with-reply-received::vornix", G_CALLBACK(on_page_message), handler);
+}
 
 // The context both windows share (the panel's view is related to the main one, so one web
 // process serves both pages), made for one local page: no resource or page caches beyond the
@@ -111,6 +158,7 @@ GtkWidget* create_web_window(GtkApplication* app, const WindowDefinition& def, c
     const GdkRGBA clear{0, 0, 0, 0};
     webkit_web_view_set_background_color(WEBKIT_WEB_VIEW(view), &clear);
   }
+  if (opts.on_page_message) open_channel(WEBKIT_WEB_VIEW(view), opts.on_page_message);
   auto* pd = new PolicyData{opts.allowed_origin, opts.open_outside};
   g_signal_connect_data(view, "decide-policy", G_CALLBACK(on_decide_policy), pd,
                         [](gpointer p, GClosure*) { delete static_cast<PolicyData*>(p); }, GConnectFlags(0));

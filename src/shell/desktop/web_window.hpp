@@ -18,6 +18,9 @@ struct WebWindowOptions {
   bool load_when_shown = false;
   // An outside https:// link the page tried to open; it goes to the desktop's browser.
   std::function<void(const std::string& url)> open_outside;
+  // A command the page sent on its message channel, and how it is answered (once, on any
+  // thread). Without it the page has no channel and uses the loopback socket.
+  std::function<void(const std::string& message, std::function<void(std::string)> reply)> on_page_message;
 };
 
 // Builds the window, hidden. The caller connects the window's events and shows it.

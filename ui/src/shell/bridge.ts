@@ -1,7 +1,9 @@
 // The page's only way to the back end: `invoke` a named command with a JSON object of
 // arguments, `listen` to a named event, `unlisten`. Both windows and `vornix --serve` load the
 // page from the loopback bridge (POST /ipc/<command>, GET /events) with the token it was opened
-// with. A rejection always carries the back end's error value (a string) as it came.
+// with. In the desktop windows commands go instead over the web view's message channel, which
+// skips the socket and the engine's network process. A rejection always carries the back end's
+// error value (a string) as it came.
 
 export type UnlistenFn = () => void;
 export type EventHandler<T> = (payload: T) => void;
@@ -62,6 +64,34 @@ async function loopbackInvoke(command: string, args: Record<string, unknown>): P
   return value;
 }
 
+/** The desktop web view's message channel: one message out, its answer back. */
+export interface PageChannel {
+  postMessage(message: string): Promise<unknown>;
+}
+
+function desktopChannel(): PageChannel | null {
+  const handler = (window as { webkit?: { messageHandlers?: Record<string, unknown> } }).webkit?.messageHandlers?.vornix;
+  return handler && typeof (handler as PageChannel).postMessage === "function" ? (handler as PageChannel) : null;
+}
+
+/** A command over the channel; its answer is `{"ok":true,"value":…}` or `{"ok":false,"error":…}`. */
+export async function channelInvoke(channel: PageChannel, command: string, args: Record<string, unknown>): Promise<unknown> {
+  let answer: unknown;
+  try {
+    answer = await channel.postMessage(JSON.stringify({ token: currentToken(), command, args }));
+  } catch (e) {
+    throw e instanceof Error ? e.message : String(e);
+  }
+  let parsed: { ok?: unknown; value?: unknown; error?: unknown };
+  try {
+    parsed = JSON.parse(String(answer)) as typeof parsed;
+  } catch {
+    throw "Malformed answer";
+  }
+  if (parsed.ok === true) return parsed.value ?? null;
+  throw typeof parsed.error === "string" ? parsed.error : "Malformed answer";
+}
+
 // One event stream per page, shared by every listener, opened at the first `listen`.
 const handlers = new Map<string, Set<(payload: unknown) => void>>();
 let source: EventSource | null = null;
@@ -105,7 +135,8 @@ async function loopbackListen(event: string, handler: (payload: unknown) => void
 }
 
 export function invoke<T = unknown>(command: string, args: Record<string, unknown> = {}): Promise<T> {
-  return loopbackInvoke(command, args) as Promise<T>;
+  const channel = desktopChannel();
+  return (channel ? channelInvoke(channel, command, args) : loopbackInvoke(command, args)) as Promise<T>;
 }
 
 /** Resolves once the listener is live, so a command invoked afterwards cannot outrun it. */
