@@ -17,7 +17,7 @@ describe("the desktop message channel", () => {
   it("sends the command with its arguments and the token, and resolves to the value", async () => {
     const { ch, sent } = channel(JSON.stringify({ ok: true, value: { cpu: 3 } }));
     await expect(channelInvoke(ch, "get_system_stats", { a: 1 })).resolves.toEqual({ cpu: 3 });
-    expect(JSON.parse(sent[0])).toEqual({ token: "", command: "get_system_stats", args: { a: 1 } });
+    expect(JSON.parse(sent[0] ?? "")).toEqual({ token: "", command: "get_system_stats", args: { a: 1 } });
     await expect(channelInvoke(channel(JSON.stringify({ ok: true })).ch, "open_main", {})).resolves.toBeNull();
   });
 
