@@ -79,7 +79,8 @@ void open_channel(WebKitWebView* view, const PageMessageHandler& on_message) {
   if (!webkit_user_content_manager_register_script_message_handler_with_reply(ucm, kChannel, nullptr)) return;
   auto* handler = new PageMessageHandler(on_message);
   g_object_set_data_full(G_OBJECT(ucm), kChannelData, handler, [](gpointer h) { delete static_cast<PageMessageHandler*>(h); });
-  g_signal_connect(ucm, "script-message-with-reply-received::vornix", G_CALLBACK(on_page_message), handler);
+  const std::string signal = std::string("script-message-with-reply-received::") + kChannel;
+  g_signal_connect(ucm, signal.c_str(), G_CALLBACK(on_page_message), handler);
 }
 
 // The context both windows share (the panel's view is related to the main one, so one web
