@@ -44,7 +44,7 @@ export function Sidebar({ current, onSelect, onSearch, version, arch }: Props) {
     );
   };
   return (
-    <aside className="flex w-[224px] shrink-0 flex-col border-r border-sidebar-border bg-sidebar">
+    <aside className="grid w-[224px] shrink-0 grid-rows-[auto_auto_minmax(0,1fr)_auto_auto] border-r border-sidebar-border bg-sidebar">
       <div className="drag-region h-10 shrink-0" />
       <div className="px-3">
         <button
@@ -58,7 +58,7 @@ export function Sidebar({ current, onSelect, onSearch, version, arch }: Props) {
           <kbd className="num rounded border border-sidebar-border px-1 text-[10.5px]">{modKeyHint("K")}</kbd>
         </button>
       </div>
-      <nav className="mt-4 flex-1 overflow-y-auto px-3">
+      <nav className="mt-4 overflow-y-auto px-3">
         {GROUPS.map((g) => (
           <div key={g} className="mb-4">
             <div className="eyebrow px-2.5 pb-1.5">{labels[g]}</div>
