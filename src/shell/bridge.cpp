@@ -84,8 +84,6 @@ struct CommandRequest {
   std::shared_ptr<PendingAnswer> pending;
 };
 
-std::string json_text(const Json& v) { return v.dump(-1, ' ', false, Json::error_handler_t::replace); }
-
 const char* header(MHD_Connection* c, const char* name) {
   return MHD_lookup_connection_value(c, MHD_HEADER_KIND, name);
 }
@@ -115,6 +113,8 @@ bool ambiguous_framing(MHD_Connection* c) {
 }
 
 }  // namespace
+
+std::string json_text(const Json& v) { return v.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
 struct Bridge::Impl {
   AppHandle app;

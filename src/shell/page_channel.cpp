@@ -11,10 +11,7 @@ namespace {
 // Room for the token and the command's name around arguments as large as the socket takes.
 constexpr std::size_t kMaxMessage = Bridge::kMaxBody + 4096;
 
-// Names read from the disk may not be UTF-8: such bytes are replaced, never a reason to fail.
-std::string envelope(bool ok, Json value) {
-  return Json{{"ok", ok}, {ok ? "value" : "error", std::move(value)}}.dump(-1, ' ', false, Json::error_handler_t::replace);
-}
+std::string envelope(bool ok, Json value) { return json_text(Json{{"ok", ok}, {ok ? "value" : "error", std::move(value)}}); }
 
 std::string failure(Json error) { return envelope(false, std::move(error)); }
 std::string success(Json value) { return envelope(true, std::move(value)); }

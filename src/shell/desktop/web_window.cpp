@@ -59,10 +59,7 @@ void return_reply(PendingReply* p, const std::string& text) {
 gboolean on_page_message(WebKitUserContentManager*, JSCValue* value, WebKitScriptMessageReply* reply, gpointer data) {
   auto* handler = static_cast<PageMessageHandler*>(data);
   auto* p = new PendingReply{webkit_script_message_reply_ref(reply), JSC_CONTEXT(g_object_ref(jsc_value_get_context(value)))};
-  if (!jsc_value_is_string(value)) {
-    return_reply(p, R"({"ok":false,"error":"A message is JSON text"})");
-    return TRUE;
-  }
+  // Anything but JSON text reads as text the channel refuses (an object reads "[object Object]").
   gchar* text = jsc_value_to_string(value);
   const std::string message = text ? text : "";
   g_free(text);
