@@ -123,6 +123,17 @@ int run_desktop() {
   // measurements (see web_window.cpp). Set here, before any other thread could read the
   // environment.
   g_setenv("WEBKIT_DISABLE_MEMORY_PRESSURE_MONITOR", "1", FALSE);
+  // The pages are our own few scripts, not the web: the JavaScript engine runs them without its
+  // compilers (as a locked-down browser does), which spares the compiled code and the compilers'
+  // own memory, about 16 MB in the web process and 50 MB once the Disk Map has been drawn, and
+  // leaves no writable code in a process that reads names from the disk. The pages' own work
+  // measured the same either way.
+  g_setenv("JSC_useJIT", "false", FALSE);
+  // WebKit's allocator hands freed pages back to the system a tenth of a second after each
+  // refresh and takes them again at the next, a churn of page faults and cross-core flushes
+  // that was a fifth of the web process's time with the Overview shown; the C library's
+  // allocator keeps them.
+  g_setenv("Malloc", "1", FALSE);
   if (!gtk_init_check(nullptr, nullptr)) {
     // A server, a container or a login over ssh: the headless mode serves the same interface.
     std::fprintf(stderr, "vornix: no display: run `vornix --serve` and open the printed address\n");
