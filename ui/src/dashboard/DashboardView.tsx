@@ -1,4 +1,5 @@
 import { Clock, Globe, HardDrive, MemoryStick, Sparkles, Trash2 } from "lucide-react";
+import { memo, useCallback, useMemo } from "react";
 import { Button } from "../shell/components/Button";
 import { EmptyState } from "../shell/components/EmptyState";
 import { EmptyTrashDialog } from "../shell/components/EmptyTrashDialog";
@@ -20,19 +21,28 @@ import { useDashboard } from "./useDashboard";
 export function DashboardView({ onNavigate }: ViewProps) {
   const t = useText(dashboardText, dashboardLinuxText);
   const o = useDashboard();
-  const toScan = () => onNavigate("smart-scan");
-  const { stats } = o;
+  const toScan = useCallback(() => onNavigate("smart-scan"), [onNavigate]);
+  const { stats, setConfirmOpen } = o;
+  const runRam = o.ram.run;
+  const runDns = o.dns.run;
+  // Fresh figures every 2 s re-render the view: the parts they do not touch keep their elements.
+  const askEmpty = useCallback(() => setConfirmOpen(true), [setConfirmOpen]);
+  const freeRam = useCallback(() => void runRam(), [runRam]);
+  const flushDns = useCallback(() => void runDns(), [runDns]);
 
-  const header = (
-    <ViewHeader
-      title={t.title}
-      actions={
-        <Button size="sm" variant="outline" onClick={toScan} data-testid="header-scan">
-          <Sparkles size={14} aria-hidden />
-          {t.scan}
-        </Button>
-      }
-    />
+  const header = useMemo(
+    () => (
+      <ViewHeader
+        title={t.title}
+        actions={
+          <Button size="sm" variant="outline" onClick={toScan} data-testid="header-scan">
+            <Sparkles size={14} aria-hidden />
+            {t.scan}
+          </Button>
+        }
+      />
+    ),
+    [t, toScan],
   );
 
   if (!stats && o.statsError) {
@@ -53,24 +63,7 @@ export function DashboardView({ onNavigate }: ViewProps) {
     const mem = stats.memory;
     body = (
       <div className="flex flex-col gap-3">
-        <section className="flex flex-wrap items-center justify-between gap-4 rounded-xl border border-border bg-card p-5">
-          <div className="min-w-0">
-            <h2 className="flex items-center gap-2 text-[17px] font-semibold tracking-tight">
-              <Sparkles size={17} aria-hidden className="text-primary" />
-              {t.heroTitle}
-            </h2>
-            <p className="mt-1 text-[13px] text-muted-foreground">{t.heroSub(formatBytes(o.cleaned?.totalBytes ?? 0))}</p>
-          </div>
-          <Button
-            size="lg"
-            onClick={toScan}
-            className="bg-gradient-to-r from-primary to-accent2 text-primary-foreground"
-            data-testid="hero-scan"
-          >
-            <Sparkles size={16} aria-hidden />
-            {t.heroCta}
-          </Button>
-        </section>
+        <Hero cleanedBytes={o.cleaned?.totalBytes ?? 0} onScan={toScan} />
 
         <StorageCard volume={primary} />
 
@@ -90,7 +83,7 @@ export function DashboardView({ onNavigate }: ViewProps) {
             sub={o.trashSize > 0 ? formatBytes(o.trashSize) : t.trashEmpty}
             status={o.trash.status}
             disabled={o.trashSize <= 0}
-            onClick={() => o.setConfirmOpen(true)}
+            onClick={askEmpty}
             testId="qa-trash"
           />
           <QuickAction
@@ -99,7 +92,7 @@ export function DashboardView({ onNavigate }: ViewProps) {
             sub={t.usedOf(formatBytes(mem.usedBytes), formatBytes(mem.totalBytes))}
             status={o.ram.status}
             successText={o.freedBytes >= FREED_SHOWN_FROM ? t.freed(formatBytes(o.freedBytes)) : t.done}
-            onClick={() => void o.ram.run()}
+            onClick={freeRam}
             testId="qa-ram"
           />
           <QuickAction
@@ -107,7 +100,7 @@ export function DashboardView({ onNavigate }: ViewProps) {
             label={t.flushDns}
             sub={t.flushDns}
             status={o.dns.status}
-            onClick={() => void o.dns.run()}
+            onClick={flushDns}
             testId="qa-dns"
           />
         </div>
@@ -155,3 +148,28 @@ export function DashboardView({ onNavigate }: ViewProps) {
     </div>
   );
 }
+
+/** The invitation to scan, with what Vornix has reclaimed so far. */
+const Hero = memo(function Hero({ cleanedBytes, onScan }: { cleanedBytes: number; onScan: () => void }) {
+  const t = useText(dashboardText, dashboardLinuxText);
+  return (
+    <section className="flex flex-wrap items-center justify-between gap-4 rounded-xl border border-border bg-card p-5">
+      <div className="min-w-0">
+        <h2 className="flex items-center gap-2 text-[17px] font-semibold tracking-tight">
+          <Sparkles size={17} aria-hidden className="text-primary" />
+          {t.heroTitle}
+        </h2>
+        <p className="mt-1 text-[13px] text-muted-foreground">{t.heroSub(formatBytes(cleanedBytes))}</p>
+      </div>
+      <Button
+        size="lg"
+        onClick={onScan}
+        className="bg-gradient-to-r from-primary to-accent2 text-primary-foreground"
+        data-testid="hero-scan"
+      >
+        <Sparkles size={16} aria-hidden />
+        {t.heroCta}
+      </Button>
+    </section>
+  );
+});

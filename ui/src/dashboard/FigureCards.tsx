@@ -1,3 +1,4 @@
+import { memo } from "react";
 import { cn } from "../shell/cn";
 import { Progress } from "../shell/components/Progress";
 import { formatBytes, formatCount, formatPercent } from "../shell/format";
@@ -12,7 +13,7 @@ import { Sparkline } from "./Sparkline";
 const BIG = "num text-[26px] leading-tight font-semibold tracking-tight";
 const FOOT = "mt-auto truncate pt-2 text-[12px] text-muted-foreground";
 
-export function ReclaimedCard({ cleaned, className }: { cleaned: CleanedStats | null; className?: string }) {
+export const ReclaimedCard = memo(function ReclaimedCard({ cleaned, className }: { cleaned: CleanedStats | null; className?: string }) {
   const t = useText(dashboardText, dashboardLinuxText);
   const items = cleaned?.totalItems ?? 0;
   return (
@@ -23,7 +24,7 @@ export function ReclaimedCard({ cleaned, className }: { cleaned: CleanedStats | 
       <p className={FOOT}>{t.reclaimedFoot(formatCount(items), items)}</p>
     </Card>
   );
-}
+});
 
 export function MemoryCard({ stats }: { stats: SystemStats }) {
   const t = useText(dashboardText, dashboardLinuxText);

@@ -1,3 +1,4 @@
+import { memo } from "react";
 import { CircleCheck, Info, LoaderCircle, TriangleAlert, type LucideIcon } from "lucide-react";
 import { cn } from "../shell/cn";
 import { useText } from "../shell/LocaleProvider";
@@ -19,7 +20,7 @@ type Props = {
 };
 
 /** One quick action as a card-sized button; its outcome shows on the card itself. */
-export function QuickAction({ icon: Icon, label, sub, status, successText, disabled, onClick, testId }: Props) {
+export const QuickAction = memo(function QuickAction({ icon: Icon, label, sub, status, successText, disabled, onClick, testId }: Props) {
   const t = useText(dashboardText, dashboardLinuxText);
   const running = status === "running";
   let line;
@@ -72,4 +73,4 @@ export function QuickAction({ icon: Icon, label, sub, status, successText, disab
       </span>
     </button>
   );
-}
+});
