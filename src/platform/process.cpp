@@ -3,6 +3,7 @@
 #include "platform/broken_pipe.hpp"
 #include "platform/cloexec_pipe.hpp"
 #include "platform/unique_fd.hpp"
+#include "platform/web_engine_settings.hpp"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -11,8 +12,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <string_view>
 #include <thread>
 #include <utility>
 
@@ -36,6 +39,24 @@ std::vector<char*> c_argv(const std::vector<std::string>& argv) {
   std::vector<char*> v;
   v.reserve(argv.size() + 1);
   for (const auto& a : argv) v.push_back(const_cast<char*>(a.c_str()));
+  v.push_back(nullptr);
+  return v;
+}
+
+bool is_web_engine_setting(std::string_view entry) {
+  return std::any_of(kWebEngineSettings.begin(), kWebEngineSettings.end(), [&](const WebEngineSetting& s) {
+    const std::string_view name(s.name);
+    return entry.size() > name.size() && entry.starts_with(name) && entry[name.size()] == '=';
+  });
+}
+
+// Our environment less the web engine's settings, which are for Vornix's own pages: a browser
+// started to open a link would otherwise run the web without its script compilers.
+std::vector<char*> child_environment() {
+  std::vector<char*> v;
+  for (char** e = environ; e != nullptr && *e != nullptr; ++e) {
+    if (!is_web_engine_setting(*e)) v.push_back(*e);
+  }
   v.push_back(nullptr);
   return v;
 }
@@ -113,8 +134,9 @@ ProcessOutcome run_process(const std::vector<std::string>& argv, const ProcessOp
     posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", O_WRONLY, 0);
   }
   auto args = c_argv(argv);
+  auto env = child_environment();
   pid_t pid = -1;
-  const int rc = posix_spawnp(&pid, argv[0].c_str(), &fa, nullptr, args.data(), environ);
+  const int rc = posix_spawnp(&pid, argv[0].c_str(), &fa, nullptr, args.data(), env.data());
   posix_spawn_file_actions_destroy(&fa);
   if (rc != 0) {
     res.start_error = os_error_text(rc);
@@ -147,8 +169,9 @@ std::optional<std::string> spawn_detached(const std::vector<std::string>& argv) 
   posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", O_WRONLY, 0);
   auto args = c_argv(argv);
+  auto env = child_environment();
   pid_t pid = -1;
-  const int rc = posix_spawnp(&pid, argv[0].c_str(), &fa, nullptr, args.data(), environ);
+  const int rc = posix_spawnp(&pid, argv[0].c_str(), &fa, nullptr, args.data(), env.data());
   posix_spawn_file_actions_destroy(&fa);
   if (rc != 0) return os_error_text(rc);
   std::thread([pid] {

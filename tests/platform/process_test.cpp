@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <string>
+#include <thread>
+
 #include "support/test_env.hpp"
 
 namespace vornix {
@@ -42,6 +46,35 @@ TEST(RunProcess, ReportsTheEndingSignal) {
   EXPECT_TRUE(r.started);
   EXPECT_EQ(r.signal, 15);
   EXPECT_FALSE(r.success());
+}
+
+TEST(RunProcess, PassesOnTheEnvironmentLessTheWebEngineSettings) {
+  // What the desktop program sets for its own web pages stays out of the programs it starts.
+  ::setenv("Malloc", "1", 1);
+  ::setenv("JSC_useJIT", "false", 1);
+  ::setenv("MallocX", "kept", 1);
+  ::setenv("VORNIX_PASSED_ON", "Malloc=1", 1);
+  const auto env = run_process({"env"});
+  const auto detached = spawn_detached({"sh", "-c", "env > \"$0.part\" && mv \"$0.part\" \"$0\"", (testing::test_home() / "env.txt").string()});
+  ::unsetenv("Malloc");
+  ::unsetenv("JSC_useJIT");
+  ::unsetenv("MallocX");
+  ::unsetenv("VORNIX_PASSED_ON");
+  ASSERT_TRUE(env.success());
+  ASSERT_FALSE(detached.has_value());
+  std::string written;
+  for (int i = 0; i < 1000 && written.empty(); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    written = testing::read_text(testing::test_home() / "env.txt");
+  }
+  for (const std::string& out : {env.out, written}) {
+    const std::string text = "\n" + out;
+    EXPECT_NE(text.find("\nMallocX=kept\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("VORNIX_PASSED_ON=Malloc=1\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("HOME="), std::string::npos);
+    EXPECT_EQ(text.find("\nMalloc="), std::string::npos) << text;
+    EXPECT_EQ(text.find("JSC_useJIT"), std::string::npos) << text;
+  }
 }
 
 TEST(FakeTool, RecordsArgumentVectors) {

@@ -17,6 +17,7 @@
 #include "platform/own_executable.hpp"
 #include "platform/process.hpp"
 #include "platform/single_instance.hpp"
+#include "platform/web_engine_settings.hpp"
 #include "shell/bridge.hpp"
 #include "shell/context.hpp"
 #include "shell/desktop/desktop_host.hpp"
@@ -116,24 +117,9 @@ int run_desktop() {
   }
 
   // 1. The application with the shell's defaults.
-  // WebKit's watch over the whole system's memory stays off (unless the environment says
-  // otherwise): for the life of the program, shown or hidden, it wakes every few seconds to read
-  // the memory statistics a byte per system call, which cost more than the rest of the program
-  // at rest. The web and network processes still keep to their ceiling by their own
-  // measurements (see web_window.cpp). Set here, before any other thread could read the
-  // environment.
-  g_setenv("WEBKIT_DISABLE_MEMORY_PRESSURE_MONITOR", "1", FALSE);
-  // The pages are our own few scripts, not the web: the JavaScript engine runs them without its
-  // compilers (as a locked-down browser does), which spares the compiled code and the compilers'
-  // own memory, about 16 MB in the web process and 50 MB once the Disk Map has been drawn, and
-  // leaves no writable code in a process that reads names from the disk. The pages' own work
-  // measured the same either way.
-  g_setenv("JSC_useJIT", "false", FALSE);
-  // WebKit's allocator hands freed pages back to the system a tenth of a second after each
-  // refresh and takes them again at the next, a churn of page faults and cross-core flushes
-  // that was a fifth of the web process's time with the Overview shown; the C library's
-  // allocator keeps them.
-  g_setenv("Malloc", "1", FALSE);
+  // The web engine's settings for our own pages (unless the environment says otherwise). Set
+  // here, before any other thread could read the environment.
+  for (const auto& s : kWebEngineSettings) g_setenv(s.name, s.value, FALSE);
   if (!gtk_init_check(nullptr, nullptr)) {
     // A server, a container or a login over ssh: the headless mode serves the same interface.
     std::fprintf(stderr, "vornix: no display: run `vornix --serve` and open the printed address\n");
