@@ -48,7 +48,7 @@ describe.skipIf(!haveBinary())("Overview", () => {
     expect(await page.getByTestId("card-memory").innerText()).toContain(`of ${memTotal}`);
     expect(await page.getByTestId("volume-name").innerText()).toBe(root?.name);
     expect(await page.getByTestId("card-battery").innerText()).toContain(stats.battery ? "%" : "No battery");
-    await expect.poll(() => page.locator("svg[data-samples]").getAttribute("data-samples"), { timeout: 10_000 }).not.toBe("2");
+    await expect.poll(() => page.locator("[data-samples]").getAttribute("data-samples"), { timeout: 10_000 }).not.toBe("2");
   });
 
   it("asks nothing while the page is hidden and asks again at once when shown", async () => {

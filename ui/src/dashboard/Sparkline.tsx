@@ -1,29 +1,33 @@
-import { useId } from "react";
+import { useRef } from "react";
+import { useElementSize } from "../shell/useElementSize";
 import { sparkPath } from "./sparkline";
 
-const W = 200;
 const H = 44;
+const LINE = 1.75;
 
-/** The CPU history: a monotone line in the second accent over a fading area, no axis, no dots. */
+/**
+ * The CPU history: a monotone line in the second accent over a fading area, no axis, no dots.
+ * Two plain boxes clipped to the area under the curve: one in the accent, and over it, lowered by
+ * the line's width, the fade. WebKit keeps redrawing at the display's rate for a while after every
+ * change to an SVG shape or a canvas, which a refresh every 2 s would pay each time; a changed
+ * clip on a box costs one frame.
+ */
 export function Sparkline({ values }: { values: readonly number[] }) {
-  const gradient = `spark-${useId().replace(/:/gu, "")}`;
+  const box = useRef<HTMLDivElement>(null);
+  const { width } = useElementSize(box);
+  // The curve keeps the line's width free below it, so that a flat 0 % still shows.
+  const clip = width > 0 && values.length > 0 ? `path("${sparkPath(values, width, H - LINE, H)}")` : undefined;
   return (
-    <svg viewBox={`0 0 ${W} ${H}`} preserveAspectRatio="none" className="h-11 w-full" aria-hidden data-samples={values.length}>
-      <defs>
-        <linearGradient id={gradient} x1="0" y1="0" x2="0" y2="1">
-          <stop offset="0%" stopColor="var(--accent2)" stopOpacity={0.5} />
-          <stop offset="100%" stopColor="var(--accent2)" stopOpacity={0} />
-        </linearGradient>
-      </defs>
-      <path d={sparkPath(values, W, H, true)} fill={`url(#${gradient})`} stroke="none" />
-      <path
-        d={sparkPath(values, W, H)}
-        fill="none"
-        stroke="var(--accent2)"
-        strokeWidth={1.75}
-        vectorEffect="non-scaling-stroke"
-        strokeLinejoin="round"
-      />
-    </svg>
+    <div ref={box} className="relative h-11 w-full overflow-hidden" aria-hidden data-samples={values.length}>
+      {clip ? (
+        <>
+          <div className="absolute inset-x-0 top-0 h-11 bg-accent2" style={{ clipPath: clip }} />
+          <div
+            className="absolute inset-x-0 h-11 bg-gradient-to-b from-[color-mix(in_srgb,var(--accent2)_50%,var(--card))] to-card"
+            style={{ top: LINE, clipPath: clip }}
+          />
+        </>
+      ) : null}
+    </div>
   );
 }

@@ -10,6 +10,7 @@ import {
   temperatureLevel,
   usedFraction,
 } from "./dashboard";
+import { sparkPath } from "./sparkline";
 
 const vol = (name: string, mountPoint: string, isPrimary = false, used = 50, total = 100): VolumeStat => ({
   name,
@@ -79,5 +80,16 @@ describe("battery line", () => {
     [{ chargePercent: 50, state: "charging", healthPercent: null, cycleCount: 0 }, "Charging · 0 cycles"],
   ])("%j reads %s", (b, line) => {
     expect(batteryLine(b, labels, h, c)).toBe(line);
+  });
+});
+
+describe("sparkPath", () => {
+  it("spans the box, clamps to 0–100 %, keeps a flat stretch flat and closes the area on the baseline", () => {
+    expect(sparkPath([], 100, 40)).toBe("");
+    expect(sparkPath([150, -5], 100, 40)).toBe("M0,0L100,40");
+    expect(sparkPath([0, 0], 100, 40, 44)).toBe("M0,40L100,40L100,44L0,44Z");
+    // Between two equal samples both control points stay on their height: no bump above a plateau.
+    const flat = sparkPath([50, 50, 50, 90], 90, 40);
+    expect(flat.startsWith("M0,20C10,20 20,20 30,20C40,20 50,20 60,20C")).toBe(true);
   });
 });

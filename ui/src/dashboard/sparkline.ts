@@ -26,8 +26,8 @@ function tangents(xs: number[], ys: number[]): number[] {
   return t;
 }
 
-/** The line's path; `closed` adds the way down to the baseline and back, for the area under it. */
-export function sparkPath(values: readonly number[], w: number, h: number, closed = false): string {
+/** The line's path; with `baseline`, it goes on down to that height and back, closing the area under it. */
+export function sparkPath(values: readonly number[], w: number, h: number, baseline?: number): string {
   if (values.length === 0) return "";
   const clamp = (v: number) => Math.min(100, Math.max(0, v));
   const xs = values.map((_, i) => (values.length === 1 ? 0 : (i / (values.length - 1)) * w));
@@ -42,6 +42,6 @@ export function sparkPath(values: readonly number[], w: number, h: number, close
       d += `C${f(xs[i - 1]! + dx)},${f(ys[i - 1]! + dx * t[i - 1]!)} ${f(xs[i]! - dx)},${f(ys[i]! - dx * t[i]!)} ${f(xs[i]!)},${f(ys[i]!)}`;
     }
   }
-  if (closed) d += `L${f(xs[xs.length - 1]!)},${h}L${f(xs[0]!)},${h}Z`;
+  if (baseline !== undefined) d += `L${f(xs[xs.length - 1]!)},${f(baseline)}L${f(xs[0]!)},${f(baseline)}Z`;
   return d;
 }

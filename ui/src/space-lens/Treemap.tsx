@@ -12,7 +12,7 @@ import { drawingSurface, releaseSurface } from "./mapSurface";
 import { paintTiles, readPalette } from "./tilePaint";
 import { TileView } from "./TileView";
 import type { LensNode } from "./types";
-import { useElementSize } from "./useElementSize";
+import { useElementSize } from "../shell/useElementSize";
 
 type Props = {
   folder: LensNode;
