@@ -4,7 +4,7 @@ import { Button } from "../shell/components/Button";
 import { EmptyState } from "../shell/components/EmptyState";
 import { EmptyTrashDialog } from "../shell/components/EmptyTrashDialog";
 import { ViewHeader } from "../shell/components/ViewHeader";
-import { formatBytes, formatUptime } from "../shell/format";
+import { formatBytes, formatPercent, formatUptime } from "../shell/format";
 import { useText } from "../shell/LocaleProvider";
 import type { ViewProps } from "../shell/viewTypes";
 import { Card } from "./Card";
@@ -12,7 +12,7 @@ import { dashboardText, dashboardLinuxText } from "./DashboardView.text";
 import { BatteryCard, MemoryCard, ProcessorCard, ReclaimedCard, TemperatureCard } from "./FigureCards";
 import { LiveDot } from "./LiveDot";
 import { LiveText } from "../shell/LiveText";
-import { chartPoints, FREED_SHOWN_FROM, otherVolumes, primaryVolume } from "./dashboard";
+import { barStep, chartPoints, FREED_SHOWN_FROM, otherVolumes, primaryVolume, storageShown, temperatureLevel } from "./dashboard";
 import { DashboardSkeleton } from "./DashboardSkeleton";
 import { QuickAction } from "./QuickAction";
 import { StorageCard } from "./StorageCard";
@@ -29,6 +29,7 @@ export function DashboardView({ onNavigate }: ViewProps) {
   const askEmpty = useCallback(() => setConfirmOpen(true), [setConfirmOpen]);
   const freeRam = useCallback(() => void runRam(), [runRam]);
   const flushDns = useCallback(() => void runDns(), [runDns]);
+  const history = useMemo(() => chartPoints(o.history), [o.history]);
 
   const header = useMemo(
     () => (
@@ -61,18 +62,29 @@ export function DashboardView({ onNavigate }: ViewProps) {
     const primary = primaryVolume(stats.volumes);
     const others = otherVolumes(stats.volumes, primary);
     const mem = stats.memory;
+    const cpu = stats.cpu;
+    const celsius = cpu.temperatureC;
+    const knownTemp = typeof celsius === "number" && Number.isFinite(celsius);
     body = (
       <div className="flex flex-col gap-3">
         <Hero cleanedBytes={o.cleaned?.totalBytes ?? 0} onScan={toScan} />
 
-        <StorageCard volume={primary} />
+        <StorageCard {...storageShown(primary)} />
 
         <div className="grid grid-cols-2 gap-3 @min-[640px]:grid-cols-3">
           <ReclaimedCard cleaned={o.cleaned} className="col-span-2 @min-[640px]:col-span-1 @min-[640px]:row-span-2" />
-          <MemoryCard stats={stats} />
-          <ProcessorCard stats={stats} history={chartPoints(o.history)} />
-          <TemperatureCard stats={stats} />
-          <BatteryCard stats={stats} />
+          <MemoryCard
+            percent={formatPercent(mem.pressure * 100)}
+            used={t.usedOf(formatBytes(mem.usedBytes), formatBytes(mem.totalBytes))}
+            fraction={barStep(mem.pressure)}
+          />
+          <ProcessorCard percent={formatPercent(cpu.usagePercent)} brand={cpu.brand} coreCount={cpu.coreCount} history={history} />
+          <TemperatureCard
+            shown={knownTemp ? `${Math.round(celsius)}°C` : "—"}
+            level={knownTemp ? temperatureLevel(celsius) : null}
+            brand={cpu.brand}
+          />
+          <BatteryCard battery={stats.battery} />
         </div>
 
         <h2 className="eyebrow mt-2">{t.quickActions}</h2>

@@ -3,11 +3,11 @@ import { cn } from "../shell/cn";
 import { Progress } from "../shell/components/Progress";
 import { formatBytes, formatCount, formatPercent } from "../shell/format";
 import { useText } from "../shell/LocaleProvider";
-import type { CleanedStats, SystemStats } from "../shell/types";
+import type { BatteryStat, CleanedStats } from "../shell/types";
 import { Card } from "./Card";
 import { LiveText } from "../shell/LiveText";
 import { dashboardText, dashboardLinuxText } from "./DashboardView.text";
-import { batteryLine, temperatureLevel } from "./dashboard";
+import { batteryLine, type TempLevel } from "./dashboard";
 import { Sparkline } from "./Sparkline";
 
 const BIG = "num text-[26px] leading-tight font-semibold tracking-tight";
@@ -26,59 +26,68 @@ export const ReclaimedCard = memo(function ReclaimedCard({ cleaned, className }:
   );
 });
 
-export function MemoryCard({ stats }: { stats: SystemStats }) {
+// The cards below take what they show, not the statistics: a refresh that changes nothing they
+// show leaves them as they are.
+
+export const MemoryCard = memo(function MemoryCard({ percent, used, fraction }: { percent: string; used: string; fraction: number }) {
   const t = useText(dashboardText, dashboardLinuxText);
-  const m = stats.memory;
   return (
     <Card label={t.memory} testId="card-memory">
       <div className={BIG}>
-        <LiveText text={formatPercent(m.pressure * 100)} />
+        <LiveText text={percent} />
       </div>
-      <Progress fraction={m.pressure} label={t.memory} className="mt-2 h-1.5" barClassName="bg-accent2" glide={false} />
+      <Progress fraction={fraction} label={t.memory} className="mt-2 h-1.5" barClassName="bg-accent2" glide={false} />
       <p className={FOOT}>
-        <LiveText text={t.usedOf(formatBytes(m.usedBytes), formatBytes(m.totalBytes))} />
+        <LiveText text={used} />
       </p>
     </Card>
   );
-}
+});
 
-export function ProcessorCard({ stats, history }: { stats: SystemStats; history: readonly number[] }) {
+export const ProcessorCard = memo(function ProcessorCard({
+  percent,
+  brand,
+  coreCount,
+  history,
+}: {
+  percent: string;
+  brand: string;
+  coreCount: number;
+  history: readonly number[];
+}) {
   const t = useText(dashboardText, dashboardLinuxText);
-  const c = stats.cpu;
   return (
     <Card label={t.cpu} testId="card-cpu">
       <div className={BIG}>
-        <LiveText text={formatPercent(c.usagePercent)} />
+        <LiveText text={percent} />
       </div>
       <Sparkline values={history} />
-      <p className={FOOT} title={c.brand}>
-        {`${c.brand} · ${t.cores(formatCount(c.coreCount))}`}
+      <p className={FOOT} title={brand}>
+        {`${brand} · ${t.cores(formatCount(coreCount))}`}
       </p>
     </Card>
   );
-}
+});
 
 const TEMP_COLOUR = { ok: "text-primary", warm: "text-warning", hot: "text-destructive" } as const;
 
-export function TemperatureCard({ stats }: { stats: SystemStats }) {
+/** `level` is null when the temperature is not known. */
+export const TemperatureCard = memo(function TemperatureCard({ shown, level, brand }: { shown: string; level: TempLevel | null; brand: string }) {
   const t = useText(dashboardText, dashboardLinuxText);
-  const c = stats.cpu.temperatureC;
-  const known = typeof c === "number" && Number.isFinite(c);
   return (
     <Card label={t.temperature} testId="card-temperature">
-      <div className={cn(BIG, known ? TEMP_COLOUR[temperatureLevel(c)] : "text-muted-foreground")}>
-        <LiveText text={known ? `${Math.round(c)}°C` : "—"} />
+      <div className={cn(BIG, level ? TEMP_COLOUR[level] : "text-muted-foreground")}>
+        <LiveText text={shown} />
       </div>
-      <p className={FOOT} title={known ? stats.cpu.brand : undefined}>
-        {known ? stats.cpu.brand : t.tempUnavailable}
+      <p className={FOOT} title={level ? brand : undefined}>
+        {level ? brand : t.tempUnavailable}
       </p>
     </Card>
   );
-}
+});
 
-export function BatteryCard({ stats }: { stats: SystemStats }) {
+function BatteryCardView({ battery: b }: { battery: BatteryStat | null }) {
   const t = useText(dashboardText, dashboardLinuxText);
-  const b = stats.battery;
   return (
     <Card label={t.battery} testId="card-battery">
       <div className={BIG}>
@@ -91,3 +100,6 @@ export function BatteryCard({ stats }: { stats: SystemStats }) {
     </Card>
   );
 }
+
+/** Each refresh brings a new battery object; its few fields say whether anything changed. */
+export const BatteryCard = memo(BatteryCardView, (a, b) => JSON.stringify(a.battery) === JSON.stringify(b.battery));

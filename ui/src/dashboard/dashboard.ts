@@ -1,4 +1,5 @@
 // The Overview's figures derived from the statistics: small pure functions over the wire types.
+import { formatBytes } from "../shell/format";
 import type { BatteryStat, VolumeStat } from "../shell/types";
 
 export const HISTORY_LENGTH = 48;
@@ -18,6 +19,30 @@ export function primaryVolume(volumes: readonly VolumeStat[]): VolumeStat | null
 /** used / total of the primary volume; 0 without a volume or with a total of 0. */
 export function usedFraction(v: VolumeStat | null): number {
   return v && v.totalBytes > 0 ? v.usedBytes / v.totalBytes : 0;
+}
+
+/** A bar's share to a thousandth: finer steps cannot be seen, and would redraw the bar on every refresh. */
+export function barStep(fraction: number): number {
+  return Number.isFinite(fraction) ? Math.round(fraction * 1000) / 1000 : 0;
+}
+
+/** What the main volume's card shows; `total` is null without a volume. */
+export interface StorageShown {
+  name: string | null;
+  used: string;
+  total: string | null;
+  free: string;
+  fraction: number;
+}
+
+export function storageShown(v: VolumeStat | null): StorageShown {
+  return {
+    name: v?.name ?? null,
+    used: formatBytes(v?.usedBytes ?? 0),
+    total: v ? formatBytes(v.totalBytes) : null,
+    free: formatBytes(v?.availableBytes ?? 0),
+    fraction: barStep(usedFraction(v)),
+  };
 }
 
 /** Volumes other than the primary one by mount point and by name, the first of each name only. */
