@@ -72,6 +72,8 @@ describe.skipIf(!haveBinary())("Overview", () => {
     const { page } = flow;
     await live(page);
     const dot = page.getByTestId("live-dot");
+    // Out of sight the dot stays still: bring it in view.
+    await dot.scrollIntoViewIfNeeded();
     // Each beat: the dot dimming, counted in the page.
     await page.evaluate(() => {
       const w = window as unknown as { beats: number };
