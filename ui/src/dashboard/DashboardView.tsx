@@ -4,32 +4,30 @@ import { Button } from "../shell/components/Button";
 import { EmptyState } from "../shell/components/EmptyState";
 import { EmptyTrashDialog } from "../shell/components/EmptyTrashDialog";
 import { ViewHeader } from "../shell/components/ViewHeader";
-import { formatBytes, formatPercent, formatUptime } from "../shell/format";
+import { formatBytes } from "../shell/format";
+import { useSelected } from "../shell/store";
 import { useText } from "../shell/LocaleProvider";
 import type { ViewProps } from "../shell/viewTypes";
-import { Card } from "./Card";
 import { dashboardText, dashboardLinuxText } from "./DashboardView.text";
-import { BatteryCard, MemoryCard, ProcessorCard, ReclaimedCard, TemperatureCard } from "./FigureCards";
-import { LiveDot } from "./LiveDot";
-import { LiveText } from "../shell/LiveText";
-import { barStep, chartPoints, FREED_SHOWN_FROM, otherVolumes, primaryVolume, storageShown, temperatureLevel } from "./dashboard";
+import { ReclaimedCard } from "./FigureCards";
+import { FREED_SHOWN_FROM, livePhase } from "./dashboard";
 import { DashboardSkeleton } from "./DashboardSkeleton";
+import { LiveBattery, LiveBeat, LiveMemory, LiveOtherVolumes, LiveProcessor, LiveRamAction, LiveStorage, LiveTemperature, LiveUptime } from "./LiveFigures";
 import { QuickAction } from "./QuickAction";
-import { StorageCard } from "./StorageCard";
 import { useDashboard } from "./useDashboard";
 
 export function DashboardView({ onNavigate }: ViewProps) {
   const t = useText(dashboardText, dashboardLinuxText);
   const o = useDashboard();
   const toScan = useCallback(() => onNavigate("smart-scan"), [onNavigate]);
-  const { stats, setConfirmOpen } = o;
+  const { setConfirmOpen } = o;
+  const phase = useSelected(o.live, livePhase);
   const runRam = o.ram.run;
   const runDns = o.dns.run;
-  // Fresh figures every 2 s re-render the view: the parts they do not touch keep their elements.
+  // Fresh figures every 2 s render only the parts that show them (LiveFigures), not this view.
   const askEmpty = useCallback(() => setConfirmOpen(true), [setConfirmOpen]);
   const freeRam = useCallback(() => void runRam(), [runRam]);
   const flushDns = useCallback(() => void runDns(), [runDns]);
-  const history = useMemo(() => chartPoints(o.history), [o.history]);
 
   const header = useMemo(
     () => (
@@ -46,7 +44,7 @@ export function DashboardView({ onNavigate }: ViewProps) {
     [t, toScan],
   );
 
-  if (!stats && o.statsError) {
+  if (phase === "error") {
     return (
       <div className="flex h-full flex-col" data-overview="error">
         {header}
@@ -55,36 +53,22 @@ export function DashboardView({ onNavigate }: ViewProps) {
     );
   }
 
-  let body;
-  if (!stats) {
-    body = <DashboardSkeleton />;
-  } else {
-    const primary = primaryVolume(stats.volumes);
-    const others = otherVolumes(stats.volumes, primary);
-    const mem = stats.memory;
-    const cpu = stats.cpu;
-    const celsius = cpu.temperatureC;
-    const knownTemp = typeof celsius === "number" && Number.isFinite(celsius);
-    body = (
+  const live = o.live;
+  const body =
+    phase === "loading" ? (
+      <DashboardSkeleton />
+    ) : (
       <div className="flex flex-col gap-3">
         <Hero cleanedBytes={o.cleaned?.totalBytes ?? 0} onScan={toScan} />
 
-        <StorageCard {...storageShown(primary)} />
+        <LiveStorage live={live} />
 
         <div className="grid grid-cols-2 gap-3 @min-[640px]:grid-cols-3">
           <ReclaimedCard cleaned={o.cleaned} className="col-span-2 @min-[640px]:col-span-1 @min-[640px]:row-span-2" />
-          <MemoryCard
-            percent={formatPercent(mem.pressure * 100)}
-            used={t.usedOf(formatBytes(mem.usedBytes), formatBytes(mem.totalBytes))}
-            fraction={barStep(mem.pressure)}
-          />
-          <ProcessorCard percent={formatPercent(cpu.usagePercent)} brand={cpu.brand} coreCount={cpu.coreCount} history={history} />
-          <TemperatureCard
-            shown={knownTemp ? `${Math.round(celsius)}°C` : "—"}
-            level={knownTemp ? temperatureLevel(celsius) : null}
-            brand={cpu.brand}
-          />
-          <BatteryCard battery={stats.battery} />
+          <LiveMemory live={live} />
+          <LiveProcessor live={live} />
+          <LiveTemperature live={live} />
+          <LiveBattery live={live} />
         </div>
 
         <h2 className="eyebrow mt-2">{t.quickActions}</h2>
@@ -98,10 +82,10 @@ export function DashboardView({ onNavigate }: ViewProps) {
             onClick={askEmpty}
             testId="qa-trash"
           />
-          <QuickAction
+          <LiveRamAction
+            live={live}
             icon={MemoryStick}
             label={t.freeRam}
-            sub={t.usedOf(formatBytes(mem.usedBytes), formatBytes(mem.totalBytes))}
             status={o.ram.status}
             successText={o.freedBytes >= FREED_SHOWN_FROM ? t.freed(formatBytes(o.freedBytes)) : t.done}
             onClick={freeRam}
@@ -117,36 +101,24 @@ export function DashboardView({ onNavigate }: ViewProps) {
           />
         </div>
 
-        {others.length > 0 ? (
-          <Card testId="other-volumes">
-            <ul className="divide-y divide-border">
-              {others.map((v) => (
-                <li key={v.mountPoint} className="flex items-center justify-between gap-4 py-2 text-[13px]">
-                  <span className="min-w-0 truncate">{v.name}</span>
-                  <LiveText className="num shrink-0 text-muted-foreground" text={t.volumeFree(formatBytes(v.availableBytes))} />
-                </li>
-              ))}
-            </ul>
-          </Card>
-        ) : null}
+        <LiveOtherVolumes live={live} />
 
         <footer className="flex flex-wrap items-center justify-between gap-3 pt-1 pb-2 text-[12px] text-muted-foreground">
           <span className="flex items-center gap-2">
-            <LiveDot beat={o.history[o.history.length - 1]?.n ?? 0} />
+            <LiveBeat live={live} />
             {t.live}
           </span>
           <span className="flex items-center gap-1.5">
             <Clock size={13} aria-hidden />
             {t.uptime}
-            <LiveText className="num text-foreground" data-testid="uptime" text={formatUptime(stats.uptimeSecs)} />
+            <LiveUptime live={live} />
           </span>
         </footer>
       </div>
     );
-  }
 
   return (
-    <div className="flex h-full flex-col" data-overview={stats ? "live" : "loading"}>
+    <div className="flex h-full flex-col" data-overview={phase}>
       {header}
       <div className="@container min-h-0 flex-1 overflow-y-auto px-7 py-5">
         <div className="mx-auto max-w-[56rem]">{body}</div>

@@ -4,6 +4,9 @@ import {
   HISTORY_LENGTH,
   batteryLine,
   chartPoints,
+  livePhase,
+  nextLive,
+  NO_LIVE,
   otherVolumes,
   primaryVolume,
   pushSample,
@@ -56,6 +59,30 @@ describe("CPU history", () => {
     expect(chartPoints([])).toEqual([0]);
     expect(chartPoints([{ n: 1, value: 40 }])).toEqual([0, 40]);
     expect(chartPoints([{ n: 1, value: 40 }, { n: 2, value: 50 }])).toEqual([40, 50]);
+  });
+});
+
+describe("refresh", () => {
+  const stats = (cpu: number) => ({
+    volumes: [],
+    memory: { usedBytes: 1, totalBytes: 2, pressure: 0.5 },
+    cpu: { usagePercent: cpu, coreCount: 2, brand: "X", temperatureC: null },
+    battery: null,
+    uptimeSecs: 9,
+  });
+
+  it("shows a skeleton, then the figures, and keeps the last figures through a failed ask", () => {
+    expect(livePhase(NO_LIVE)).toBe("loading");
+    expect(livePhase(nextLive(NO_LIVE, { ok: false }))).toBe("error");
+    const one = nextLive(NO_LIVE, { ok: true, value: stats(12.4) });
+    expect(livePhase(one)).toBe("live");
+    expect(one.history).toEqual([{ n: 1, value: 12 }]);
+    const failed = nextLive(one, { ok: false });
+    expect(failed).toMatchObject({ stats: one.stats, error: true, history: one.history });
+    expect(livePhase(failed)).toBe("live");
+    // A second failure changes nothing, so nothing is told of it.
+    expect(nextLive(failed, { ok: false })).toBe(failed);
+    expect(nextLive(failed, { ok: true, value: stats(50) })).toMatchObject({ error: false, history: [{ n: 1 }, { n: 2, value: 50 }] });
   });
 });
 

@@ -1,6 +1,6 @@
 // The Overview's figures derived from the statistics: small pure functions over the wire types.
 import { formatBytes } from "../shell/format";
-import type { BatteryStat, VolumeStat } from "../shell/types";
+import type { BatteryStat, SystemStats, VolumeStat } from "../shell/types";
 
 export const HISTORY_LENGTH = 48;
 /** Below this the memory action reads "Done." rather than "Freed {size}" (50 MiB). */
@@ -9,6 +9,27 @@ export const FREED_SHOWN_FROM = 52_428_800;
 export interface Sample {
   n: number;
   value: number;
+}
+
+/** What the refresh keeps: the latest statistics, whether the last ask failed, the CPU history. */
+export interface Live {
+  stats: SystemStats | null;
+  error: boolean;
+  history: readonly Sample[];
+}
+
+export const NO_LIVE: Live = { stats: null, error: false, history: [] };
+
+/** The next state after one ask: fresh statistics extend the history; a failure keeps the last. */
+export function nextLive(prev: Live, outcome: { ok: true; value: SystemStats } | { ok: false }): Live {
+  if (!outcome.ok) return prev.error ? prev : { ...prev, error: true };
+  return { stats: outcome.value, error: false, history: pushSample(prev.history, outcome.value.cpu.usagePercent) };
+}
+
+/** The view shows a skeleton until the first statistics, an error if the first ask failed. */
+export function livePhase(l: Live): "loading" | "live" | "error" {
+  if (l.stats) return "live";
+  return l.error ? "error" : "loading";
 }
 
 /** The first volume marked primary, else the first volume, else none. */

@@ -1,13 +1,16 @@
 // The Overview's data: statistics polled every 2 s with the CPU history, the reclaimed totals and
 // the Trash size read once, and the three quick actions. Late answers after leaving are dropped.
+// The statistics live in a store, not in the view's state: each part of the page reads its own
+// share of them, so a refresh renders only the parts whose figures changed.
 import { useCallback, useEffect, useState } from "react";
 import { emptyTrash, flushDns, getCleanedStats, getSystemStats, getTrashSize } from "../shell/commands";
 import { errorText } from "../shell/describeError";
-import type { CleanedStats, SystemStats } from "../shell/types";
+import { createStore } from "../shell/store";
+import type { CleanedStats } from "../shell/types";
 import { useMounted } from "../shell/useMounted";
 import { usePoll } from "../shell/usePoll";
 import { reclaimMemory } from "./api";
-import { pushSample, type Sample } from "./dashboard";
+import { nextLive, NO_LIVE } from "./dashboard";
 import { useActionStatus } from "./useActionStatus";
 
 export const POLL_MS = 2000;
@@ -16,9 +19,7 @@ const CANCELLED = "Action annulée.";
 
 export function useDashboard() {
   const mounted = useMounted();
-  const [stats, setStats] = useState<SystemStats | null>(null);
-  const [statsError, setStatsError] = useState(false);
-  const [history, setHistory] = useState<Sample[]>([]);
+  const [live] = useState(() => createStore(NO_LIVE));
   const [cleaned, setCleaned] = useState<CleanedStats | null>(null);
   const [trashSize, setTrashSize] = useState(0);
   const [freedBytes, setFreedBytes] = useState(0);
@@ -27,15 +28,7 @@ export function useDashboard() {
   const [ramStatus, setRamStatus] = useActionStatus();
   const [dnsStatus, setDnsStatus] = useActionStatus();
 
-  usePoll(getSystemStats, POLL_MS, (o) => {
-    if (o.ok) {
-      setStats(o.value);
-      setStatsError(false);
-      setHistory((h) => pushSample(h, o.value.cpu.usagePercent));
-    } else {
-      setStatsError(true);
-    }
-  });
+  usePoll(getSystemStats, POLL_MS, (o) => live.set(nextLive(live.get(), o)));
 
   useEffect(() => {
     getCleanedStats().then(
@@ -85,9 +78,7 @@ export function useDashboard() {
   }, [mounted, setDnsStatus]);
 
   return {
-    stats,
-    statsError,
-    history,
+    live,
     cleaned,
     trashSize,
     freedBytes,
