@@ -25,7 +25,8 @@ inline constexpr std::array<WebEngineSetting, 3> kWebEngineSettings{{
     // The C library's allocator instead of the engine's own, which hands freed pages back to the
     // system a tenth of a second after each refresh and takes them again at the next: a churn
     // of page faults and cross-core flushes that was a fifth of the web process's time with the
-    // Overview shown.
+    // Overview shown. In the program's own process the engine's allocator would also keep a
+    // thread waking ten times a second to return pages.
     {"Malloc", "1"},
 }};
 

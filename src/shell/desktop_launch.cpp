@@ -1,9 +1,11 @@
 #include "shell/desktop_launch.hpp"
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "platform/memory_module.hpp"
+#include "platform/web_engine_settings.hpp"
 
 // The desktop part, a shared object carried inside the executable (see cmake/desktop.cmake).
 // Weak, so that programs built without it (tests, benchmarks) still link.
@@ -26,6 +28,10 @@ int launch_desktop() {
   const unsigned char* begin = vornix_desktop_module;
   const unsigned char* const end = vornix_desktop_module_end;
   if (begin == nullptr || end <= begin) return fail("this build has no desktop part");
+  // The web engine's settings for our own pages, unless the environment says otherwise. Set
+  // before the desktop part loads the engine, whose allocator reads them as it first starts (in
+  // this process as in the ones it starts), and while no other thread could read the environment.
+  for (const auto& s : kWebEngineSettings) ::setenv(s.name, s.value, 0);
   Result<void*> module = load_memory_module(begin, end, "vornix-desktop");
   if (!module) return fail(module.error());
   using Entry = int (*)();

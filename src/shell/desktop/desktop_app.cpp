@@ -17,7 +17,6 @@
 #include "platform/own_executable.hpp"
 #include "platform/process.hpp"
 #include "platform/single_instance.hpp"
-#include "platform/web_engine_settings.hpp"
 #include "shell/bridge.hpp"
 #include "shell/context.hpp"
 #include "shell/desktop/desktop_host.hpp"
@@ -117,9 +116,6 @@ int run_desktop() {
   }
 
   // 1. The application with the shell's defaults.
-  // The web engine's settings for our own pages (unless the environment says otherwise). Set
-  // here, before any other thread could read the environment.
-  for (const auto& s : kWebEngineSettings) g_setenv(s.name, s.value, FALSE);
   if (!gtk_init_check(nullptr, nullptr)) {
     // A server, a container or a login over ssh: the headless mode serves the same interface.
     std::fprintf(stderr, "vornix: no display: run `vornix --serve` and open the printed address\n");
