@@ -11,7 +11,7 @@ struct WebEngineSetting {
   const char* value;
 };
 
-inline constexpr std::array<WebEngineSetting, 3> kWebEngineSettings{{
+inline constexpr std::array<WebEngineSetting, 5> kWebEngineSettings{{
     // The engine's watch over the whole system's memory: for the life of the program, shown or
     // hidden, it wakes every few seconds to read the memory statistics a byte per system call,
     // which cost more than the rest of the program at rest. The web and network processes still
@@ -22,6 +22,12 @@ inline constexpr std::array<WebEngineSetting, 3> kWebEngineSettings{{
     // the Disk Map has been drawn) and leaves no writable code in a process that shows names
     // read from the disk. The pages' own work measured the same either way.
     {"JSC_useJIT", "false"},
+    // The script heap of a few small pages is collected on the page's own thread, not by a
+    // collector thread with a team of marking helpers: those woke together at every collection,
+    // a sixth of the web process's thread wakeups with the Overview shown, to mark a few
+    // megabytes.
+    {"JSC_useConcurrentGC", "false"},
+    {"JSC_numberOfGCMarkers", "1"},
     // The C library's allocator instead of the engine's own, which hands freed pages back to the
     // system a tenth of a second after each refresh and takes them again at the next: a churn
     // of page faults and cross-core flushes that was a fifth of the web process's time with the
