@@ -86,7 +86,7 @@ export const TemperatureCard = memo(function TemperatureCard({ shown, level, bra
   );
 });
 
-function BatteryCardView({ battery: b }: { battery: BatteryStat | null }) {
+export const BatteryCard = memo(function BatteryCard({ battery: b }: { battery: BatteryStat | null }) {
   const t = useText(dashboardText, dashboardLinuxText);
   return (
     <Card label={t.battery} testId="card-battery">
@@ -99,7 +99,4 @@ function BatteryCardView({ battery: b }: { battery: BatteryStat | null }) {
       </p>
     </Card>
   );
-}
-
-/** Each refresh brings a new battery object; its few fields say whether anything changed. */
-export const BatteryCard = memo(BatteryCardView, (a, b) => JSON.stringify(a.battery) === JSON.stringify(b.battery));
+});

@@ -72,6 +72,7 @@ export function LiveTemperature({ live }: { live: LiveStore }) {
 }
 
 export function LiveBattery({ live }: { live: LiveStore }) {
+  // Each refresh brings a new battery object; its few fields say whether anything changed.
   const battery = useFigures(live, (s) => s.battery, sameJson);
   return <BatteryCard battery={battery} />;
 }
