@@ -9,7 +9,6 @@
 #include "base/text_case.hpp"
 #include "commands/uninstaller/linux_app_keys.hpp"
 #include "commands/uninstaller/steam.hpp"
-#include "fs_walk/fs_walk.hpp"
 #include "fs_walk/list_dir.hpp"
 #include "platform/desktop_entry.hpp"
 
@@ -169,13 +168,7 @@ std::vector<Residue> find_linux_residues(const fs::path& home, const fs::path& s
           if (auto e = read_desktop_entry(entry); e && runs(*e, app_path)) match = "bundle-id";
         }
         if (!match || matches_keys(name, claimed)) continue;
-        Residue r;
-        r.path = entry;
-        r.name = path_text(entry.filename());
-        r.size_bytes = dir_size(entry).bytes;
-        r.match_type = match;
-        r.container = place.label;
-        found.push_back(std::move(r));
+        found.push_back(residue_at(entry, match, place.label));
       }
     }
   }

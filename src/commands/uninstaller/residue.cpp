@@ -5,8 +5,20 @@
 
 #include "base/path_text.hpp"
 #include "base/path_uri.hpp"
+#include "fs_walk/fs_walk.hpp"
 
 namespace vornix {
+
+Residue residue_at(const std::filesystem::path& path, std::string match_type, std::string container,
+                   std::optional<std::uint64_t> size) {
+  Residue r;
+  r.path = path;
+  r.name = path_text(path.filename());
+  r.size_bytes = size ? *size : dir_size(path).bytes;
+  r.match_type = std::move(match_type);
+  r.container = std::move(container);
+  return r;
+}
 
 Json to_json(const Residue& r) {
   Json out{{"path", path_text(r.path)},

@@ -2,6 +2,7 @@
 // One leftover of an application offered for removal.
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,11 @@ struct Residue {
   std::string match_type;  // "bundle-id" or "name"
   std::string container;   // the place's label, or "Jeu Steam"
 };
+
+// The leftover at `path`, named after its last component; its size is measured on the disk
+// unless one is known.
+Residue residue_at(const std::filesystem::path& path, std::string match_type, std::string container,
+                   std::optional<std::uint64_t> size = std::nullopt);
 
 Json to_json(const Residue& r);
 

@@ -5,7 +5,6 @@
 #include "base/path_text.hpp"
 #include "commands/uninstaller/steam.hpp"
 #include "commands/uninstaller/text_fold.hpp"
-#include "fs_walk/fs_walk.hpp"
 #include "fs_walk/list_dir.hpp"
 
 namespace vornix {
@@ -44,13 +43,7 @@ std::vector<Residue> find_residues_in(const fs::path& home, const std::string& b
         match = "name";
       }
       if (!match) continue;
-      Residue r;
-      r.path = entry;
-      r.name = name;
-      r.size_bytes = dir_size(entry).bytes;
-      r.match_type = match;
-      r.container = place.label;
-      found.push_back(std::move(r));
+      found.push_back(residue_at(entry, match, place.label));
     }
   }
   return game_first_then_largest(std::move(game), std::move(found));

@@ -5,7 +5,6 @@
 #include "base/path_text.hpp"
 #include "base/text_case.hpp"
 #include "commands/uninstaller/info_plist.hpp"
-#include "fs_walk/fs_walk.hpp"
 #include "fs_walk/list_dir.hpp"
 #include "platform/bounded_read.hpp"
 #include "platform/desktop_entry.hpp"
@@ -164,13 +163,7 @@ SteamGame steam_game_from_manifest(std::string app_id, std::string_view manifest
 void push_steam_residue(std::vector<Residue>& list, const fs::path& path, std::optional<std::uint64_t> size) {
   struct stat st {};
   if (file_status(path, Follow::yes, st) != 0) return;
-  Residue r;
-  r.path = path;
-  r.name = path_text(path.filename());
-  r.size_bytes = size ? *size : dir_size(path).bytes;
-  r.match_type = "bundle-id";
-  r.container = "Jeu Steam";
-  list.push_back(std::move(r));
+  list.push_back(residue_at(path, "bundle-id", "Jeu Steam", size));
 }
 
 std::vector<Residue> steam_residues(const SteamGame& game, const fs::path& home) {
