@@ -22,7 +22,7 @@ void EventBus::unlisten(std::uint64_t id) {
 
 void EventBus::emit(std::string_view event, const Json& payload) {
   // Lossy replacement keeps a payload with odd bytes deliverable instead of throwing.
-  const std::string text = payload.dump(-1, ' ', false, Json::error_handler_t::replace);
+  const std::string text = json_text(payload);
   const std::string name(event);
   std::vector<std::shared_ptr<Listener>> targets;
   {

@@ -114,7 +114,6 @@ bool ambiguous_framing(MHD_Connection* c) {
 
 }  // namespace
 
-std::string json_text(const Json& v) { return v.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
 struct Bridge::Impl {
   AppHandle app;

@@ -36,9 +36,6 @@ struct BridgeLimits {
   std::chrono::milliseconds tick{100};
 };
 
-// A value as the text a client receives; bytes that are not UTF-8 (names read from the disk)
-// are replaced, never a reason to fail.
-std::string json_text(const Json& v);
 
 class Bridge {
  public:

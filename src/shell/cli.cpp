@@ -97,7 +97,7 @@ int run_call(int argc, char** argv) {
     }
     out = std::move(*r);
   }
-  const std::string text = out.value.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n";
+  const std::string text = json_text(out.value) + "\n";
   std::fwrite(text.data(), 1, text.size(), stdout);
   std::fflush(stdout);
   return out.ok ? 0 : 1;
