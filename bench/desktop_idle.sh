@@ -12,6 +12,7 @@
 #
 #   bench/desktop_idle.sh [build-dir] [seconds per state]      # defaults: build, 60
 #   VORNIX_IDLE_SHOTS=DIR bench/desktop_idle.sh ...            # also saves what each state shows
+# Beside each window's total it prints the CPU of every 10 s slice of it and their median.
 set -euo pipefail
 
 build=$(realpath "${1:-build}")
@@ -80,6 +81,11 @@ family() {
   echo "${all[@]}"
 }
 ticks() { awk '{ sub(/^.*\) /, ""); print $12 + $13 }' "/proc/$1/stat" 2>/dev/null || echo 0; }
+family_ticks() {
+  local p sum=0
+  for p in $1; do sum=$((sum + $(ticks "$p"))); done
+  echo "$sum"
+}
 rollup() { awk -v k="$2:" '$1 == k { print $2 }' "/proc/$1/smaps_rollup" 2>/dev/null || echo 0; }
 
 measure() {
@@ -88,7 +94,18 @@ measure() {
   procs=$(family)
   declare -A t0
   for p in $procs; do t0[$p]=$(ticks "$p"); done
-  sleep "$secs"
+  # The window is also read in 10 s slices: on a shared machine one slow stretch moves the whole
+  # window's figure, the median slice much less.
+  local slices=() n=$((secs / 10)) i before after
+  [ "$n" -ge 1 ] || n=1
+  before=$(family_ticks "$procs")
+  for i in $(seq "$n"); do
+    sleep $((secs / n))
+    after=$(family_ticks "$procs")
+    slices+=("$(awk -v a="$before" -v b="$after" -v hz="$hz" -v s=$((secs / n)) 'BEGIN { printf "%.2f", (b - a) * 100 / hz / s }')")
+    before=$after
+  done
+  sleep $((secs - n * (secs / n)))
   printf '\n%s (%s s)\n' "$title" "$secs"
   printf '%-18s %8s %10s %10s %10s\n' process pid "CPU %" "PSS MB" "RSS MB"
   local cpu_all=0 pss_all=0 rss_all=0 cpu pss rss name
@@ -104,6 +121,8 @@ measure() {
     rss_all=$((rss_all + rss))
   done
   printf '%-18s %8s %10.2f %10.1f %10.1f\n' "all" "" "$cpu_all" "$(echo "$pss_all / 1024" | bc -l)" "$(echo "$rss_all / 1024" | bc -l)"
+  printf 'all, %s slices of %s s: %s %%; median %s %%\n' "$n" $((secs / n)) "${slices[*]}" \
+    "$(printf '%s\n' "${slices[@]}" | sort -g | awk '{ v[NR] = $1 } END { m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2; printf "%.2f", m }')"
 }
 
 # Asks the window to close, as its close button does (the program hides it).

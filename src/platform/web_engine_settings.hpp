@@ -11,7 +11,7 @@ struct WebEngineSetting {
   const char* value;
 };
 
-inline constexpr std::array<WebEngineSetting, 5> kWebEngineSettings{{
+inline constexpr std::array<WebEngineSetting, 6> kWebEngineSettings{{
     // The engine's watch over the whole system's memory: for the life of the program, shown or
     // hidden, it wakes every few seconds to read the memory statistics a byte per system call,
     // which cost more than the rest of the program at rest. The web and network processes still
@@ -34,6 +34,10 @@ inline constexpr std::array<WebEngineSetting, 5> kWebEngineSettings{{
     // Overview shown. In the program's own process the engine's allocator would also keep a
     // thread waking ten times a second to return pages.
     {"Malloc", "1"},
+    // And that allocator gives blocks of 256 KiB and more back to the system when they are
+    // freed, instead of keeping them in its heap after a large page (the 5,000 tiles of a Disk
+    // Map) has come and gone. The same bar as in the program (see large_blocks.hpp).
+    {"MALLOC_MMAP_THRESHOLD_", "262144"},
 }};
 
 }  // namespace vornix
