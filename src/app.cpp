@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/large_blocks.hpp"
 #include "shell/cli.hpp"
 #include "shell/context.hpp"
 #include "shell/desktop_launch.hpp"
@@ -29,6 +30,9 @@ int usage() {
 }  // namespace
 
 int run(int argc, char** argv) {
+  // The desktop program and the headless server stay up all day: a Disk Map's or a scan's large
+  // answers are given back to the system when done, not kept in the heap.
+  return_large_blocks_when_freed();
   const std::string first = argc > 1 ? argv[1] : "";
   if (first == "call") return run_call(argc - 2, argv + 2);
   if (first == "--help" || first == "-h") {

@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/large_blocks.hpp"
 #include "platform/memory_module.hpp"
 #include "platform/web_engine_settings.hpp"
 
@@ -33,8 +32,6 @@ int launch_desktop() {
   // before the desktop part loads the engine, whose allocator reads them as it first starts (in
   // this process as in the ones it starts), and while no other thread could read the environment.
   for (const auto& s : kWebEngineSettings) ::setenv(s.name, s.value, 0);
-  // The program stays up all day: a Disk Map's or a scan's large answers are given back when done.
-  return_large_blocks_when_freed();
   Result<void*> module = load_memory_module(begin, end, "vornix-desktop");
   if (!module) return fail(module.error());
   using Entry = int (*)();
